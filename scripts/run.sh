@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game on the sample data; options pass on to the executable.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target scalegrove
+data_dir="${SCALEGROVE_DATA_DIR:-build/run-data}"
+mkdir -p "$data_dir"
+[ -f "$data_dir/settings.json" ] || cp assets/SampleSettings.json "$data_dir/settings.json"
+exec build/release/scalegrove --assets assets --data-dir "$data_dir" "$@"
