@@ -1,0 +1,92 @@
+#include "frontend/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: scalegrove [--headless] [--assets DIR] [--data-dir DIR] [--settings FILE] [--lang JP|EN]\n"
+         "                  [--open-url URL] [--frames N] [--script FILE] [--seed N]\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "missing value for " + a;
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--assets") {
+      if (!value(cl.assets)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--settings") {
+      if (!value(cl.settings)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(v)) return std::nullopt;
+      if (v != "JP" && v != "EN") {
+        error = "--lang takes JP or EN";
+        return std::nullopt;
+      }
+      cl.lang = v;
+    } else if (a == "--open-url") {
+      if (!value(v)) return std::nullopt;
+      cl.openUrl = v;
+    } else if (a == "--script") {
+      if (!value(v)) return std::nullopt;
+      cl.script = v;
+    } else if (a == "--frames") {
+      int64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames takes a whole number of frames";
+        return std::nullopt;
+      }
+      cl.frames = n;
+    } else if (a == "--seed") {
+      uint32_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n)) {
+        error = "--seed takes a whole number";
+        return std::nullopt;
+      }
+      cl.seed = n;
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+void CommandLine::ApplyDefaults() {
+  if (dataDir.empty()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg != nullptr && *xdg != '\0') {
+      dataDir = std::string(xdg) + "/scalegrove";
+    } else if (home != nullptr && *home != '\0') {
+      dataDir = std::string(home) + "/.local/share/scalegrove";
+    } else {
+      dataDir = "scalegrove-data";
+    }
+  }
+  if (settings.empty()) settings = dataDir + "/settings.json";
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The executable's options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  std::string assets = "assets";
+  std::string dataDir;          // default: $XDG_DATA_HOME/scalegrove (or ~/.local/share/scalegrove)
+  std::string settings;         // default: <dataDir>/settings.json
+  std::optional<std::string> lang;   // "JP" or "EN"
+  std::optional<std::string> openUrl;
+  std::optional<int64_t> frames;     // run this many frames on the manual clock, then exit
+  std::optional<std::string> script;
+  std::optional<uint32_t> seed;
+  bool help = false;
+
+  // Parses argv; on a bad option returns none and fills `error`.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+  // Fills dataDir and settings from the environment when not given.
+  void ApplyDefaults();
+};

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "frontend/CommandLine.h"
+
+TEST(CommandLineTest, ParsesEveryOption) {
+  std::string error;
+  auto cl = CommandLine::Parse({"--headless", "--assets", "a", "--data-dir", "d", "--settings", "s.json", "--lang",
+                                "EN", "--open-url", "scalegrove://x", "--frames", "600", "--script", "f.txt",
+                                "--seed", "42"},
+                               error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->headless);
+  EXPECT_EQ(cl->assets, "a");
+  EXPECT_EQ(cl->dataDir, "d");
+  EXPECT_EQ(cl->settings, "s.json");
+  EXPECT_EQ(cl->lang, "EN");
+  EXPECT_EQ(cl->openUrl, "scalegrove://x");
+  EXPECT_EQ(cl->frames, 600);
+  EXPECT_EQ(cl->script, "f.txt");
+  EXPECT_EQ(cl->seed, 42u);
+}
+
+TEST(CommandLineTest, RefusesBadOptions) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--lang", "FR"}, {"--seed", "abc"}, {"--what"}};
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(args, error)) << args.front();
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(CommandLineTest, SettingsDefaultIntoTheDataFolder) {
+  std::string error;
+  auto cl = CommandLine::Parse({"--data-dir", "/x/y"}, error);
+  cl->ApplyDefaults();
+  EXPECT_EQ(cl->settings, "/x/y/settings.json");
+}
