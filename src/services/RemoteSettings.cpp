@@ -1,0 +1,27 @@
+#include "services/RemoteSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ProcessStatic.h"
+#include "services/Settings.h"
+
+RemoteSettings& RemoteSettings::instance() {
+  static eng::ProcessStatic<RemoteSettings> remote;
+  return *remote;
+}
+
+std::optional<std::string> RemoteSettings::GetString(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void RemoteSettings::Refresh() {
+  auto object = nlohmann::json::parse(Settings::instance().GetObjectText("RemoteSettings"), nullptr, false);
+  values_.clear();
+  if (!object.is_object()) return;
+  for (auto& [key, value] : object.items()) {
+    if (value.is_string()) values_[key] = value.get<std::string>();
+  }
+  if (!values_.empty()) Updated.Invoke();
+}
