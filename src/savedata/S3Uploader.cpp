@@ -14,6 +14,10 @@ const char* RequestWord(int32_t kind) {
 }
 }  // namespace
 
+std::unique_ptr<S3Uploader> S3Uploader::CreateInstance() {
+  return CreateInstance(ObjectStorage::ConfigFromSettings());
+}
+
 std::unique_ptr<S3Uploader> S3Uploader::CreateInstance(const ObjectStorageConfig& config) {
   return std::make_unique<S3Uploader>(ObjectStorage::Create(config));
 }
@@ -92,7 +96,7 @@ void S3Uploader::Run(Kind kind, const std::string& key, const std::string& destK
       if (reply.body.empty()) {
         Emit(eng::LogLevel::Error, "response stream is zero length");
       } else {
-        lastDownloadData_ = std::move(reply.body);
+        lastDownloadData_.emplace(reply.body.begin(), reply.body.end());
         success = true;
       }
     } else {
@@ -119,8 +123,8 @@ S3Uploader::Result S3Uploader::lastResult() {
   return result;
 }
 
-const std::optional<std::string>& S3Uploader::lastDownloadData() const {
-  static const std::optional<std::string> kNone;
+const std::optional<std::vector<uint8_t>>& S3Uploader::lastDownloadData() const {
+  static const std::optional<std::vector<uint8_t>> kNone;
   return result_.load(std::memory_order_acquire) == Result::Successed ? lastDownloadData_ : kNone;
 }
 

@@ -29,6 +29,8 @@ class S3Uploader {
   // The wait between two tries, run on the worker thread. Tests pass one that moves their clock.
   using RetryWait = std::function<void(float seconds)>;
 
+  // A client of the store the settings name.
+  static std::unique_ptr<S3Uploader> CreateInstance();
   static std::unique_ptr<S3Uploader> CreateInstance(const ObjectStorageConfig& config);
 
   explicit S3Uploader(std::unique_ptr<ObjectStorage> storage, RetryWait wait = {});
@@ -48,7 +50,7 @@ class S3Uploader {
 
   Result lastResult();
   // The object of the last successful download; none while a request runs.
-  const std::optional<std::string>& lastDownloadData() const;
+  const std::optional<std::vector<uint8_t>>& lastDownloadData() const;
 
  private:
   enum class Kind : int32_t { Put, Get, Copy, Delete };
@@ -63,7 +65,7 @@ class S3Uploader {
   std::atomic<Result> result_{Result::None};
   std::atomic<bool> cancel_{false};
   std::string uploadBytes_;
-  std::optional<std::string> lastDownloadData_;
+  std::optional<std::vector<uint8_t>> lastDownloadData_;
 
   std::mutex mutex_;
   std::condition_variable wake_;

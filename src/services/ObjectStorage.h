@@ -37,6 +37,9 @@ class ObjectStorage {
 
   // The S3 client when an endpoint is set, else the folder store.
   static std::unique_ptr<ObjectStorage> Create(const ObjectStorageConfig& config);
+  // From the settings S3Endpoint, S3BucketName, S3Region, S3AccessKeyId, S3SecretAccessKey,
+  // S3SessionToken and S3StorageFolder (default: "CloudStorage" in the data folder).
+  static ObjectStorageConfig ConfigFromSettings();
 
   // Keys are outside input for the folder store (a backup code): no empty, "." or ".." segments,
   // no control characters or backslashes, at most 1024 bytes.

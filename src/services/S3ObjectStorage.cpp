@@ -1,8 +1,9 @@
 #include "services/S3ObjectStorage.h"
 
-#include <chrono>
 #include <ctime>
 #include <utility>
+
+#include "engine/sys/WallClock.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ S3ObjectStorage::S3ObjectStorage(std::string endpoint, std::string bucket, std::
   while (!endpoint_.empty() && endpoint_.back() == '/') endpoint_.pop_back();
   if (!clock_) {
     clock_ = [] {
-      return static_cast<int64_t>(
-          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+      constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+      return (eng::sys::WallClock::current().UtcNowTicks() - kUnixEpochTicks) / 10'000'000;
     };
   }
 }

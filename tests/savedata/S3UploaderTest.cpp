@@ -13,6 +13,10 @@
 
 namespace {
 
+std::string Text(const std::optional<std::vector<uint8_t>>& bytes) {
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
+}
+
 // Polls once a "frame" as a caller would; the worker's real network time passes between frames.
 S3Uploader::Result PollUntilDone(S3Uploader& uploader) {
   for (int frame = 0; frame < 20'000'000; ++frame) {
@@ -65,8 +69,7 @@ TEST_F(S3UploaderTest, FourRequestsAgainstMoto) {
   EXPECT_EQ(PollUntilDone(*uploader), S3Uploader::Result::Successed);
   uploader->Download(S3Uploader::MakeInactiveFileKey("user-pass"));
   EXPECT_EQ(PollUntilDone(*uploader), S3Uploader::Result::Successed);
-  ASSERT_TRUE(uploader->lastDownloadData().has_value());
-  EXPECT_EQ(*uploader->lastDownloadData(), container.str());
+  EXPECT_EQ(Text(uploader->lastDownloadData()), container.str());
   uploader->Delete(S3Uploader::MakeActiveFileKey("user-pass"));
   EXPECT_EQ(PollUntilDone(*uploader), S3Uploader::Result::Successed);
   EXPECT_TRUE(clock_.waits.empty());
@@ -105,7 +108,7 @@ TEST_F(S3UploaderTest, TwoFailedTriesThenSuccessResendTheWholeContainer) {
 
   uploader.Download(S3Uploader::MakeCrashFileKey("20240102_030405_42"));
   EXPECT_EQ(PollUntilDone(uploader), S3Uploader::Result::Successed);
-  EXPECT_EQ(*uploader.lastDownloadData(), bytes);
+  EXPECT_EQ(Text(uploader.lastDownloadData()), bytes);
 }
 
 TEST_F(S3UploaderTest, MissingObjectFailsTenTimesTenSecondsApart) {
@@ -137,7 +140,7 @@ TEST_F(S3UploaderTest, RepliesThatAreNotS3AreFailedTries) {
                       clock_.wait());
   uploader.Download(S3Uploader::MakeActiveFileKey("k"));
   EXPECT_EQ(PollUntilDone(uploader), S3Uploader::Result::Successed);
-  EXPECT_EQ(*uploader.lastDownloadData(), "object");
+  EXPECT_EQ(Text(uploader.lastDownloadData()), "object");
   EXPECT_EQ(clock_.waits.size(), 3u);
   EXPECT_EQ(capture.Count("response stream is zero length"), 1);
   EXPECT_EQ(capture.Count("Get Exception:\n"), 1);

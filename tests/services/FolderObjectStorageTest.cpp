@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/ProcessStatic.h"
+#include "services/ScriptedHttpServer.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -51,6 +54,23 @@ TEST_F(FolderObjectStorageTest, KeysCannotReachOutsideTheStore) {
   }
   EXPECT_FALSE(fs::exists(folder_ / "escape"));
   EXPECT_FALSE(fs::exists(folder_ / "cloud" / "escape"));
+}
+
+TEST_F(FolderObjectStorageTest, SettingsChooseTheStore) {
+  eng::Application::SetPersistentDataPath((folder_ / "data").string());
+  EXPECT_EQ(ObjectStorage::Create(ObjectStorage::ConfigFromSettings())->Put("a/x", "1").status, 200);
+  EXPECT_TRUE(fs::exists(folder_ / "data" / "CloudStorage" / "scalegrove" / "a" / "x"));
+
+  test::ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+  Settings::instance().Set("S3Endpoint", server.endpoint());
+  Settings::instance().Set("S3BucketName", "deployed-bucket");
+  Settings::instance().Set("S3Region", "ap-northeast-1");
+  Settings::instance().Set("S3AccessKeyId", "AKIDDEPLOYED");
+  EXPECT_EQ(ObjectStorage::Create(ObjectStorage::ConfigFromSettings())->Put("a/x", "1").status, 200);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].rfind("PUT /deployed-bucket/a/x HTTP/1.1", 0), 0u);
+  EXPECT_NE(server.requests()[0].find("Credential=AKIDDEPLOYED/"), std::string::npos);
+  EXPECT_NE(server.requests()[0].find("/ap-northeast-1/s3/aws4_request"), std::string::npos);
 }
 
 }  // namespace
