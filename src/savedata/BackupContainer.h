@@ -1,0 +1,71 @@
+#pragma once
+// The backup container: the four save files of a data folder in one file, for the data transfer,
+// the copy before a version update and the load-failure report. Layout (little-endian): int32
+// version, int32 count, then per file its name (7-bit length prefix, UTF-8), int32 length, bytes.
+// A container is read whole and checked before anything is written, so a bad one changes no file.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class BackupContainer {
+ public:
+  static constexpr int32_t ZipDataVersion = 1;
+  // The only names a container may carry, in the order they are packed.
+  static constexpr std::array<const char*, 4> FileNames = {"Daza.sd", "Caxus.sd", "Kiccho.sd", "Indrus.sd"};
+
+  enum class Result : int32_t {
+    Ok = 0,
+    ReadFailed,        // a save file could not be read
+    EncryptFailed,
+    DecryptFailed,     // wrong key or damaged bytes
+    Truncated,         // the data ends inside a field
+    WrongVersion,
+    NameNotAllowed,
+    LengthBeyondData,  // a name or file length runs past the end
+    WriteFailed,
+  };
+  static const char* Describe(Result result);
+
+  struct Item {
+    std::string filename;
+    std::optional<std::vector<uint8_t>> data;  // none for length 0
+  };
+
+  using Transform = std::function<std::optional<std::vector<uint8_t>>(std::span<const uint8_t>)>;
+  // Encryption of the whole container with the backup-data key.
+  struct Cipher {
+    Transform encrypt;
+    Transform decrypt;
+  };
+
+  struct UnzipExistingDataRequest {
+    bool decrypt = true;
+    bool extractToStorage = true;
+    std::vector<Item> unzippedItemList;  // what was read, also when the unpacking failed
+    Result result = Result::Ok;
+  };
+
+  // The plain layout.
+  static std::vector<uint8_t> Write(const std::vector<Item>& items);
+  static Result Read(std::span<const uint8_t> plain, std::vector<Item>& items);
+
+  // Packs the save files as they lie in the folder, a missing or empty one with length 0.
+  static Result Pack(const std::filesystem::path& saveFolder, std::vector<Item>& items, std::string& error);
+
+  // Packs into outputPath (encrypted when asked); false after logging the error.
+  static bool ZipExsistingData(const std::filesystem::path& saveFolder, const std::filesystem::path& outputPath,
+                               bool encrypt, const Cipher& cipher);
+  // Reads container bytes into the request, and into the folder when it asks; false after logging.
+  static bool UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request,
+                                const std::filesystem::path& saveFolder, const Cipher& cipher);
+  // Writes every entry with data, all or none: each goes to a synced temp file first, and the
+  // files are renamed into place only when all of them were written.
+  static bool ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request,
+                                           const std::filesystem::path& saveFolder);
+  static bool IsSaveFileName(std::string_view name);
+};

@@ -1,0 +1,203 @@
+#include "savedata/BackupContainer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Result = BackupContainer::Result;
+
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Stands in for the backup-key cipher: a tag that only the same key takes off again.
+BackupContainer::Cipher TaggingCipher(const std::string& key) {
+  return {[key](std::span<const uint8_t> plain) {
+            std::vector<uint8_t> out(key.begin(), key.end());
+            out.insert(out.end(), plain.begin(), plain.end());
+            return std::optional<std::vector<uint8_t>>(std::move(out));
+          },
+          [key](std::span<const uint8_t> data) -> std::optional<std::vector<uint8_t>> {
+            if (data.size() < key.size() || !std::equal(key.begin(), key.end(), data.begin())) return std::nullopt;
+            return std::vector<uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(key.size()), data.end());
+          }};
+}
+
+// Every file of a folder with its contents.
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+  }
+  return files;
+}
+
+class BackupContainerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetConsole(false);
+    root_ = fs::temp_directory_path() / ("backup_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(source_);
+    fs::create_directories(target_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    eng::ResetProcessStatics();
+  }
+
+  fs::path root_ = fs::temp_directory_path() / ("backup_" + std::to_string(::getpid()));
+  fs::path source_ = root_ / "source";
+  fs::path target_ = root_ / "target";
+  BackupContainer::Cipher cipher_ = TaggingCipher("KEY1");
+};
+
+// The fixture was written byte by byte: Daza.sd "DAZA", no Caxus.sd, Kiccho.sd 0x01, an empty Indrus.sd.
+TEST_F(BackupContainerTest, LayoutMatchesTheHandMadeContainer) {
+  WriteBytes(source_ / "Daza.sd", "DAZA");
+  WriteBytes(source_ / "Kiccho.sd", "\x01");
+  WriteBytes(source_ / "Indrus.sd", "");
+  std::vector<BackupContainer::Item> items;
+  std::string error;
+  ASSERT_EQ(BackupContainer::Pack(source_, items, error), Result::Ok);
+  const auto fixture = ReadBytes(fs::path(SCALEGROVE_FIXTURES_DIR) / "backup" / "container_v1.bin");
+  EXPECT_EQ(BackupContainer::Write(items), fixture);
+
+  std::vector<BackupContainer::Item> read;
+  ASSERT_EQ(BackupContainer::Read(fixture, read), Result::Ok);
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(read[0].filename, "Daza.sd");
+  EXPECT_EQ(read[0].data, Bytes("DAZA"));
+  EXPECT_EQ(read[1].filename, "Caxus.sd");
+  EXPECT_FALSE(read[1].data.has_value());
+  EXPECT_EQ(read[3].filename, "Indrus.sd");
+  EXPECT_FALSE(read[3].data.has_value());
+}
+
+// A length-0 entry leaves the local file as it is; the others replace theirs.
+TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
+  WriteBytes(source_ / "Daza.sd", std::string("game\0record", 11));
+  WriteBytes(source_ / "Indrus.sd", "opponents");
+  WriteBytes(target_ / "Daza.sd", "old game");
+  WriteBytes(target_ / "Caxus.sd", "local links");
+  eng::LogCapture capture;
+  ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "__upload", true, cipher_));
+  EXPECT_EQ(capture.Count("ZipExsistingData: Start path="), 1);
+  EXPECT_EQ(capture.Count(", enc=True"), 1);
+
+  BackupContainer::UnzipExistingDataRequest request;
+  ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "__upload"), request, target_, cipher_));
+  EXPECT_EQ(request.unzippedItemList.size(), 4u);
+  EXPECT_EQ(Snapshot(target_), (std::map<std::string, std::vector<uint8_t>>{
+                                   {"Caxus.sd", Bytes("local links")},
+                                   {"Daza.sd", Bytes(std::string("game\0record", 11))},
+                                   {"Indrus.sd", Bytes("opponents")}}));
+  EXPECT_EQ(capture.Count("UnzipExistingData: 1 - Caxus.sd - 0"), 1);
+
+  BackupContainer::UnzipExistingDataRequest plain;
+  plain.decrypt = false;
+  plain.extractToStorage = false;
+  ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "plain", false, cipher_));
+  ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "plain"), plain, root_ / "unused", cipher_));
+  EXPECT_EQ(plain.unzippedItemList[3].data, Bytes("opponents"));
+  EXPECT_FALSE(fs::exists(root_ / "unused"));
+}
+
+TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
+  WriteBytes(source_ / "Daza.sd", "restored game");
+  WriteBytes(source_ / "Caxus.sd", "restored links");
+  std::vector<BackupContainer::Item> items;
+  std::string error;
+  ASSERT_EQ(BackupContainer::Pack(source_, items, error), Result::Ok);
+  const std::vector<uint8_t> good = BackupContainer::Write(items);
+  auto with = [&](std::string name, std::string data) {
+    auto copy = items;
+    copy[1] = {std::move(name), Bytes(data)};
+    return BackupContainer::Write(copy);
+  };
+  auto patched = [&](size_t at, std::vector<uint8_t> bytes) {
+    auto copy = good;
+    std::copy(bytes.begin(), bytes.end(), copy.begin() + static_cast<std::ptrdiff_t>(at));
+    return copy;
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> plain;
+    Result expected;
+    BackupContainer::Cipher cipher;
+  };
+  const std::vector<Case> cases = {
+      {"wrong key", good, Result::DecryptFailed, TaggingCipher("KEY2")},
+      {"version 2", patched(0, {2, 0, 0, 0}), Result::WrongVersion, cipher_},
+      {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed, cipher_},
+      {"name of another file", with("settings.json", "x"), Result::NameNotAllowed, cipher_},
+      {"name with a folder", with("sub/Daza.sd", "x"), Result::NameNotAllowed, cipher_},
+      {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData, cipher_},
+      {"name length beyond the data", patched(8, {0x7f}), Result::LengthBeyondData, cipher_},
+      {"count beyond the entries", patched(4, {5, 0, 0, 0}), Result::Truncated, cipher_},
+      {"empty", {}, Result::Truncated, cipher_},
+  };
+  WriteBytes(target_ / "Daza.sd", "local game");
+  WriteBytes(target_ / "Kiccho.sd", "local language");
+  const auto before = Snapshot(target_);
+  for (const Case& c : cases) {
+    eng::LogCapture capture;
+    BackupContainer::UnzipExistingDataRequest request;
+    const auto sealed = cipher_.encrypt(c.plain);
+    EXPECT_FALSE(BackupContainer::UnzipExistingData(*sealed, request, target_, c.cipher)) << c.name;
+    EXPECT_EQ(request.result, c.expected) << c.name;
+    EXPECT_EQ(capture.Count(std::string("UnzipExistingData failed.\n") + BackupContainer::Describe(c.expected)), 1)
+        << c.name;
+    EXPECT_EQ(Snapshot(target_), before) << c.name;
+  }
+  // Cut anywhere, the container is refused.
+  for (size_t size = 0; size < good.size(); ++size) {
+    std::vector<BackupContainer::Item> read;
+    const Result r = BackupContainer::Read(std::span<const uint8_t>(good.data(), size), read);
+    EXPECT_TRUE(r == Result::Truncated || r == Result::LengthBeyondData) << size;
+  }
+}
+
+// A write that fails half way leaves the earlier files as they were too.
+TEST_F(BackupContainerTest, FailedExtractionWritesNothing) {
+  WriteBytes(target_ / "Daza.sd", "local game");
+  WriteBytes(target_ / "Caxus.sd", "local links");
+  const auto before = Snapshot(target_);
+  fs::create_directories(target_ / "Caxus.sd.restore1");  // the second file cannot be staged
+  BackupContainer::UnzipExistingDataRequest request;
+  request.unzippedItemList = {{"Daza.sd", Bytes("new game")}, {"Caxus.sd", Bytes("new links")}};
+  eng::LogCapture capture;
+  EXPECT_FALSE(BackupContainer::ExtractUnzippedDataToStorage(request, target_));
+  EXPECT_EQ(capture.Count("ExtractUnzippedDataToStorage failed.\n"), 1);
+  fs::remove(target_ / "Caxus.sd.restore1");
+  EXPECT_EQ(Snapshot(target_), before);
+}
+
+TEST_F(BackupContainerTest, PackingFailuresAreLoggedAndGiveFalse) {
+  WriteBytes(source_ / "Daza.sd", "game");
+  eng::LogCapture capture;
+  EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, source_ / "Daza.sd" / "out", false, cipher_));
+  BackupContainer::Cipher failing = cipher_;
+  failing.encrypt = [](std::span<const uint8_t>) { return std::optional<std::vector<uint8_t>>(); };
+  EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, root_ / "out", true, failing));
+  EXPECT_FALSE(fs::exists(root_ / "out"));
+  EXPECT_EQ(capture.Count("ZipExsistingData failed.\n"), 2);
+}
+
+}  // namespace
