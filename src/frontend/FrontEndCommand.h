@@ -1,0 +1,16 @@
+#pragma once
+// One command of the text front end: show, tap PATH, back, type PATH TEXT, wait SECONDS, quit.
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct FrontEndCommand {
+  enum class Kind { Show, Tap, Back, Type, Wait, Quit };
+  Kind kind = Kind::Show;
+  std::string path;
+  std::string text;
+  double seconds = 0;
+
+  // None for an empty line or a comment ("#…"); `error` is set when the line is not a command.
+  static std::optional<FrontEndCommand> Parse(std::string_view line, std::string& error);
+};

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "frontend/FrontEndCommand.h"
+
+TEST(FrontEndCommandTest, ParsesCommands) {
+  using K = FrontEndCommand::Kind;
+  struct Case {
+    const char* line;
+    K kind;
+    const char* path;
+    const char* text;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"show", K::Show, "", "", 0},
+      {"  back ", K::Back, "", "", 0},
+      {"tap Canvas/Dialog/YesButton", K::Tap, "Canvas/Dialog/YesButton", "", 0},
+      {"type Root/Name  Ryu the Brave", K::Type, "Root/Name", "Ryu the Brave", 0},
+      {"wait 1.5", K::Wait, "", "", 1.5},
+      {"quit", K::Quit, "", "", 0},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto cmd = FrontEndCommand::Parse(c.line, error);
+    ASSERT_TRUE(cmd) << c.line << ": " << error;
+    EXPECT_EQ(cmd->kind, c.kind) << c.line;
+    EXPECT_EQ(cmd->path, c.path) << c.line;
+    EXPECT_EQ(cmd->text, c.text) << c.line;
+    EXPECT_DOUBLE_EQ(cmd->seconds, c.seconds) << c.line;
+  }
+}
+
+TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
+  std::string error;
+  EXPECT_FALSE(FrontEndCommand::Parse("", error));
+  EXPECT_TRUE(error.empty());
+  EXPECT_FALSE(FrontEndCommand::Parse("# note", error));
+  EXPECT_TRUE(error.empty());
+  for (const char* bad : {"tap", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me"}) {
+    EXPECT_FALSE(FrontEndCommand::Parse(bad, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
