@@ -1,0 +1,17 @@
+#pragma once
+#include "masterdata/MasterEnum/ItemSubCategory.h"
+#include "masterdata/MasterTable.h"
+
+namespace MasterData {
+
+#define MASTER_COLUMNS_ItemSubCategory(C) \
+  C(MasterEnum::ItemSubCategory, id)      \
+  C(int32_t, value)
+
+class ItemSubCategory {
+  MASTER_RECORD(ItemSubCategory, MASTER_COLUMNS_ItemSubCategory)
+  MASTER_TABLE(ItemSubCategory, MasterEnum::ItemSubCategory, id)
+};
+MASTER_TABLE_ALIAS(ItemSubCategory)
+
+}  // namespace MasterData

@@ -1,0 +1,117 @@
+#include "masterdata/MasterDataExtension.h"
+
+#include "app/AppConst.h"
+#include "app/VarietyParam.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "masterdata/Ability.h"
+#include "masterdata/Accessory.h"
+#include "masterdata/BSkill.h"
+#include "masterdata/BattleParamRengeki.h"
+#include "masterdata/ContractItem.h"
+#include "masterdata/DragonGrowthEvent.h"
+#include "masterdata/DragonRace.h"
+#include "masterdata/Effect.h"
+#include "masterdata/Item.h"
+#include "masterdata/ItemCategory.h"
+#include "masterdata/MasterDataRegistrar.h"
+#include "masterdata/Rod.h"
+#include "masterdata/Special.h"
+#include "masterdata/StComment.h"
+#include "masterdata/StatusEffect.h"
+#include "masterdata/TextFormat.h"
+#include "masterdata/TreasureEffect.h"
+#include "masterdata/TreasureLotTable.h"
+
+namespace MasterData {
+
+namespace {
+eng::ProcessStatic<MasterDataExtension::LanguageSource>& Source() {
+  static eng::ProcessStatic<MasterDataExtension::LanguageSource> source(nullptr);
+  return source;
+}
+
+int32_t IdStart(MasterEnum::ItemCategory category) {
+  const ItemCategory* row = ItemCategory::Select(category);
+  return row ? row->idStart() : 0;
+}
+
+// The table steps, in their fixed order; each rebuilds from empty, so a second run gives the same data.
+using Step = void (*)();
+constexpr Step kSteps[] = {
+    &Item::Preprocess,
+    &ContractItem::Preprocess,
+    &Accessory::Preprocess,
+    &StComment::Preprocess,
+    &Ability::Preprocess,
+    &Special::Preprocess,
+    &StatusEffect::Preprocess,
+    &Rod::Preprocess,
+    &BSkill::Preprocess,
+    &DragonGrowthEvent::Preprocess,
+    &Effect::Preprocess,
+    &DragonRace::Preprocess,
+    &BattleParamRengeki::Preprocess,
+    &TreasureEffect::Preprocess,
+    &TreasureLotTable::Preprocess,
+};
+}  // namespace
+
+void MasterDataExtension::SetLanguageSource(LanguageSource source) { *Source() = source; }
+
+void MasterDataExtension::LoadTables() {
+  for (const MasterDataRegistration& registration : MasterDataRegistrar::list()) {
+    std::string path = FormatText("Data/MasterData/{0}", {registration.masterDataName});
+    // A refused asset has logged its own warning; a missing one gets this one.
+    if (registration.setTableDelegate(path) == TableLoad::Missing) {
+      eng::Log::Warning("MasterData loading failed: " + path);
+    }
+  }
+}
+
+void MasterDataExtension::ChangeMasterDataLanguages(Language language) {
+  for (const MasterDataRegistration& registration : MasterDataRegistrar::list()) {
+    registration.setLanguageDelegate(language);
+  }
+}
+
+void MasterDataExtension::Preprocess_AbilityAndSpecial() {
+  int32_t specialStart = IdStart(MasterEnum::ItemCategory::ItemCategory_Special);
+  int32_t abilityStart = IdStart(MasterEnum::ItemCategory::ItemCategory_Ability);
+  std::string limit = std::to_string(VarietyParam::instance().TreasureMaxPossessNum);
+  for (Item& item : Item::mutableRows()) {
+    if (item.id() == MasterEnum::Item::None) continue;
+    auto id = static_cast<int32_t>(item.id());
+    const std::string& orgName = item.orgName().current;
+    // A book whose skill row is missing gets its format with an empty name.
+    std::string name;
+    if (item.category() == MasterEnum::ItemCategory::ItemCategory_Ability) {
+      const Ability* ability = Ability::Select(static_cast<MasterEnum::Ability>(id - abilityStart));
+      name = FormatText(orgName, {ability ? std::string_view(ability->name().current) : std::string_view()});
+    } else if (item.category() == MasterEnum::ItemCategory::ItemCategory_Special) {
+      const Special* special = Special::Select(static_cast<MasterEnum::Special>(id - specialStart));
+      name = FormatText(orgName, {special ? std::string_view(special->name().current) : std::string_view()});
+    } else {
+      name = orgName;
+    }
+    if (item.category() == MasterEnum::ItemCategory::ItemCategory_Treasure) {
+      item.SetHelp(FormatText(name + item.orgHelp().current, {limit}));
+    } else {
+      item.SetHelp(FormatText("{0}\n{1}", {name, item.orgHelp().current}));
+    }
+    item.SetName(std::move(name));
+  }
+}
+
+void MasterDataExtension::Preprocess() {
+  eng::Log::Info("MasterDataExtension.Preprocess");
+  LoadTables();
+  LanguageSource source = *Source();
+  std::optional<Language> saved = source ? source() : std::nullopt;
+  ChangeMasterDataLanguages(saved.value_or(Language::JP));
+  Preprocess_AbilityAndSpecial();
+  for (Step step : kSteps) step();
+  AppConst::OnMasterDataPreprocess();
+}
+
+}  // namespace MasterData

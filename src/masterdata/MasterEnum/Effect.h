@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+namespace MasterEnum {
+
+enum class Effect : int32_t {
+  None = 0,
+  BattleHitLow = 1,
+  BattleHitCritical = 2,
+  BattleGuard = 3,
+  BattleRoundStart = 4,
+  BattleStart = 5,
+  BattleWinEnd = 6,
+  BattleLooseEnd = 7,
+  BattleDrawEnd = 8,
+  BattleTimeupEnd = 9,
+  BattleSaturated = 10,
+  BattleSaturatedBlack = 11,
+  BattleSpecialAction = 12,
+  DragonLanding = 13,
+  DragonLandingWing = 14,
+  BattleDeathLightBall = 15,
+  BattleBreederSkill = 16,
+  HPHeal = 17,
+  SleepMark = 18,
+  GardenContractEstablished = 19,
+  GardenItemUse = 20,
+  GardenTurnUp = 21,
+  GardenDragonFlyawayWing = 22,
+  DragonRankupC = 23,
+  DragonRankupB = 24,
+  DragonRankupA = 25,
+  DragonRankupS = 26,
+  DragonRankupSS = 27,
+  DragonRankupAC = 28,
+  DragonRankupGC = 29,
+  DragonRankupSaturated = 30,
+  BreederLevelup = 31,
+  ADVBreakBalloon = 32,
+  ADVWind1 = 33,
+  ADVWind2 = 34,
+  WorldDestinationOpen = 35,
+  Chip = 36,
+  Touch = 37,
+  TreasureBoxOpen = 38,
+  TreasureBoxBounds = 39,
+  MaxNum = 40,
+};
+
+}  // namespace MasterEnum

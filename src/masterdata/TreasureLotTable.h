@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "masterdata/MasterEnum/Item.h"
+#include "masterdata/MasterEnum/TreasureLotTable.h"
+#include "masterdata/MasterTable.h"
+
+namespace MasterData {
+
+// The treasure lottery's odds, one row per race: value is the race's sequence number, element n of
+// rates the weight of drawing n treasures (0: never).
+#define MASTER_COLUMNS_TreasureLotTable(C) \
+  C(MasterEnum::TreasureLotTable, id)      \
+  C(int32_t, value)                        \
+  C(std::vector<int32_t>, rates)
+
+class TreasureLotTable {
+  MASTER_RECORD(TreasureLotTable, MASTER_COLUMNS_TreasureLotTable)
+  MASTER_TABLE(TreasureLotTable, MasterEnum::TreasureLotTable, id)
+
+ public:
+  static constexpr int32_t LotteryMaxNum = 10;
+
+  struct Elem {
+    const TreasureLotTable* data = nullptr;
+    int32_t num = 0;
+    int32_t rate = 0;
+    // The race's treasure item.
+    MasterEnum::Item itemID() const { return static_cast<MasterEnum::Item>(data->value() + 400); }
+  };
+
+  static const std::vector<Elem>& _candidateList();
+  static int32_t _totalRate();
+  static void Preprocess();
+};
+MASTER_TABLE_ALIAS(TreasureLotTable)
+
+}  // namespace MasterData
