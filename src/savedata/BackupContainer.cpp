@@ -132,7 +132,8 @@ BackupContainer::Result BackupContainer::Read(std::span<const uint8_t> plain, st
   return Result::Ok;
 }
 
-BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::vector<Item>& items, std::string& error) {
+BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::vector<Item>& items,
+                                              std::string& error) {
   for (const char* name : FileNames) {
     Item item{name, std::nullopt};
     const fs::path path = saveFolder / name;
@@ -166,8 +167,10 @@ bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::pat
     bytes = Write(items);
     if (encrypt) {
       auto sealed = cipher.encrypt ? cipher.encrypt(bytes) : std::nullopt;
-      if (sealed) bytes = std::move(*sealed);
-      else result = Result::EncryptFailed;
+      if (sealed)
+        bytes = std::move(*sealed);
+      else
+        result = Result::EncryptFailed;
     }
   }
   if (result == Result::Ok) {
@@ -211,7 +214,8 @@ bool BackupContainer::UnzipExistingData(std::span<const uint8_t> bytes, UnzipExi
   return true;
 }
 
-bool BackupContainer::ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request, const fs::path& saveFolder) {
+bool BackupContainer::ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request,
+                                                   const fs::path& saveFolder) {
   std::vector<std::pair<fs::path, fs::path>> staged;  // temp, target
   std::string error;
   for (const Item& item : request.unzippedItemList) {

@@ -20,10 +20,10 @@ class BackupContainer {
 
   enum class Result : int32_t {
     Ok = 0,
-    ReadFailed,        // a save file could not be read
+    ReadFailed,  // a save file could not be read
     EncryptFailed,
-    DecryptFailed,     // wrong key or damaged bytes
-    Truncated,         // the data ends inside a field
+    DecryptFailed,  // wrong key or damaged bytes
+    Truncated,      // the data ends inside a field
     WrongVersion,
     NameNotAllowed,
     LengthBeyondData,  // a name or file length runs past the end

@@ -62,9 +62,13 @@ void S3Uploader::Download(const std::string& key) {
   Start(Kind::Get, key, {});
 }
 
-void S3Uploader::Copy(const std::string& srcKey, const std::string& destKey) { Start(Kind::Copy, srcKey, destKey); }
+void S3Uploader::Copy(const std::string& srcKey, const std::string& destKey) {
+  Start(Kind::Copy, srcKey, destKey);
+}
 
-void S3Uploader::Delete(const std::string& key) { Start(Kind::Delete, key, {}); }
+void S3Uploader::Delete(const std::string& key) {
+  Start(Kind::Delete, key, {});
+}
 
 void S3Uploader::Start(Kind kind, std::string key, std::string destKey) {
   // One request per client: a new one waits for the last to end.

@@ -50,8 +50,10 @@ UrlParts SplitUrl(std::string_view url) {
   }
   const auto pathStart = rest.find_first_of("/?");
   parts.authority = Lower(rest.substr(0, pathStart));
-  if (pathStart != std::string_view::npos) rest = rest.substr(pathStart);
-  else rest = {};
+  if (pathStart != std::string_view::npos)
+    rest = rest.substr(pathStart);
+  else
+    rest = {};
   const auto q = rest.find('?');
   parts.path = std::string(rest.substr(0, q));
   if (q != std::string_view::npos) parts.query = std::string(rest.substr(q + 1));
@@ -111,8 +113,8 @@ std::string AwsSigV4::Sha256Hex(std::string_view data) {
 std::string AwsSigV4::HmacSha256(std::string_view key, std::string_view data) {
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-       reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &length);
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+       data.size(), out, &length);
   return std::string(reinterpret_cast<const char*>(out), length);
 }
 
@@ -131,8 +133,8 @@ std::string AwsSigV4::UriEncode(std::string_view text, bool encodeSlash) {
   return out;
 }
 
-std::string AwsSigV4::SigningKey(std::string_view secretAccessKey, std::string_view date,
-                                 std::string_view region, std::string_view service) {
+std::string AwsSigV4::SigningKey(std::string_view secretAccessKey, std::string_view date, std::string_view region,
+                                 std::string_view service) {
   std::string key = HmacSha256("AWS4" + std::string(secretAccessKey), date);
   key = HmacSha256(key, region);
   key = HmacSha256(key, service);
@@ -170,7 +172,8 @@ void AwsSigV4::Sign(eng::codec::HttpRequest& request, const AwsCredentials& cred
   const std::string date(amzDate.substr(0, 8));
   const std::string scope = date + "/" + std::string(region) + "/" + std::string(service) + "/aws4_request";
   const std::string canonical = CanonicalRequest(request, payloadHash);
-  const std::string stringToSign = "AWS4-HMAC-SHA256\n" + std::string(amzDate) + "\n" + scope + "\n" + Sha256Hex(canonical);
+  const std::string stringToSign =
+      "AWS4-HMAC-SHA256\n" + std::string(amzDate) + "\n" + scope + "\n" + Sha256Hex(canonical);
   const std::string signature =
       Hex(HmacSha256(SigningKey(credentials.secretAccessKey, date, region, service), stringToSign));
 

@@ -20,8 +20,8 @@ class AwsSigV4 {
   static std::string UriEncode(std::string_view text, bool encodeSlash);
 
   // kSigning of the derivation: date is "yyyyMMdd".
-  static std::string SigningKey(std::string_view secretAccessKey, std::string_view date,
-                                std::string_view region, std::string_view service);
+  static std::string SigningKey(std::string_view secretAccessKey, std::string_view date, std::string_view region,
+                                std::string_view service);
 
   // The canonical request of a request whose headers are all to be signed (names any case).
   // The URL's path must already be URI-encoded; its query is sorted and re-encoded here.
@@ -29,6 +29,6 @@ class AwsSigV4 {
 
   // Adds host, x-amz-date, x-amz-content-sha256 (and x-amz-security-token) and the Authorization
   // header; amzDate is "yyyyMMddTHHmmssZ" in UTC.
-  static void Sign(eng::codec::HttpRequest& request, const AwsCredentials& credentials,
-                   std::string_view region, std::string_view service, std::string_view amzDate);
+  static void Sign(eng::codec::HttpRequest& request, const AwsCredentials& credentials, std::string_view region,
+                   std::string_view service, std::string_view amzDate);
 };

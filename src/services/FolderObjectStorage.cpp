@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ObjectStorage::Reply Failed(int32_t status, std::string error) { return ObjectStorage::Reply{status, {}, std::move(error)}; }
+ObjectStorage::Reply Failed(int32_t status, std::string error) {
+  return ObjectStorage::Reply{status, {}, std::move(error)};
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ FolderObjectStorage::FolderObjectStorage(fs::path folder, std::string bucket) : 
   if (!bucket.empty()) root_ /= bucket;
 }
 
-fs::path FolderObjectStorage::PathOf(const std::string& key) const { return root_ / fs::path(key).relative_path(); }
+fs::path FolderObjectStorage::PathOf(const std::string& key) const {
+  return root_ / fs::path(key).relative_path();
+}
 
 ObjectStorage::Reply FolderObjectStorage::Put(const std::string& key, std::string_view bytes) {
   if (!IsValidKey(key)) return Failed(400, "InvalidKey: the key is not a valid object key");

@@ -57,11 +57,13 @@ std::string S3ObjectStorage::ObjectPath(const std::string& key) const {
 }
 
 ObjectStorage::Reply S3ObjectStorage::Put(const std::string& key, std::string_view bytes) {
-  return Send("PUT", key, std::string(bytes),
-              {{"Content-Type", "application/octet-stream"}, {"x-amz-acl", "private"}}, Check::Status);
+  return Send("PUT", key, std::string(bytes), {{"Content-Type", "application/octet-stream"}, {"x-amz-acl", "private"}},
+              Check::Status);
 }
 
-ObjectStorage::Reply S3ObjectStorage::Get(const std::string& key) { return Send("GET", key, {}, {}, Check::Status); }
+ObjectStorage::Reply S3ObjectStorage::Get(const std::string& key) {
+  return Send("GET", key, {}, {}, Check::Status);
+}
 
 ObjectStorage::Reply S3ObjectStorage::Copy(const std::string& srcKey, const std::string& destKey) {
   if (!IsValidKey(srcKey)) return Reply{0, {}, "InvalidKey: the source key is not a valid object key"};
@@ -103,7 +105,8 @@ ObjectStorage::Reply S3ObjectStorage::Send(const char* method, const std::string
     return reply;
   }
   // A copy can fail after its 200 status has gone out: the error then comes in the body.
-  if (ok && check == Check::CopyResult && (!code.empty() || response.body.find("<CopyObjectResult") == std::string::npos)) {
+  if (ok && check == Check::CopyResult &&
+      (!code.empty() || response.body.find("<CopyObjectResult") == std::string::npos)) {
     reply.error = code.empty() ? "malformed copy reply" : code + " (in a copy reply)";
     return reply;
   }

@@ -1,5 +1,3 @@
-#include "savedata/BackupContainer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,20 +8,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "savedata/BackupContainer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Result = BackupContainer::Result;
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteBytes(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 // Stands in for the backup-key cipher: a tag that only the same key takes off again.
 BackupContainer::Cipher TaggingCipher(const std::string& key) {
@@ -104,10 +107,10 @@ TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
   BackupContainer::UnzipExistingDataRequest request;
   ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "__upload"), request, target_, cipher_));
   EXPECT_EQ(request.unzippedItemList.size(), 4u);
-  EXPECT_EQ(Snapshot(target_), (std::map<std::string, std::vector<uint8_t>>{
-                                   {"Caxus.sd", Bytes("local links")},
-                                   {"Daza.sd", Bytes(std::string("game\0record", 11))},
-                                   {"Indrus.sd", Bytes("opponents")}}));
+  EXPECT_EQ(Snapshot(target_),
+            (std::map<std::string, std::vector<uint8_t>>{{"Caxus.sd", Bytes("local links")},
+                                                         {"Daza.sd", Bytes(std::string("game\0record", 11))},
+                                                         {"Indrus.sd", Bytes("opponents")}}));
   EXPECT_EQ(capture.Count("UnzipExistingData: 1 - Caxus.sd - 0"), 1);
 
   BackupContainer::UnzipExistingDataRequest plain;
@@ -148,7 +151,8 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
       {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed, cipher_},
       {"name of another file", with("settings.json", "x"), Result::NameNotAllowed, cipher_},
       {"name with a folder", with("sub/Daza.sd", "x"), Result::NameNotAllowed, cipher_},
-      {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData, cipher_},
+      {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData,
+       cipher_},
       {"name length beyond the data", patched(8, {0x7f}), Result::LengthBeyondData, cipher_},
       {"count beyond the entries", patched(4, {5, 0, 0, 0}), Result::Truncated, cipher_},
       {"empty", {}, Result::Truncated, cipher_},

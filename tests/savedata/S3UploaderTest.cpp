@@ -1,5 +1,3 @@
-#include "savedata/S3Uploader.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "savedata/S3Uploader.h"
 #include "services/MotoServer.h"
 #include "services/S3ObjectStorage.h"
 #include "services/ScriptedHttpServer.h"
@@ -136,8 +135,9 @@ TEST_F(S3UploaderTest, RepliesThatAreNotS3AreFailedTries) {
       "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nobject",
   });
   eng::LogCapture capture;
-  S3Uploader uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1", AwsCredentials{"id", "s", ""}),
-                      clock_.wait());
+  S3Uploader uploader(
+      std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1", AwsCredentials{"id", "s", ""}),
+      clock_.wait());
   uploader.Download(S3Uploader::MakeActiveFileKey("k"));
   EXPECT_EQ(PollUntilDone(uploader), S3Uploader::Result::Successed);
   EXPECT_EQ(Text(uploader.lastDownloadData()), "object");

@@ -1,8 +1,7 @@
-#include "services/AwsSigV4.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/ProcessStatic.h"
+#include "services/AwsSigV4.h"
 
 namespace {
 
@@ -12,7 +11,8 @@ class AwsSigV4Test : public ::testing::Test {
 };
 
 TEST_F(AwsSigV4Test, SigningKeyMatchesThePublishedDerivation) {
-  const std::string key = AwsSigV4::SigningKey("wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", "20120215", "us-east-1", "iam");
+  const std::string key =
+      AwsSigV4::SigningKey("wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY", "20120215", "us-east-1", "iam");
   EXPECT_EQ(AwsSigV4::Hex(key), "f4780e2d9f65fa895f9c67b32ce1baf0b0d8a43505a000a1a9e090d414db404d");
 }
 
@@ -44,8 +44,11 @@ TEST_F(AwsSigV4Test, PathStylePutWithPortAndEscapedKey) {
   EXPECT_EQ(AwsSigV4::CanonicalRequest(unsigned_, payload),
             "PUT\n/scalegrove/a/user%20name-p%40ss\n\n"
             "content-type:application/octet-stream\nhost:127.0.0.1:9000\nx-amz-acl:private\n"
-            "x-amz-content-sha256:" + payload + "\nx-amz-date:20240102T030405Z\n\n"
-            "content-type;host;x-amz-acl;x-amz-content-sha256;x-amz-date\n" + payload);
+            "x-amz-content-sha256:" +
+                payload +
+                "\nx-amz-date:20240102T030405Z\n\n"
+                "content-type;host;x-amz-acl;x-amz-content-sha256;x-amz-date\n" +
+                payload);
   EXPECT_EQ(request.headers.back().second,
             "AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20240102/ap-northeast-1/s3/aws4_request, "
             "SignedHeaders=content-type;host;x-amz-acl;x-amz-content-sha256;x-amz-date, "

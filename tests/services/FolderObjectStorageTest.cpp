@@ -1,5 +1,3 @@
-#include "services/FolderObjectStorage.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ProcessStatic.h"
+#include "services/FolderObjectStorage.h"
 #include "services/ScriptedHttpServer.h"
 #include "services/Settings.h"
 

@@ -1,5 +1,3 @@
-#include "services/S3ObjectStorage.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "engine/core/ProcessStatic.h"
 #include "services/MotoServer.h"
+#include "services/S3ObjectStorage.h"
 #include "services/ScriptedHttpServer.h"
 
 namespace {
@@ -105,18 +104,21 @@ TEST(S3ObjectStorageRepliesTest, RepliesThatAreNotS3) {
     int32_t status;
     std::string error;  // empty: only the status tells
   };
-  const std::string errorXml = "<?xml version=\"1.0\"?><Error><Code>AccessDenied</Code><Message>no</Message>"
-                               "<Key>a/secret-pass</Key><BucketName>bkt</BucketName></Error>";
+  const std::string errorXml =
+      "<?xml version=\"1.0\"?><Error><Code>AccessDenied</Code><Message>no</Message>"
+      "<Key>a/secret-pass</Key><BucketName>bkt</BucketName></Error>";
   const Case cases[] = {
       {"server error without body", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n", false, 500, ""},
       {"redirect", "HTTP/1.1 302 Found\r\nLocation: http://elsewhere/\r\nContent-Length: 0\r\n\r\n", false, 302, ""},
-      {"error body names the key", "HTTP/1.1 403 Forbidden\r\nContent-Length: " + std::to_string(errorXml.size()) +
-                                       "\r\n\r\n" + errorXml, false, 403, "AccessDenied (HTTP 403)"},
+      {"error body names the key",
+       "HTTP/1.1 403 Forbidden\r\nContent-Length: " + std::to_string(errorXml.size()) + "\r\n\r\n" + errorXml, false,
+       403, "AccessDenied (HTTP 403)"},
       {"cut connection", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part", false, 200, "*"},
       {"no reply at all", "", false, 0, "*"},
       {"copy without result", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true, 200, "malformed copy reply"},
-      {"copy failing after 200", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(errorXml.size()) + "\r\n\r\n" +
-                                     errorXml, true, 200, "AccessDenied (in a copy reply)"},
+      {"copy failing after 200",
+       "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(errorXml.size()) + "\r\n\r\n" + errorXml, true, 200,
+       "AccessDenied (in a copy reply)"},
   };
   for (const Case& c : cases) {
     test::ScriptedHttpServer server({c.reply});
@@ -139,7 +141,8 @@ TEST(S3ObjectStorageRepliesTest, LearnsTheServerClockFromASkewReply) {
                                        std::to_string(body.size()) + "\r\n\r\n" + body,
                                    "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
   // The device clock stands one hour behind the server at 2024-01-02 03:04:05 UTC.
-  S3ObjectStorage storage(server.endpoint(), "bkt", "us-east-1", {"id", "secret", ""}, [] { return int64_t{1704164645}; });
+  S3ObjectStorage storage(server.endpoint(), "bkt", "us-east-1", {"id", "secret", ""},
+                          [] { return int64_t{1704164645}; });
   EXPECT_EQ(storage.Put("a/x", "1").error, "RequestTimeTooSkewed (HTTP 403)");
   EXPECT_EQ(storage.clockSkewSeconds(), 3600);
   EXPECT_EQ(storage.Put("a/x", "1").status, 200);

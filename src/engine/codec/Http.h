@@ -23,7 +23,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  int32_t status = 0;  // 0 when no reply arrived
+  int32_t status = 0;                                        // 0 when no reply arrived
   std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
   std::string body;
   bool transportError = false;
