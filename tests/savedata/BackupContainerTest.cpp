@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "savedata/BackupContainer.h"
+#include "savedata/TestCipher.h"
 
 namespace {
 
@@ -26,19 +27,6 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, std::string_view text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-// Stands in for the backup-key cipher: a tag that only the same key takes off again.
-BackupContainer::Cipher TaggingCipher(const std::string& key) {
-  return {[key](std::span<const uint8_t> plain) {
-            std::vector<uint8_t> out(key.begin(), key.end());
-            out.insert(out.end(), plain.begin(), plain.end());
-            return std::optional<std::vector<uint8_t>>(std::move(out));
-          },
-          [key](std::span<const uint8_t> data) -> std::optional<std::vector<uint8_t>> {
-            if (data.size() < key.size() || !std::equal(key.begin(), key.end(), data.begin())) return std::nullopt;
-            return std::vector<uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(key.size()), data.end());
-          }};
 }
 
 // Every file of a folder with its contents.
@@ -68,7 +56,7 @@ class BackupContainerTest : public ::testing::Test {
   fs::path root_ = fs::temp_directory_path() / ("backup_" + std::to_string(::getpid()));
   fs::path source_ = root_ / "source";
   fs::path target_ = root_ / "target";
-  BackupContainer::Cipher cipher_ = TaggingCipher("KEY1");
+  BackupContainer::Cipher cipher_ = test::TaggingCipher("KEY1");
 };
 
 // The fixture was written byte by byte: Daza.sd "DAZA", no Caxus.sd, Kiccho.sd 0x01, an empty Indrus.sd.
@@ -146,7 +134,7 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
     BackupContainer::Cipher cipher;
   };
   const std::vector<Case> cases = {
-      {"wrong key", good, Result::DecryptFailed, TaggingCipher("KEY2")},
+      {"wrong key", good, Result::DecryptFailed, test::TaggingCipher("KEY2")},
       {"version 2", patched(0, {2, 0, 0, 0}), Result::WrongVersion, cipher_},
       {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed, cipher_},
       {"name of another file", with("settings.json", "x"), Result::NameNotAllowed, cipher_},

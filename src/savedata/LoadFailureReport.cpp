@@ -1,0 +1,50 @@
+#include "savedata/LoadFailureReport.h"
+
+#include <openssl/evp.h>
+
+#include <fstream>
+
+#include "engine/random/Random.h"
+#include "engine/sys/DateTime.h"
+
+std::string LoadFailureReport::MakeReportCode() {
+  return eng::sys::DateTime::Now().ToString("yyyyMMdd_HHmmss") + "_" +
+         std::to_string(eng::Random::Range(0, 2147483647));
+}
+
+std::string LoadFailureReport::EncodeErrorText(std::string_view text) {
+  std::string out(4 * ((text.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  out.resize(static_cast<size_t>(n));
+  for (char& c : out) {
+    if (c == '+') c = '-';
+    if (c == '/') c = '_';
+  }
+  return out;
+}
+
+LoadFailureReport::LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
+                                     const BackupContainer::Cipher& cipher, std::unique_ptr<S3Uploader> uploader)
+    : reportCode_(MakeReportCode()), uploader_(std::move(uploader)) {
+  const std::filesystem::path upload = cacheFolder / "__upload";
+  if (!BackupContainer::ZipExsistingData(saveFolder, upload, true, cipher)) {
+    uploader_.reset();
+    return;
+  }
+  std::ifstream file(upload, std::ios::binary);
+  if (!file.is_open()) {
+    uploader_.reset();
+    return;
+  }
+  uploader_->Upload(S3Uploader::MakeCrashFileKey(reportCode_), file);
+}
+
+bool LoadFailureReport::Poll() {
+  if (!uploader_) return true;
+  const S3Uploader::Result result = uploader_->lastResult();
+  if (result == S3Uploader::Result::None) return false;
+  uploadDone_ = result != S3Uploader::Result::Failed;
+  uploader_.reset();
+  return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The upload of the load-failure report: packs the save files into the cache folder's "__upload"
+// and stores them under "c/" + the report code, which the support mail then names. The report's
+// questions, its mail and the quit after it wrap this.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "savedata/BackupContainer.h"
+#include "savedata/S3Uploader.h"
+
+class LoadFailureReport {
+ public:
+  // The local date-time "yyyyMMdd_HHmmss" + "_" + a draw of the shared generator below 2,147,483,647.
+  static std::string MakeReportCode();
+  // UTF-8 in Base64 with "-" and "_" for "+" and "/", the "=" padding kept.
+  static std::string EncodeErrorText(std::string_view text);
+
+  // Packs (encrypted) and starts the upload; when packing fails nothing is uploaded.
+  LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
+                    const BackupContainer::Cipher& cipher, std::unique_ptr<S3Uploader> uploader);
+
+  // Once a frame: true when the upload is over; the client is removed then.
+  bool Poll();
+
+  const std::string& reportCode() const { return reportCode_; }
+  // The upload went through (known once Poll gave true).
+  bool uploadDone() const { return uploadDone_; }
+
+ private:
+  std::string reportCode_;
+  std::unique_ptr<S3Uploader> uploader_;
+  bool uploadDone_ = false;
+};

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/random/Random.h"
+#include "engine/sys/FakeWallClock.h"
+#include "engine/sys/TimeZone.h"
+#include "savedata/LoadFailureReport.h"
+#include "savedata/TestCipher.h"
+#include "services/MotoServer.h"
+#include "services/S3ObjectStorage.h"
+#include "services/ScriptedHttpServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool PollUntilDone(LoadFailureReport& report) {
+  for (int frame = 0; frame < 20'000'000; ++frame) {
+    if (report.Poll()) return true;
+    std::this_thread::yield();
+  }
+  return false;
+}
+
+class LoadFailureReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetConsole(false);
+    fs::remove_all(root_);
+    fs::create_directories(data_);
+    fs::create_directories(cache_);
+    std::ofstream(data_ / "Daza.sd", std::ios::binary) << "damaged game record";
+    std::ofstream(data_ / "Kiccho.sd", std::ios::binary) << "language";
+    eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
+    eng::sys::WallClock::Install(std::make_shared<eng::sys::FakeWallClock>(
+        eng::sys::DateTime(2024, 1, 2, 3, 4, 5, eng::sys::DateTimeKind::Utc)));
+    eng::Random::InitState(7);
+  }
+  void TearDown() override {
+    eng::sys::WallClock::Install(nullptr);
+    eng::sys::TimeZone::SetLocal(nullptr);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    eng::ResetProcessStatics();
+  }
+  std::unique_ptr<S3Uploader> Uploader(std::unique_ptr<ObjectStorage> storage) {
+    return std::make_unique<S3Uploader>(std::move(storage), [this](float s) { waited_ += s; });
+  }
+  static std::string ExpectedCode() {
+    eng::Random::InitState(7);
+    const std::string code = "20240102_120405_" + std::to_string(eng::Random::Range(0, 2147483647));
+    eng::Random::InitState(7);
+    return code;
+  }
+
+  fs::path root_ = fs::temp_directory_path() / ("loadfail_" + std::to_string(::getpid()));
+  fs::path data_ = root_ / "data";
+  fs::path cache_ = root_ / "cache";
+  float waited_ = 0;
+};
+
+TEST_F(LoadFailureReportTest, ErrorTextUsesTheLinkSafeAlphabet) {
+  EXPECT_EQ(LoadFailureReport::EncodeErrorText("\xfb\xff"), "-_8=");
+  EXPECT_EQ(LoadFailureReport::EncodeErrorText("load1-1\n"), "bG9hZDEtMQo=");
+  EXPECT_EQ(LoadFailureReport::EncodeErrorText(""), "");
+}
+
+TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
+  if (!test::MotoServer::available()) GTEST_SKIP() << "moto_server is not on PATH: the S3 tests need it";
+  test::MotoServer moto;
+  ASSERT_TRUE(moto.Start());
+  ASSERT_TRUE(moto.CreateBucket());
+  const std::string code = ExpectedCode();
+  LoadFailureReport report(data_, cache_, test::TaggingCipher("KEY1"), Uploader(ObjectStorage::Create(moto.config())));
+  EXPECT_EQ(report.reportCode(), code);
+  ASSERT_TRUE(PollUntilDone(report));
+  EXPECT_TRUE(report.uploadDone());
+
+  const auto stored = ObjectStorage::Create(moto.config())->Get("c/" + code);
+  EXPECT_EQ(stored.body, ReadText(cache_ / "__upload"));
+  BackupContainer::UnzipExistingDataRequest request;
+  request.extractToStorage = false;
+  ASSERT_TRUE(BackupContainer::UnzipExistingData(std::vector<uint8_t>(stored.body.begin(), stored.body.end()), request,
+                                                 data_, test::TaggingCipher("KEY1")));
+  EXPECT_EQ(request.unzippedItemList[0].data, std::vector<uint8_t>({'d', 'a', 'm', 'a', 'g', 'e', 'd', ' ', 'g', 'a',
+                                                                    'm', 'e', ' ', 'r', 'e', 'c', 'o', 'r', 'd'}));
+  EXPECT_EQ(ReadText(data_ / "Daza.sd"), "damaged game record");  // the report never changes the saves
+}
+
+// Each of the ten tries carries the whole container; the report then says nothing was uploaded.
+TEST_F(LoadFailureReportTest, FailedUploadIsReportedAfterTenWholeTries) {
+  test::ScriptedHttpServer server({"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n"});
+  LoadFailureReport report(data_, cache_, test::TaggingCipher("KEY1"),
+                           Uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1",
+                                                                      AwsCredentials{"id", "secret", ""})));
+  ASSERT_TRUE(PollUntilDone(report));
+  EXPECT_FALSE(report.uploadDone());
+  EXPECT_FLOAT_EQ(waited_, 10.0f);
+  const std::string container = ReadText(cache_ / "__upload");
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 10u);
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.rfind("PUT /bkt/c/" + report.reportCode() + " ", 0), 0u);
+    EXPECT_TRUE(request.ends_with("\r\n\r\n" + container));
+  }
+}
+
+TEST_F(LoadFailureReportTest, FailedPackingUploadsNothing) {
+  test::ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+  fs::remove_all(cache_);
+  std::ofstream(cache_) << "a file where the cache folder should be";
+  eng::LogCapture capture;
+  LoadFailureReport report(data_, cache_, test::TaggingCipher("KEY1"),
+                           Uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1",
+                                                                      AwsCredentials{"id", "secret", ""})));
+  EXPECT_TRUE(report.Poll());
+  EXPECT_FALSE(report.uploadDone());
+  EXPECT_EQ(capture.Count("ZipExsistingData failed."), 1);
+  EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
