@@ -1,74 +1,16 @@
 #include "savedata/BackupContainer.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/sys/BinaryIO.h"
+#include "engine/sys/File.h"
 #include "services/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void PutInt32(std::vector<uint8_t>& out, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(v >> shift));
-}
-
-void PutText(std::vector<uint8_t>& out, const std::string& text) {
-  auto length = static_cast<uint32_t>(text.size());
-  while (length >= 0x80) {
-    out.push_back(static_cast<uint8_t>(length | 0x80));
-    length >>= 7;
-  }
-  out.push_back(static_cast<uint8_t>(length));
-  out.insert(out.end(), text.begin(), text.end());
-}
-
-class Reader {
- public:
-  explicit Reader(std::span<const uint8_t> data) : data_(data) {}
-
-  size_t remaining() const { return data_.size() - at_; }
-
-  bool Int32(int32_t& value) {
-    if (remaining() < 4) return false;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(data_[at_ + i]) << (8 * i);
-    at_ += 4;
-    value = static_cast<int32_t>(v);
-    return true;
-  }
-
-  BackupContainer::Result Text(std::string& text) {
-    uint32_t length = 0;
-    for (int shift = 0;; shift += 7) {
-      if (remaining() < 1) return BackupContainer::Result::Truncated;
-      const uint8_t b = data_[at_++];
-      // Five groups at most, and no value past int32: anything longer is not a length.
-      if (shift == 28 && (b & 0xf8) != 0) return BackupContainer::Result::LengthBeyondData;
-      length |= static_cast<uint32_t>(b & 0x7f) << shift;
-      if ((b & 0x80) == 0) break;
-    }
-    if (length > remaining()) return BackupContainer::Result::LengthBeyondData;
-    text.assign(reinterpret_cast<const char*>(data_.data() + at_), length);
-    at_ += length;
-    return BackupContainer::Result::Ok;
-  }
-
-  std::vector<uint8_t> Bytes(size_t length) {
-    std::vector<uint8_t> bytes(data_.begin() + static_cast<std::ptrdiff_t>(at_),
-                               data_.begin() + static_cast<std::ptrdiff_t>(at_ + length));
-    at_ += length;
-    return bytes;
-  }
-
- private:
-  std::span<const uint8_t> data_;
-  size_t at_ = 0;
-};
 
 std::string_view AsText(std::span<const uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -99,33 +41,36 @@ bool BackupContainer::IsSaveFileName(std::string_view name) {
 }
 
 std::vector<uint8_t> BackupContainer::Write(const std::vector<Item>& items) {
-  std::vector<uint8_t> out;
-  PutInt32(out, ZipDataVersion);
-  PutInt32(out, static_cast<int32_t>(items.size()));
+  eng::sys::BinaryWriter writer;
+  writer.WriteInt32(ZipDataVersion);
+  writer.WriteInt32(static_cast<int32_t>(items.size()));
   for (const Item& item : items) {
-    PutText(out, item.filename);
-    PutInt32(out, item.data ? static_cast<int32_t>(item.data->size()) : 0);
-    if (item.data) out.insert(out.end(), item.data->begin(), item.data->end());
+    writer.WriteString(item.filename);
+    writer.WriteInt32(item.data ? static_cast<int32_t>(item.data->size()) : 0);
+    if (item.data) writer.WriteBytes(*item.data);
   }
-  return out;
+  return writer.TakeBytes();
 }
 
 BackupContainer::Result BackupContainer::Read(std::span<const uint8_t> plain, std::vector<Item>& items) {
-  Reader reader(plain);
-  int32_t version = 0;
-  int32_t count = 0;
-  if (!reader.Int32(version)) return Result::Truncated;
+  eng::sys::BinaryReader reader(plain);
+  const int32_t version = reader.ReadInt32();
+  if (reader.failed()) return Result::Truncated;
   if (version != ZipDataVersion) return Result::WrongVersion;
-  if (!reader.Int32(count)) return Result::Truncated;
+  const int32_t count = reader.ReadInt32();
+  if (reader.failed()) return Result::Truncated;
   for (int32_t i = 0; i < count; ++i) {
-    Item item;
-    if (const Result r = reader.Text(item.filename); r != Result::Ok) return r;
+    const int32_t nameLength = reader.Read7BitEncodedInt();
+    if (reader.failed()) return Result::Truncated;
+    if (static_cast<size_t>(nameLength) > reader.remaining()) return Result::LengthBeyondData;
+    const std::vector<uint8_t> name = reader.ReadBytes(nameLength);
+    Item item{std::string(name.begin(), name.end()), std::nullopt};
     if (!IsSaveFileName(item.filename)) return Result::NameNotAllowed;
-    int32_t length = 0;
-    if (!reader.Int32(length)) return Result::Truncated;
+    const int32_t length = reader.ReadInt32();
+    if (reader.failed()) return Result::Truncated;
     if (length > 0) {
       if (static_cast<size_t>(length) > reader.remaining()) return Result::LengthBeyondData;
-      item.data = reader.Bytes(static_cast<size_t>(length));
+      item.data = reader.ReadBytes(length);
     }
     items.push_back(std::move(item));
   }
@@ -139,17 +84,16 @@ BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::v
     const fs::path path = saveFolder / name;
     std::error_code ec;
     if (fs::exists(path, ec)) {
-      std::ifstream in(path, std::ios::binary);
-      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (!in.is_open() || in.bad()) {
-        error = std::string("cannot read ") + name;
+      auto read = eng::sys::File::ReadAllBytes(path.string());
+      if (!read) {
+        error = read.error;
         return Result::ReadFailed;
       }
-      if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+      if (read.value->size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
         error = std::string(name) + " is too large";
         return Result::ReadFailed;
       }
-      if (!bytes.empty()) item.data = std::move(bytes);
+      if (!read.value->empty()) item.data = std::move(read.value);
     }
     items.push_back(std::move(item));
   }

@@ -1,10 +1,9 @@
 #include "savedata/LoadFailureReport.h"
 
-#include <openssl/evp.h>
-
 #include <fstream>
 
 #include "engine/random/Random.h"
+#include "engine/sys/Base64.h"
 #include "engine/sys/DateTime.h"
 
 std::string LoadFailureReport::MakeReportCode() {
@@ -13,15 +12,7 @@ std::string LoadFailureReport::MakeReportCode() {
 }
 
 std::string LoadFailureReport::EncodeErrorText(std::string_view text) {
-  std::string out(4 * ((text.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  out.resize(static_cast<size_t>(n));
-  for (char& c : out) {
-    if (c == '+') c = '-';
-    if (c == '/') c = '_';
-  }
-  return out;
+  return eng::sys::Base64::Encode(text, eng::sys::Base64::Alphabet::UrlSafe);
 }
 
 LoadFailureReport::LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
