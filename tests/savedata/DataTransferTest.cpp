@@ -1,0 +1,108 @@
+// A transfer end to end: the save files of one data folder are packed, uploaded under "a/" + the
+// backup code, fetched into an empty data folder, written there, and only then moved to "b/".
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "savedata/BackupContainer.h"
+#include "savedata/S3Uploader.h"
+#include "savedata/TestCipher.h"
+#include "services/MotoServer.h"
+#include "services/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+S3Uploader::Result PollUntilDone(S3Uploader& uploader) {
+  for (int frame = 0; frame < 20'000'000; ++frame) {
+    const auto result = uploader.lastResult();
+    if (result != S3Uploader::Result::None) return result;
+    std::this_thread::yield();
+  }
+  return S3Uploader::Result::None;
+}
+
+class DataTransferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetConsole(false);
+    fs::remove_all(root_);
+    fs::create_directories(from_);
+    fs::create_directories(to_);
+    const char* contents[] = {"game record \x01\x02", "links", "language", "opponents"};
+    for (size_t i = 0; i < BackupContainer::FileNames.size(); ++i) {
+      std::ofstream(from_ / BackupContainer::FileNames[i], std::ios::binary) << contents[i];
+    }
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    eng::ResetProcessStatics();
+  }
+
+  // Runs the whole transfer through clients made from the settings.
+  void Transfer() {
+    const std::string code = "12345678-pass";
+    ASSERT_TRUE(BackupContainer::ZipExsistingData(from_, root_ / "cache" / "__upload", true, cipher_));
+    auto upload = S3Uploader::CreateInstance();
+    std::ifstream file(root_ / "cache" / "__upload", std::ios::binary);
+    upload->Upload(S3Uploader::MakeActiveFileKey(code), file);
+    ASSERT_EQ(PollUntilDone(*upload), S3Uploader::Result::Successed);
+    upload.reset();
+
+    auto restore = S3Uploader::CreateInstance();
+    restore->Download(S3Uploader::MakeActiveFileKey(code));
+    ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
+    BackupContainer::UnzipExistingDataRequest request;
+    request.extractToStorage = false;
+    ASSERT_TRUE(BackupContainer::UnzipExistingData(*restore->lastDownloadData(), request, to_, cipher_));
+    ASSERT_TRUE(BackupContainer::ExtractUnzippedDataToStorage(request, to_));
+    restore->Copy(S3Uploader::MakeActiveFileKey(code), S3Uploader::MakeInactiveFileKey(code));
+    ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
+    restore->Delete(S3Uploader::MakeActiveFileKey(code));
+    ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
+
+    for (const char* name : BackupContainer::FileNames) EXPECT_EQ(ReadText(to_ / name), ReadText(from_ / name)) << name;
+    restore->Download(S3Uploader::MakeInactiveFileKey(code));
+    EXPECT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
+  }
+
+  fs::path root_ = fs::temp_directory_path() / ("transfer_" + std::to_string(::getpid()));
+  fs::path from_ = root_ / "from";
+  fs::path to_ = root_ / "to";
+  BackupContainer::Cipher cipher_ = test::TaggingCipher("KEY1");
+};
+
+TEST_F(DataTransferTest, ThroughTheS3Server) {
+  if (!test::MotoServer::available()) GTEST_SKIP() << "moto_server is not on PATH: the S3 tests need it";
+  test::MotoServer moto;
+  ASSERT_TRUE(moto.Start());
+  ASSERT_TRUE(moto.CreateBucket());
+  Settings::instance().Set("S3Endpoint", moto.endpoint());
+  Settings::instance().Set("S3BucketName", test::MotoServer::kBucket);
+  Settings::instance().Set("S3AccessKeyId", test::MotoServer::credentials().accessKeyId);
+  Settings::instance().Set("S3SecretAccessKey", test::MotoServer::credentials().secretAccessKey);
+  Transfer();
+}
+
+// Without an endpoint, two data folders on one machine transfer through the store folder they share.
+TEST_F(DataTransferTest, ThroughASharedStoreFolder) {
+  Settings::instance().Set("S3StorageFolder", (root_ / "shared-store").string());
+  Transfer();
+  EXPECT_TRUE(fs::exists(root_ / "shared-store" / "scalegrove" / "b" / "12345678-pass"));
+  EXPECT_FALSE(fs::exists(root_ / "shared-store" / "scalegrove" / "a" / "12345678-pass"));
+}
+
+}  // namespace
