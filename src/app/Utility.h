@@ -1,0 +1,49 @@
+#pragma once
+// The static helpers every subsystem uses. Grouped by kind; the screen, text and game-rule helpers
+// join their own groups here.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+class Utility {
+ public:
+  // ---- Numbers ----
+  // v + 0.5 truncated toward zero (so -1.7 gives -1); beyond the int32 range it saturates, NaN gives 0.
+  static int32_t RoundToInt(float v);
+  // "1.2.3" gives 1002003: each dot-separated part times 1000 per place from the right; a part that is
+  // not a number adds nothing but still takes its place. Empty gives 0.
+  static int32_t ConvertVersionAtoI(std::string_view text);
+  static uint8_t SetBitFlag(uint8_t flag, uint8_t bit, bool on);
+
+  // ---- Random draws ----
+  // Shared generator: false for 0 without a draw, else value() <= rate / 100.
+  static bool RandomRateCheck(int32_t rate0to100);
+  // Shared generator: a real in [0, 0.999] below the rate.
+  static bool RandomRateCheck(float rate0to1);
+  // Battle generator: a real in [0, 0.999] below the rate.
+  static bool BattleRandomRateCheck(float rate0to1);
+  // rnd = shared Range(0, totalRate) + 1, then the walk below; -1 when no position qualifies.
+  static int32_t LotteryByRateArray(std::span<const int32_t> rates, int32_t totalRate);
+  // As above with the battle generator, whose integer draw can reach totalRate itself.
+  static int32_t LotteryByRateArrayForBattle(std::span<const int32_t> rates, int32_t totalRate);
+  // The walk: the first position whose rate plus the rates before it reaches rnd.
+  static int32_t LotteryByRateArray(std::span<const int32_t> rates, int32_t totalRate, int64_t rnd);
+  // indicesNum different values from min .. min + count - 1, in draw order (fewer when the pool runs out).
+  static std::vector<int32_t> MakeRandomIndices(int32_t min, int32_t count, int32_t indicesNum);
+
+  // ---- Lists ----
+  // The element at the index clamped into the list; the default value (and an error) for an empty list.
+  template <class List>
+  static typename List::value_type SafeGetArrayElem(const List& list, int32_t index) {
+    if (list.empty()) {
+      eng::Log::Error("Utility.SafeGetArrayElem: empty list");
+      return typename List::value_type{};
+    }
+    const auto last = static_cast<int64_t>(list.size()) - 1;
+    return list[static_cast<size_t>(index < 0 ? 0 : index > last ? last : index)];
+  }
+};

@@ -1,0 +1,54 @@
+#include "battle/BattleRandom.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/sys/Format.h"
+
+namespace Battle {
+namespace {
+std::string Frame(const std::source_location& caller) {
+  std::string_view file = caller.file_name();
+  if (const size_t slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+  return eng::sys::Format("{0} ({1}:{2})", caller.function_name(), file, caller.line());
+}
+}  // namespace
+
+eng::ProcessStatic<Xorshift> BattleRandom::_rnd{Xorshift(0)};
+eng::ProcessStatic<bool> BattleRandom::_log{false};
+eng::ProcessStatic<int32_t> BattleRandom::_ID{0};
+
+void BattleRandom::Initialize(int32_t seed, int32_t /*id*/, bool log) {
+  *_rnd = Xorshift(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+  *_log = log;
+}
+
+float BattleRandom::value(std::source_location caller) {
+  const float v = _rnd->Value();
+  if (*_log) {
+    eng::Log::Info(eng::sys::Format("## BattleRandom{0}.value = {1} ... {2}\n--- {3}", *_ID, v, _rnd->ToString(),
+                                    Frame(caller)));
+  }
+  return v;
+}
+
+int32_t BattleRandom::Range(int32_t min, int32_t max, std::source_location caller) {
+  const int32_t r = _rnd->Next(min, max);
+  if (*_log) {
+    eng::Log::Info(eng::sys::Format("## BattleRandom{0}.Range({1}, {2}) = {3} ... {4}\n--- {5}", *_ID, min, max, r,
+                                    _rnd->ToString(), Frame(caller)));
+  }
+  return r;
+}
+
+float BattleRandom::Range(float min, float max, std::source_location caller) {
+  const float r = min + (max - min) * _rnd->Value();
+  if (*_log) {
+    eng::Log::Info(eng::sys::Format("## BattleRandom{0}.Range({1}, {2}) = {3} ... {4}\n--- {5}", *_ID, min, max, r,
+                                    _rnd->ToString(), Frame(caller)));
+  }
+  return r;
+}
+
+}  // namespace Battle

@@ -1,0 +1,31 @@
+#pragma once
+// The battle's seeded random source: every chance that shapes a battle's outcome is drawn here, so the
+// same seed and inputs replay the same battle. Each draw advances the generator exactly once.
+#include <cstdint>
+#include <source_location>
+
+#include "app/Xorshift.h"
+#include "engine/core/ProcessStatic.h"
+
+namespace Battle {
+
+class BattleRandom {
+ public:
+  // The seed is widened with its sign, so a negative seed sets all high bits. The id is not kept.
+  static void Initialize(int32_t seed, int32_t id, bool log);
+
+  // In [0, 1], both ends.
+  static float value(std::source_location caller = std::source_location::current());
+  // min + trunc((max - min) * value); max itself when value is exactly 1.
+  static int32_t Range(int32_t min, int32_t max, std::source_location caller = std::source_location::current());
+  // min + (max - min) * value, in single precision.
+  static float Range(float min, float max, std::source_location caller = std::source_location::current());
+
+ private:
+  // A fixed seed until the first battle starts, so an early draw is reproducible rather than a crash.
+  static eng::ProcessStatic<Xorshift> _rnd;
+  static eng::ProcessStatic<bool> _log;
+  static eng::ProcessStatic<int32_t> _ID;
+};
+
+}  // namespace Battle

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LinkedListExtension.h"
+#include "app/ListExtension.h"
+#include "app/StringExtension.h"
+#include "app/Vec2i.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/random/Random.h"
+
+namespace {
+
+class ExtensionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::Log::SetConsole(false); }
+  void TearDown() override { eng::ResetProcessStatics(); }
+};
+
+TEST_F(ExtensionTest, ShuffleDrawsOncePerPositionInOrder) {
+  std::vector<int> list = {0, 1, 2, 3, 4, 5};
+  eng::Random::InitState(8);
+  ListExtension::Shuffle(list, 1, 4);
+  // The same draws by hand: j from [1, 5) for i = 1..4.
+  std::vector<int> expected = {0, 1, 2, 3, 4, 5};
+  eng::Random::InitState(8);
+  for (int i = 1; i < 5; ++i) std::swap(expected[i], expected[eng::Random::Range(1, 5)]);
+  EXPECT_EQ(list, expected);
+  EXPECT_EQ(list.front(), 0);
+  EXPECT_EQ(list.back(), 5);
+}
+
+TEST_F(ExtensionTest, ShuffleEdgeCases) {
+  std::vector<int> one = {7, 8};
+  eng::Random::InitState(1);
+  eng::Random::State before = eng::Random::state();
+  ListExtension::Shuffle(one, 1, 1);  // one draw, no change
+  EXPECT_EQ(one, (std::vector<int>{7, 8}));
+  EXPECT_NE(eng::Random::state(), before);
+
+  before = eng::Random::state();
+  ListExtension::Shuffle(one, 2);  // "to the end" is empty
+  ListExtension::Shuffle(one, 0, 0);
+  EXPECT_EQ(eng::Random::state(), before);
+
+  eng::LogCapture capture;
+  ListExtension::Shuffle(one, 1, 5);
+  ListExtension::Shuffle(one, -1, 2);
+  EXPECT_EQ(one, (std::vector<int>{7, 8}));
+  EXPECT_EQ(eng::Random::state(), before);
+  EXPECT_EQ(capture.Count(eng::LogLevel::Error), 2);
+}
+
+TEST_F(ExtensionTest, StringsListsAndValues) {
+  EXPECT_TRUE(StringExtension::IsNullOrWhiteSpace(std::optional<std::string>()));
+  EXPECT_TRUE(StringExtension::IsNullOrWhiteSpace(std::string()));
+  EXPECT_FALSE(StringExtension::IsNullOrWhiteSpace(std::string("  ")));
+  EXPECT_EQ(StringExtension::CalcLineNum(""), 1);
+  EXPECT_EQ(StringExtension::CalcLineNum("a\nb\n"), 3);
+
+  const std::list<int> list = {4, 5, 6};
+  EXPECT_EQ(LinkedListExtension::At(list, 0), 4);
+  EXPECT_EQ(LinkedListExtension::At(list, 2), 6);
+  EXPECT_EQ(LinkedListExtension::At(list, 3), 0);
+  EXPECT_EQ(LinkedListExtension::At(std::list<std::string>{}, 0), "");
+
+  EXPECT_EQ(Vec2i::zero, (Vec2i{0, 0}));
+  EXPECT_NE((Vec2i{1, 2}), Vec2i::zero);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Xorshift.h"
+#include "battle/BattleRandom.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+
+namespace {
+
+using Battle::BattleRandom;
+
+class BattleRandomTest : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::Log::SetConsole(false); }
+  void TearDown() override { eng::ResetProcessStatics(); }
+};
+
+TEST_F(BattleRandomTest, DrawsFollowTheSeededGenerator) {
+  struct Case {
+    int32_t seed;
+    uint64_t widened;
+  } cases[] = {{1, 1}, {-1, 0xFFFFFFFFFFFFFFFFull}, {12345, 12345}};
+  for (const Case& c : cases) {
+    BattleRandom::Initialize(c.seed, 7, false);
+    Xorshift reference(c.widened);
+    EXPECT_EQ(BattleRandom::Range(0, 100), reference.Next(0, 100)) << c.seed;
+    EXPECT_EQ(BattleRandom::value(), reference.Value()) << c.seed;
+    const float f = reference.Value();
+    EXPECT_EQ(BattleRandom::Range(0.9f, 1.1f), 0.9f + (1.1f - 0.9f) * f) << c.seed;
+  }
+  BattleRandom::Initialize(12345, 0, false);
+  std::vector<int32_t> draws;
+  for (int i = 0; i < 6; ++i) draws.push_back(BattleRandom::Range(0, 100));
+  EXPECT_EQ(draws, (std::vector<int32_t>{56, 56, 56, 12, 8, 12}));
+}
+
+TEST_F(BattleRandomTest, LogLinesNameTheCallerAndState) {
+  eng::LogCapture capture;
+  BattleRandom::Initialize(0, 3, true);
+  BattleRandom::Range(0, 10);
+  BattleRandom::value();
+  ASSERT_EQ(capture.entries().size(), 2u);
+  const std::string first = "## BattleRandom0.Range(0, 10) = 5 ... (0, 0, 521288629, 2438161521)\n--- ";
+  EXPECT_EQ(capture.entries()[0].message.rfind(first, 0), 0u);
+  EXPECT_NE(capture.entries()[0].message.find("BattleRandomTest.cpp:"), std::string::npos);
+  EXPECT_EQ(capture.entries()[1].message.rfind("## BattleRandom0.value = ", 0), 0u);
+  BattleRandom::Initialize(0, 3, false);
+  BattleRandom::value();
+  EXPECT_EQ(capture.entries().size(), 2u);
+}
+
+}  // namespace
