@@ -47,9 +47,13 @@ bool Utility::RandomRateCheck(int32_t rate0to100) {
   return eng::Random::value() <= static_cast<float>(rate0to100) / 100.0f;
 }
 
-bool Utility::RandomRateCheck(float rate0to1) { return eng::Random::Range(0.0f, 0.999f) < rate0to1; }
+bool Utility::RandomRateCheck(float rate0to1) {
+  return eng::Random::Range(0.0f, 0.999f) < rate0to1;
+}
 
-bool Utility::BattleRandomRateCheck(float rate0to1) { return Battle::BattleRandom::Range(0.0f, 0.999f) < rate0to1; }
+bool Utility::BattleRandomRateCheck(float rate0to1) {
+  return Battle::BattleRandom::Range(0.0f, 0.999f) < rate0to1;
+}
 
 int32_t Utility::LotteryByRateArray(std::span<const int32_t> rates, int32_t totalRate) {
   return LotteryByRateArray(rates, totalRate, int64_t{eng::Random::Range(0, totalRate)} + 1);

@@ -5,7 +5,9 @@
 
 eng::ProcessStatic<std::optional<Xorshift>> Xorshift::_instance;
 
-Xorshift::Xorshift() { SetSeed(static_cast<uint64_t>(eng::sys::DateTime::Now().Ticks())); }
+Xorshift::Xorshift() {
+  SetSeed(static_cast<uint64_t>(eng::sys::DateTime::Now().Ticks()));
+}
 
 void Xorshift::SetSeed(uint64_t seed) {
   x = 521288629u;
@@ -23,7 +25,9 @@ uint32_t Xorshift::Next() {
   return w;
 }
 
-float Xorshift::Value() { return static_cast<float>(static_cast<double>(Next()) / 4294967295.0); }
+float Xorshift::Value() {
+  return static_cast<float>(static_cast<double>(Next()) / 4294967295.0);
+}
 
 int32_t Xorshift::Next(int32_t minValue, int32_t maxValue) {
   const float f = Value();
@@ -33,11 +37,15 @@ int32_t Xorshift::Next(int32_t minValue, int32_t maxValue) {
   return static_cast<int32_t>(static_cast<uint32_t>(minValue) + r);
 }
 
-int32_t Xorshift::Range(int32_t minValue, int32_t maxValue) { return instance().Next(minValue, maxValue); }
+int32_t Xorshift::Range(int32_t minValue, int32_t maxValue) {
+  return instance().Next(minValue, maxValue);
+}
 
 Xorshift& Xorshift::instance() {
   if (!*_instance) _instance->emplace();
   return **_instance;
 }
 
-std::string Xorshift::ToString() const { return eng::sys::Format("({0}, {1}, {2}, {3})", x, y, z, w); }
+std::string Xorshift::ToString() const {
+  return eng::sys::Format("({0}, {1}, {2}, {3})", x, y, z, w);
+}

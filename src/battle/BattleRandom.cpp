@@ -27,8 +27,8 @@ void BattleRandom::Initialize(int32_t seed, int32_t /*id*/, bool log) {
 float BattleRandom::value(std::source_location caller) {
   const float v = _rnd->Value();
   if (*_log) {
-    eng::Log::Info(eng::sys::Format("## BattleRandom{0}.value = {1} ... {2}\n--- {3}", *_ID, v, _rnd->ToString(),
-                                    Frame(caller)));
+    eng::Log::Info(
+        eng::sys::Format("## BattleRandom{0}.value = {1} ... {2}\n--- {3}", *_ID, v, _rnd->ToString(), Frame(caller)));
   }
   return v;
 }

@@ -26,7 +26,7 @@ TEST_F(UtilityTest, ConvertVersionAtoI) {
     const char* text;
     int32_t value;
   } cases[] = {
-      {"1.2.3", 1002003}, {"2.10", 2010}, {"1.x.3", 1000003}, {"", 0},       {"7", 7},
+      {"1.2.3", 1002003}, {"2.10", 2010}, {"1.x.3", 1000003}, {"", 0},         {"7", 7},
       {"1..3", 1000003},  {" 1.2", 1002}, {"1.2.", 1002000},  {"-1.0", -1000}, {"abc", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Utility::ConvertVersionAtoI(c.text), c.value) << c.text;
@@ -38,8 +38,8 @@ TEST_F(UtilityTest, RoundToIntAndBitFlags) {
   struct Case {
     float v;
     int32_t r;
-  } cases[] = {{-1.7f, -1}, {1.5f, 2}, {2.4f, 2}, {-0.5f, 0}, {-2.6f, -2}, {3e9f, INT32_MAX}, {-3e9f, INT32_MIN},
-               {NAN, 0}};
+  } cases[] = {{-1.7f, -1}, {1.5f, 2},         {2.4f, 2},          {-0.5f, 0},
+               {-2.6f, -2}, {3e9f, INT32_MAX}, {-3e9f, INT32_MIN}, {NAN, 0}};
   for (const Case& c : cases) EXPECT_EQ(Utility::RoundToInt(c.v), c.r) << c.v;
   EXPECT_EQ(Utility::SetBitFlag(0b0001, 0b0110, true), 0b0111);
   EXPECT_EQ(Utility::SetBitFlag(0b0111, 0b0110, false), 0b0001);

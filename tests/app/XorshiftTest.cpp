@@ -54,8 +54,10 @@ TEST_F(XorshiftTest, ValueIsOneForTheTopOutputsSoNextCanReturnMax) {
     g.w = w;
     ASSERT_EQ(Xorshift(g).Next(), c.output);
     EXPECT_EQ(Xorshift(g).Value(), c.value) << c.output;
-    if (c.value == 1.0f) EXPECT_EQ(Xorshift(g).Next(0, 100), 100);
-    else EXPECT_EQ(Xorshift(g).Next(0, 100), 99);
+    if (c.value == 1.0f)
+      EXPECT_EQ(Xorshift(g).Next(0, 100), 100);
+    else
+      EXPECT_EQ(Xorshift(g).Next(0, 100), 99);
   }
 }
 
@@ -74,8 +76,8 @@ TEST_F(XorshiftTest, RangesAndSeeds) {
 }
 
 TEST_F(XorshiftTest, ClockSeedComesFromTheWallClock) {
-  eng::sys::WallClock::Install(std::make_shared<eng::sys::FakeWallClock>(
-      eng::sys::DateTime(638501691090000000, eng::sys::DateTimeKind::Utc)));
+  eng::sys::WallClock::Install(
+      std::make_shared<eng::sys::FakeWallClock>(eng::sys::DateTime(638501691090000000, eng::sys::DateTimeKind::Utc)));
   const int64_t localTicks = eng::sys::DateTime::Now().Ticks();
   const Xorshift clockSeeded;
   EXPECT_EQ(clockSeeded.ToString(), Xorshift(static_cast<uint64_t>(localTicks)).ToString());

@@ -31,13 +31,21 @@ uint32_t Step() {
 }
 }  // namespace
 
-void Random::InitState(int32_t seed) { *Current() = Seeded(seed); }
+void Random::InitState(int32_t seed) {
+  *Current() = Seeded(seed);
+}
 
-Random::State Random::state() { return *Current(); }
+Random::State Random::state() {
+  return *Current();
+}
 
-void Random::state(State saved) { *Current() = saved; }
+void Random::state(State saved) {
+  *Current() = saved;
+}
 
-float Random::value() { return static_cast<float>(Step() >> 8) / 16777215.0f; }
+float Random::value() {
+  return static_cast<float>(Step() >> 8) / 16777215.0f;
+}
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
   const uint64_t draw = Step();

@@ -5,7 +5,9 @@ namespace {
 constexpr char kStandard[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char kUrlSafe[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
-const char* Table(Base64::Alphabet alphabet) { return alphabet == Base64::Alphabet::UrlSafe ? kUrlSafe : kStandard; }
+const char* Table(Base64::Alphabet alphabet) {
+  return alphabet == Base64::Alphabet::UrlSafe ? kUrlSafe : kStandard;
+}
 
 int ValueOf(char c, Base64::Alphabet alphabet) {
   if (c >= 'A' && c <= 'Z') return c - 'A';

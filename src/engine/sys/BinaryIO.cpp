@@ -10,9 +10,13 @@ void BinaryWriter::WriteLittleEndian(uint64_t v, int count) {
   for (int i = 0; i < count; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void BinaryWriter::WriteSingle(float v) { WriteLittleEndian(std::bit_cast<uint32_t>(v), 4); }
+void BinaryWriter::WriteSingle(float v) {
+  WriteLittleEndian(std::bit_cast<uint32_t>(v), 4);
+}
 
-void BinaryWriter::WriteDouble(double v) { WriteLittleEndian(std::bit_cast<uint64_t>(v), 8); }
+void BinaryWriter::WriteDouble(double v) {
+  WriteLittleEndian(std::bit_cast<uint64_t>(v), 8);
+}
 
 void BinaryWriter::Write7BitEncodedInt(int32_t v) {
   auto u = static_cast<uint32_t>(v);
@@ -44,9 +48,13 @@ uint64_t BinaryReader::ReadLittleEndian(int count) {
   return v;
 }
 
-float BinaryReader::ReadSingle() { return std::bit_cast<float>(static_cast<uint32_t>(ReadLittleEndian(4))); }
+float BinaryReader::ReadSingle() {
+  return std::bit_cast<float>(static_cast<uint32_t>(ReadLittleEndian(4)));
+}
 
-double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian(8)); }
+double BinaryReader::ReadDouble() {
+  return std::bit_cast<double>(ReadLittleEndian(8));
+}
 
 std::vector<uint8_t> BinaryReader::ReadBytes(int64_t count) {
   if (count < 0) failed_ = true;

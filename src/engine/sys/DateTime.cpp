@@ -19,7 +19,9 @@ constexpr int64_t kTicksCeiling = 0x4000'0000'0000'0000LL;
 constexpr int32_t kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int32_t kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-int64_t Clamp(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks); }
+int64_t Clamp(int64_t ticks) {
+  return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks);
+}
 
 int64_t DaysFromDate(int32_t year, int32_t month, int32_t day) {
   const int32_t* table = DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
@@ -56,8 +58,8 @@ DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(Clamp(ticks)), kin
 DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
                    DateTimeKind kind)
     : kind_(kind) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     Log::Error("DateTime: invalid date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
                std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
                std::to_string(second));
@@ -67,11 +69,19 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
            minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
 }
 
-DateTime DateTime::UtcNow() { return DateTime(WallClock::current().UtcNowTicks(), DateTimeKind::Utc); }
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::UtcNow() {
+  return DateTime(WallClock::current().UtcNowTicks(), DateTimeKind::Utc);
+}
+DateTime DateTime::Now() {
+  return UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+  return Now().Date();
+}
 
-bool DateTime::IsLeapYear(int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int32_t year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int32_t DateTime::DaysInMonth(int32_t year, int32_t month) {
   if (month < 1 || month > 12) return 0;
@@ -79,16 +89,26 @@ int32_t DateTime::DaysInMonth(int32_t year, int32_t month) {
   return table[month] - table[month - 1];
 }
 
-int32_t DateTime::Year() const { return DateOf(ticks_).year; }
-int32_t DateTime::Month() const { return DateOf(ticks_).month; }
-int32_t DateTime::Day() const { return DateOf(ticks_).day; }
-int32_t DateTime::DayOfYear() const { return DateOf(ticks_).dayOfYear; }
+int32_t DateTime::Year() const {
+  return DateOf(ticks_).year;
+}
+int32_t DateTime::Month() const {
+  return DateOf(ticks_).month;
+}
+int32_t DateTime::Day() const {
+  return DateOf(ticks_).day;
+}
+int32_t DateTime::DayOfYear() const {
+  return DateOf(ticks_).dayOfYear;
+}
 sys::DayOfWeek DateTime::DayOfWeek() const {
   // 0001-01-01 was a Monday.
   return static_cast<sys::DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::AddTicks(int64_t value) const { return DateTime(SaturatingAdd(ticks_, value), kind_); }
+DateTime DateTime::AddTicks(int64_t value) const {
+  return DateTime(SaturatingAdd(ticks_, value), kind_);
+}
 
 DateTime DateTime::AddMonths(int32_t months) const {
   const Ymd d = DateOf(ticks_);

@@ -84,21 +84,33 @@ bool FormatCustom(const DateTime& d, std::string_view format, std::string& out) 
         continue;
       }
       case 'd':
-        if (n <= 2) AppendPadded(out, d.Day(), static_cast<int>(n));
-        else out += n == 3 ? std::string(kDayNames[static_cast<int>(d.DayOfWeek())], 3)
-                           : std::string(kDayNames[static_cast<int>(d.DayOfWeek())]);
+        if (n <= 2)
+          AppendPadded(out, d.Day(), static_cast<int>(n));
+        else
+          out += n == 3 ? std::string(kDayNames[static_cast<int>(d.DayOfWeek())], 3)
+                        : std::string(kDayNames[static_cast<int>(d.DayOfWeek())]);
         i += n;
         continue;
       case 'M':
-        if (n <= 2) AppendPadded(out, d.Month(), static_cast<int>(n));
-        else out += n == 3 ? std::string(kMonthNames[d.Month() - 1], 3) : std::string(kMonthNames[d.Month() - 1]);
+        if (n <= 2)
+          AppendPadded(out, d.Month(), static_cast<int>(n));
+        else
+          out += n == 3 ? std::string(kMonthNames[d.Month() - 1], 3) : std::string(kMonthNames[d.Month() - 1]);
         i += n;
         continue;
-      case 'y': AppendPadded(out, n <= 2 ? year % 100 : year, static_cast<int>(n)); i += n; continue;
-      case 'z': AppendOffset(out, OffsetOf(d), n); i += n; continue;
+      case 'y':
+        AppendPadded(out, n <= 2 ? year % 100 : year, static_cast<int>(n));
+        i += n;
+        continue;
+      case 'z':
+        AppendOffset(out, OffsetOf(d), n);
+        i += n;
+        continue;
       case 'K':
-        if (d.Kind() == DateTimeKind::Utc) out += 'Z';
-        else if (d.Kind() == DateTimeKind::Local) AppendOffset(out, OffsetOf(d), 3);
+        if (d.Kind() == DateTimeKind::Utc)
+          out += 'Z';
+        else if (d.Kind() == DateTimeKind::Local)
+          AppendOffset(out, OffsetOf(d), 3);
         ++i;
         continue;
       case '\'':
@@ -124,7 +136,10 @@ bool FormatCustom(const DateTime& d, std::string_view format, std::string& out) 
         out += format[i + 1];
         i += 2;
         continue;
-      default: out += c; ++i; continue;
+      default:
+        out += c;
+        ++i;
+        continue;
     }
   }
   return true;

@@ -23,8 +23,8 @@ class Dictionary {
    public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = typename Dictionary::value_type;
-    using Slots = std::conditional_t<Const, const std::vector<std::optional<value_type>>,
-                                     std::vector<std::optional<value_type>>>;
+    using Slots =
+        std::conditional_t<Const, const std::vector<std::optional<value_type>>, std::vector<std::optional<value_type>>>;
     using difference_type = std::ptrdiff_t;
     using reference = std::conditional_t<Const, const value_type&, value_type&>;
     using pointer = std::conditional_t<Const, const value_type*, value_type*>;
@@ -77,8 +77,10 @@ class Dictionary {
   }
   // Replaces the value in its place, or adds the entry.
   void Set(K key, V value) {
-    if (V* found = Find(key)) *found = std::move(value);
-    else Insert(std::move(key), std::move(value));
+    if (V* found = Find(key))
+      *found = std::move(value);
+    else
+      Insert(std::move(key), std::move(value));
   }
   V& operator[](const K& key) {
     if (V* found = Find(key)) return *found;

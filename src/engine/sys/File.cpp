@@ -15,8 +15,12 @@ std::string Reason(const std::string& what, const std::string& path, const std::
   return what + " " + path + ": " + why;
 }
 
-FileResult Ok() { return {true, {}}; }
-FileResult Fail(std::string error) { return {false, std::move(error)}; }
+FileResult Ok() {
+  return {true, {}};
+}
+FileResult Fail(std::string error) {
+  return {false, std::move(error)};
+}
 
 // Reads into any byte container with resize() and data().
 template <class Buffer>
@@ -59,7 +63,9 @@ FileRead<std::vector<uint8_t>> File::ReadAllBytes(const std::string& path) {
   return ReadAll<std::vector<uint8_t>>(path);
 }
 
-FileRead<std::string> File::ReadAllText(const std::string& path) { return ReadAll<std::string>(path); }
+FileRead<std::string> File::ReadAllText(const std::string& path) {
+  return ReadAll<std::string>(path);
+}
 
 FileResult File::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
   return WriteAll(path, bytes.data(), bytes.size());

@@ -109,7 +109,9 @@ void RoundAt(Digits& d, int32_t keep) {
   Trim(d);
 }
 
-void RoundToDecimals(Digits& d, int32_t decimals) { RoundAt(d, d.point + decimals); }
+void RoundToDecimals(Digits& d, int32_t decimals) {
+  RoundAt(d, d.point + decimals);
+}
 
 void AppendGrouped(std::string& out, std::string_view integer, bool group) {
   if (integer.empty()) integer = "0";
@@ -283,8 +285,10 @@ bool AppendCustom(std::string& out, Digits value, std::string_view pattern) {
       }
       emitLeading(layout.integerPlaces);
       const int32_t index = length - remaining;
-      if (index >= 0) emitDigit(integer[index], remaining - 1);
-      else if (remaining <= forced) emitDigit('0', remaining - 1);
+      if (index >= 0)
+        emitDigit(integer[index], remaining - 1);
+      else if (remaining <= forced)
+        emitDigit('0', remaining - 1);
       --remaining;
     } else if (!literal && c == '.' && !inDecimals) {
       inDecimals = true;
@@ -405,9 +409,13 @@ void Complain(std::string_view format, std::string_view what) {
 }
 }  // namespace
 
-const NumberCulture& numberCulture() { return *Culture(); }
+const NumberCulture& numberCulture() {
+  return *Culture();
+}
 
-void SetNumberCulture(NumberCulture culture) { *Culture() = std::move(culture); }
+void SetNumberCulture(NumberCulture culture) {
+  *Culture() = std::move(culture);
+}
 
 bool FormatArg::AppendTo(std::string& out, std::string_view format) const {
   switch (type_) {
@@ -444,8 +452,10 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
   for (size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     if (c == '}') {
-      if (i + 1 < format.size() && format[i + 1] == '}') ++i;
-      else Complain(format, "unmatched '}'");
+      if (i + 1 < format.size() && format[i + 1] == '}')
+        ++i;
+      else
+        Complain(format, "unmatched '}'");
       out += '}';
       continue;
     }

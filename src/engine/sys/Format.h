@@ -28,11 +28,9 @@ class FormatArg {
   enum class Type : int32_t { Signed, Unsigned, Single, Double, Bool, Char, Text, Date };
 
   template <std::signed_integral T>
-    requires(!std::same_as<T, char>)
-  FormatArg(T v) : type_(Type::Signed), bits_(sizeof(T) * 8), i_(v) {}
+  requires(!std::same_as<T, char>) FormatArg(T v) : type_(Type::Signed), bits_(sizeof(T) * 8), i_(v) {}
   template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool>)
-  FormatArg(T v) : type_(Type::Unsigned), bits_(sizeof(T) * 8), u_(v) {}
+  requires(!std::same_as<T, bool>) FormatArg(T v) : type_(Type::Unsigned), bits_(sizeof(T) * 8), u_(v) {}
   FormatArg(char c) : type_(Type::Char), c_(c) {}
   FormatArg(bool b) : type_(Type::Bool), b_(b) {}
   FormatArg(float f) : type_(Type::Single), f_(f) {}

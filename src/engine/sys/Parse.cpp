@@ -5,7 +5,9 @@
 
 namespace eng::sys {
 namespace {
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
@@ -27,7 +29,11 @@ std::optional<T> ParseInteger(std::string_view text) {
 }
 }  // namespace
 
-std::optional<int32_t> Parse::Int32(std::string_view text) { return ParseInteger<int32_t>(text); }
-std::optional<int64_t> Parse::Int64(std::string_view text) { return ParseInteger<int64_t>(text); }
+std::optional<int32_t> Parse::Int32(std::string_view text) {
+  return ParseInteger<int32_t>(text);
+}
+std::optional<int64_t> Parse::Int64(std::string_view text) {
+  return ParseInteger<int64_t>(text);
+}
 
 }  // namespace eng::sys

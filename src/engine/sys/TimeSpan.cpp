@@ -32,29 +32,46 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   return r;
 }
 
-TimeSpan::TimeSpan(int32_t hours, int32_t minutes, int32_t seconds)
-    : TimeSpan(0, hours, minutes, seconds, 0) {}
+TimeSpan::TimeSpan(int32_t hours, int32_t minutes, int32_t seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds, int32_t milliseconds) {
   // Whole milliseconds of int32 parts stay far inside int64.
-  const int64_t millis = (int64_t{days} * 86400 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000 +
-                         milliseconds;
+  const int64_t millis =
+      (int64_t{days} * 86400 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000 + milliseconds;
   ticks_ = FromMillisecondsClamped(millis).Ticks();
 }
 
-TimeSpan TimeSpan::FromDays(double value) { return FromMillisecondsTimes(value, 86'400'000.0); }
-TimeSpan TimeSpan::FromHours(double value) { return FromMillisecondsTimes(value, 3'600'000.0); }
-TimeSpan TimeSpan::FromMinutes(double value) { return FromMillisecondsTimes(value, 60'000.0); }
-TimeSpan TimeSpan::FromSeconds(double value) { return FromMillisecondsTimes(value, 1000.0); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return FromMillisecondsTimes(value, 1.0); }
+TimeSpan TimeSpan::FromDays(double value) {
+  return FromMillisecondsTimes(value, 86'400'000.0);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+  return FromMillisecondsTimes(value, 3'600'000.0);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+  return FromMillisecondsTimes(value, 60'000.0);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+  return FromMillisecondsTimes(value, 1000.0);
+}
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+  return FromMillisecondsTimes(value, 1.0);
+}
 
-TimeSpan TimeSpan::Duration() const { return ticks_ < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+  return ticks_ < 0 ? -*this : *this;
+}
 
-TimeSpan TimeSpan::operator-() const { return TimeSpan(ticks_ == kMin ? kMax : -ticks_); }
+TimeSpan TimeSpan::operator-() const {
+  return TimeSpan(ticks_ == kMin ? kMax : -ticks_);
+}
 
-TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan(SaturatingAdd(a.ticks_, b.ticks_)); }
+TimeSpan operator+(TimeSpan a, TimeSpan b) {
+  return TimeSpan(SaturatingAdd(a.ticks_, b.ticks_));
+}
 
-TimeSpan operator-(TimeSpan a, TimeSpan b) { return a + (-b); }
+TimeSpan operator-(TimeSpan a, TimeSpan b) {
+  return a + (-b);
+}
 
 std::string TimeSpan::ToString() const {
   const bool negative = ticks_ < 0;

@@ -51,12 +51,20 @@ TimeSpan TimeZone::UtcOffsetAtLocal(int64_t localTicks) const {
   return std::min(before, after);
 }
 
-const TimeZone& TimeZone::Local() { return **Current(); }
+const TimeZone& TimeZone::Local() {
+  return **Current();
+}
 
-void TimeZone::SetLocal(std::shared_ptr<const TimeZone> zone) { *Current() = zone ? std::move(zone) : System(); }
+void TimeZone::SetLocal(std::shared_ptr<const TimeZone> zone) {
+  *Current() = zone ? std::move(zone) : System();
+}
 
-std::shared_ptr<const TimeZone> TimeZone::System() { return std::make_shared<SystemTimeZone>(); }
+std::shared_ptr<const TimeZone> TimeZone::System() {
+  return std::make_shared<SystemTimeZone>();
+}
 
-std::shared_ptr<const TimeZone> TimeZone::Fixed(TimeSpan offset) { return std::make_shared<FixedTimeZone>(offset); }
+std::shared_ptr<const TimeZone> TimeZone::Fixed(TimeSpan offset) {
+  return std::make_shared<FixedTimeZone>(offset);
+}
 
 }  // namespace eng::sys

@@ -131,8 +131,10 @@ std::string Utf::ToValidUtf8(std::string_view utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
     const Decoded d = DecodeOne(utf8, i);
-    if (d.valid) out.append(utf8.substr(i, d.length));
-    else AppendUtf8(out, kReplacement);
+    if (d.valid)
+      out.append(utf8.substr(i, d.length));
+    else
+      AppendUtf8(out, kReplacement);
     i += d.length;
   }
   return out;

@@ -17,7 +17,9 @@ class SystemWallClock final : public WallClock {
   }
 };
 
-std::shared_ptr<const WallClock> MakeSystemClock() { return std::make_shared<SystemWallClock>(); }
+std::shared_ptr<const WallClock> MakeSystemClock() {
+  return std::make_shared<SystemWallClock>();
+}
 
 ProcessStatic<std::shared_ptr<const WallClock>>& Current() {
   static ProcessStatic<std::shared_ptr<const WallClock>> current{
@@ -26,7 +28,9 @@ ProcessStatic<std::shared_ptr<const WallClock>>& Current() {
 }
 }  // namespace
 
-const WallClock& WallClock::current() { return **Current(); }
+const WallClock& WallClock::current() {
+  return **Current();
+}
 
 void WallClock::Install(std::shared_ptr<const WallClock> clock) {
   *Current() = clock ? std::move(clock) : MakeSystemClock();

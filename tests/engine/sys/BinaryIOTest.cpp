@@ -21,9 +21,9 @@ TEST(BinaryIOTest, KnownBytesAndRoundTrip) {
   w.WriteInt64(-1);
   w.WriteBoolean(true);
   w.WriteDouble(0.25);
-  const std::vector<uint8_t> expected = {1, 0, 0, 0, 0xFE, 0xFF, 0, 0, 0xC0, 0x3F, 2, 'a', 'b', 0xAC, 0x02,
-                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1,
-                                         0, 0, 0, 0, 0, 0, 0xD0, 0x3F};
+  const std::vector<uint8_t> expected = {1,    0,   0,    0,    0xFE, 0xFF, 0,    0,    0xC0, 0x3F, 2,
+                                         'a',  'b', 0xAC, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 1,   0,    0,    0,    0,    0,    0,    0xD0, 0x3F};
   EXPECT_EQ(w.bytes(), expected);
 
   BinaryReader r(w.bytes());

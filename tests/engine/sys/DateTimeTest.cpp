@@ -21,7 +21,9 @@ using eng::sys::TimeZone;
 
 constexpr int64_t kUtcBit = int64_t{1} << 62;
 
-void UseOffsetHours(int hours) { TimeZone::SetLocal(TimeZone::Fixed(TimeSpan(hours, 0, 0))); }
+void UseOffsetHours(int hours) {
+  TimeZone::SetLocal(TimeZone::Fixed(TimeSpan(hours, 0, 0)));
+}
 
 class DateTimeTest : public ::testing::Test {
  protected:
@@ -70,7 +72,7 @@ TEST_F(DateTimeTest, ArithmeticKeepsKindAndClampsAtTheEnds) {
   EXPECT_EQ(jan31.AddYears(1).AddMonths(1), DateTime(2025, 2, 28, 10, 0, 0));
   EXPECT_EQ(jan31.AddDays(1.5).Kind(), DateTimeKind::Local);
   EXPECT_EQ(jan31.AddDays(1.5), DateTime(2024, 2, 1, 22, 0, 0));
-  EXPECT_EQ(jan31.AddSeconds(0.0004).Ticks(), jan31.Ticks());      // below half a millisecond
+  EXPECT_EQ(jan31.AddSeconds(0.0004).Ticks(), jan31.Ticks());  // below half a millisecond
   EXPECT_EQ(jan31.AddSeconds(0.0006).Ticks(), jan31.Ticks() + 10000);
   EXPECT_EQ(jan31.Date(), DateTime(2024, 1, 31));
   EXPECT_EQ((DateTime(2024, 3, 1) - DateTime(2024, 2, 1)).TotalDays(), 29.0);
@@ -91,8 +93,8 @@ TEST_F(DateTimeTest, BinaryFormOfEachKind) {
   EXPECT_EQ(unspecified.ToBinary(), ticks);
   EXPECT_EQ(utc.ToBinary(), ticks | kUtcBit);
   // Local: UTC ticks with the top bit, so negative as a signed value.
-  EXPECT_EQ(local.ToBinary(), static_cast<int64_t>(static_cast<uint64_t>(ticks - 9 * TimeSpan::TicksPerHour) |
-                                                   0x8000000000000000ULL));
+  EXPECT_EQ(local.ToBinary(),
+            static_cast<int64_t>(static_cast<uint64_t>(ticks - 9 * TimeSpan::TicksPerHour) | 0x8000000000000000ULL));
   EXPECT_LT(local.ToBinary(), 0);
 
   for (const DateTime& d : {unspecified, utc, local}) {
@@ -147,8 +149,10 @@ class SystemZoneTest : public DateTimeTest {
     UseTz("CET-1CEST,M3.5.0,M10.5.0/3");
   }
   void TearDown() override {
-    if (saved_) setenv("TZ", saved_->c_str(), 1);
-    else unsetenv("TZ");
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     DateTimeTest::TearDown();
   }

@@ -64,24 +64,13 @@ TEST_F(FormatTest, RealFormats) {
     double value;
     const char* text;
   } cases[] = {
-      {"{0}", 0.1, "0.1"},
-      {"{0}", 1.5e15, "1.5E+15"},
-      {"{0}", 1e14, "100000000000000"},
-      {"{0}", 0.0001, "0.0001"},
-      {"{0}", 0.00001, "1E-05"},
-      {"{0}", -2.5, "-2.5"},
-      {"{0:F1}", 0.25, "0.3"},   // exact tie: away from zero
-      {"{0:F1}", -0.25, "-0.3"},
-      {"{0:F2}", 2.675, "2.67"},  // just below the tie in binary
-      {"{0:F0}", 0.5, "1"},
-      {"{0:F2}", -0.001, "0.00"},
-      {"{0:N1}", 1234567.89, "1,234,567.9"},
-      {"{0:0.0#}", 1.234, "1.23"},
-      {"{0:0.0#}", 1.2, "1.2"},
-      {"{0:#,0}", 9999.5, "10,000"},
-      {"{0:0.##}", 2.0, "2"},
-      {"{0:G3}", 3.14159, "3.14"},
-      {"{0:.00}", 1.5, "1.50"},
+      {"{0}", 0.1, "0.1"},         {"{0}", 1.5e15, "1.5E+15"},  {"{0}", 1e14, "100000000000000"},
+      {"{0}", 0.0001, "0.0001"},   {"{0}", 0.00001, "1E-05"},   {"{0}", -2.5, "-2.5"},
+      {"{0:F1}", 0.25, "0.3"},                                 // exact tie: away from zero
+      {"{0:F1}", -0.25, "-0.3"},   {"{0:F2}", 2.675, "2.67"},  // just below the tie in binary
+      {"{0:F0}", 0.5, "1"},        {"{0:F2}", -0.001, "0.00"},  {"{0:N1}", 1234567.89, "1,234,567.9"},
+      {"{0:0.0#}", 1.234, "1.23"}, {"{0:0.0#}", 1.2, "1.2"},    {"{0:#,0}", 9999.5, "10,000"},
+      {"{0:0.##}", 2.0, "2"},      {"{0:G3}", 3.14159, "3.14"}, {"{0:.00}", 1.5, "1.50"},
   };
   for (const Case& c : cases) EXPECT_EQ(Format(c.format, c.value), c.text) << c.format << " " << c.value;
   EXPECT_EQ(Format("{0}", 0.1f), "0.1");
@@ -111,13 +100,10 @@ TEST_F(FormatTest, BadItemsAreLoggedAndKept) {
     const char* format;
     const char* text;
   } cases[] = {
-      {"{1}", "{1}"},           // missing argument
-      {"{x}", "{x}"},
-      {"{0", "{0"},
-      {"a}b", "a}b"},
-      {"{0:D2}", "1.5"},        // integer format on a real
-      {"{0:F999}", "1.5"},      // precision beyond any sensible text
-      {"{0:0.0'}", "1.5"},      // unclosed quote
+      {"{1}", "{1}"},                                                        // missing argument
+      {"{x}", "{x}"},      {"{0", "{0"}, {"a}b", "a}b"}, {"{0:D2}", "1.5"},  // integer format on a real
+      {"{0:F999}", "1.5"},                                                   // precision beyond any sensible text
+      {"{0:0.0'}", "1.5"},                                                   // unclosed quote
   };
   for (const Case& c : cases) EXPECT_EQ(Format(c.format, 1.5), c.text) << c.format;
   EXPECT_EQ(capture.Count(eng::LogLevel::Error), 7);

@@ -24,12 +24,16 @@ TEST(UtfTest, InvalidInputBecomesReplacementCharacters) {
   struct Case {
     std::string in, out;
   } cases[] = {
-      {"a\x80" "b", "a" + fffd + "b"},                 // stray continuation byte
-      {"\xC3", fffd},                                  // truncated at the end
-      {"\xE3\x81" "x", fffd + "x"},                    // truncated prefix counts once
-      {"\xC0\xAF", fffd + fffd},                       // overlong form
-      {"\xED\xA0\x80", fffd + fffd + fffd},            // encoded surrogate
-      {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd}, // beyond U+10FFFF
+      {"a\x80"
+       "b",
+       "a" + fffd + "b"},  // stray continuation byte
+      {"\xC3", fffd},      // truncated at the end
+      {"\xE3\x81"
+       "x",
+       fffd + "x"},                                     // truncated prefix counts once
+      {"\xC0\xAF", fffd + fffd},                        // overlong form
+      {"\xED\xA0\x80", fffd + fffd + fffd},             // encoded surrogate
+      {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(Utf::IsValidUtf8(c.in));
