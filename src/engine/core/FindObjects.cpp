@@ -1,0 +1,18 @@
+#include "engine/core/FindObjects.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace eng::detail {
+
+const std::vector<Component*>* LiveComponents() {
+  Engine* e = Engine::current();
+  return e ? &e->objects().components() : nullptr;
+}
+
+bool Findable(const Component* c, bool includeInactive) {
+  if (c->pendingDestroy() || c->gameObject()->pendingDestroy()) return false;
+  return includeInactive || c->gameObject()->activeInHierarchy();
+}
+
+}  // namespace eng::detail

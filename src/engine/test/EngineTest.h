@@ -1,0 +1,45 @@
+#pragma once
+// Base fixture for engine and game tests: a fresh engine on a manual clock (1/60 s), a log capture,
+// and process statics reset after each test.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace eng::test {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Engine& engine() { return *engine_; }
+  ManualFrameClock& clock() { return *clock_; }
+  LogCapture& log() { return *log_; }
+
+  void Step(int frames = 1) { engine_->Step(frames); }
+  void SetFrameDelta(double seconds) { clock_->SetStep(seconds); }
+  // Frames of the current step until at least `seconds` of unscaled time have passed.
+  void StepSeconds(double seconds);
+  // Steps until `done` holds; fails the test when it still does not after maxFrames.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+  // "Root/Child/…": the first root of that name in any loaded scene (keep-alive scene last), then Find.
+  GameObject* Find(std::string_view path) const;
+
+ private:
+  std::unique_ptr<LogCapture> log_;
+  ManualFrameClock* clock_ = nullptr;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace eng::test
