@@ -1,6 +1,8 @@
 #include "masterdata/TreasureLotTable.h"
 
+#include "app/VarietyParam.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/random/Random.h"
 
 namespace MasterData {
 
@@ -17,6 +19,41 @@ eng::ProcessStatic<Candidates>& State() {
 
 const std::vector<TreasureLotTable::Elem>& TreasureLotTable::_candidateList() { return State()->list; }
 int32_t TreasureLotTable::_totalRate() { return State()->totalRate; }
+
+std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery(Keeper& keeper) {
+  std::vector<Elem> candidates = State()->list;
+  int32_t total = State()->totalRate;
+  std::vector<Elem> result;
+  const int32_t limit = VarietyParam::instance().TreasureMaxPossessNum;
+  auto held = [&](const Elem& e) { return keeper.PossessNum(e.data->value_); };
+  while (true) {
+    for (size_t i = candidates.size(); i-- > 0;) {
+      if (held(candidates[i]) >= limit) {
+        total -= candidates[i].rate;
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+    if (candidates.empty() || result.size() >= static_cast<size_t>(LotteryMaxNum)) return result;
+    int32_t r = eng::Random::Range(0, total);
+    int32_t sum = 0;
+    size_t drawn = candidates.size();
+    for (size_t i = candidates.size(); i-- > 0;) {
+      if (sum + candidates[i].rate > r) {
+        drawn = i;
+        break;
+      }
+      sum += candidates[i].rate;
+    }
+    if (drawn == candidates.size()) return result;
+    Elem pick = candidates[drawn];
+    int32_t have = held(pick);
+    int32_t count = have + pick.num > limit ? limit - have : pick.num;
+    result.push_back({pick.data, count, pick.rate});
+    keeper.AddItem(pick.itemID(), pick.num);
+    total -= pick.rate;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(drawn));
+  }
+}
 
 void TreasureLotTable::Preprocess() {
   Candidates c;

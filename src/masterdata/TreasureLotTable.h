@@ -29,6 +29,19 @@ class TreasureLotTable {
     MasterEnum::Item itemID() const { return static_cast<MasterEnum::Item>(data->value() + 400); }
   };
 
+  // What the lottery needs of the player's treasures.
+  class Keeper {
+   public:
+    virtual ~Keeper() = default;
+    // Treasures held of the race with that sequence number.
+    virtual int32_t PossessNum(int32_t raceSeqNumber) const = 0;
+    virtual void AddItem(MasterEnum::Item item, int32_t num) = 0;
+  };
+
+  // One visit of the treasure lottery on the shared generator: the drawn elements in drawing order, each
+  // already added to the keeper. At most LotteryMaxNum; races at the possession limit are left out.
+  static std::vector<Elem> Lottery(Keeper& keeper);
+
   static const std::vector<Elem>& _candidateList();
   static int32_t _totalRate();
   static void Preprocess();
