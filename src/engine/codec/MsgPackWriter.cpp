@@ -1,0 +1,74 @@
+#include "engine/codec/MsgPackWriter.h"
+
+#include <msgpack.hpp>
+
+namespace eng::codec {
+namespace {
+
+struct VectorStream {
+  std::vector<uint8_t>* out;
+  void write(const char* data, size_t size) {
+    out->insert(out->end(), reinterpret_cast<const uint8_t*>(data),
+                reinterpret_cast<const uint8_t*>(data) + size);
+  }
+};
+
+msgpack::packer<VectorStream> Packer(VectorStream& stream) { return msgpack::packer<VectorStream>(stream); }
+
+}  // namespace
+
+void MsgPackWriter::Nil() {
+  VectorStream s{&bytes_};
+  Packer(s).pack_nil();
+}
+
+void MsgPackWriter::Bool(bool v) {
+  VectorStream s{&bytes_};
+  if (v) {
+    Packer(s).pack_true();
+  } else {
+    Packer(s).pack_false();
+  }
+}
+
+void MsgPackWriter::Int(int64_t v) {
+  VectorStream s{&bytes_};
+  Packer(s).pack_int64(v);
+}
+
+void MsgPackWriter::Float(float v) {
+  VectorStream s{&bytes_};
+  Packer(s).pack_float(v);
+}
+
+void MsgPackWriter::Str(std::string_view v) {
+  VectorStream s{&bytes_};
+  auto p = Packer(s);
+  p.pack_str(static_cast<uint32_t>(v.size()));
+  p.pack_str_body(v.data(), static_cast<uint32_t>(v.size()));
+}
+
+void MsgPackWriter::Bin(std::span<const uint8_t> v) {
+  VectorStream s{&bytes_};
+  auto p = Packer(s);
+  p.pack_bin(static_cast<uint32_t>(v.size()));
+  p.pack_bin_body(reinterpret_cast<const char*>(v.data()), static_cast<uint32_t>(v.size()));
+}
+
+void MsgPackWriter::ArrayHeader(uint32_t count) {
+  VectorStream s{&bytes_};
+  Packer(s).pack_array(count);
+}
+
+void MsgPackWriter::MapHeader(uint32_t count) {
+  VectorStream s{&bytes_};
+  Packer(s).pack_map(count);
+}
+
+std::vector<uint8_t> MsgPackWriter::EncodeStr(std::string_view v) {
+  MsgPackWriter w;
+  w.Str(v);
+  return w.Take();
+}
+
+}  // namespace eng::codec

@@ -1,0 +1,18 @@
+#pragma once
+// Open state of adventure locations and courses.
+#include <cstdint>
+#include <map>
+
+#include "savedata/MasterIds.h"
+#include "savedata/SaveFormat.h"
+
+class ADVOpenData {
+ public:
+  enum class Status : int32_t { Unopen = 0, OpenEffect = 1, NewMark = 2, Open = 3 };
+
+  std::map<MasterEnum::ADVLocation, Status> statusOfLocations;
+  std::map<MasterEnum::ADV, Status> statusOfADVs;
+};
+
+void Serialize(SaveWriter& w, const ADVOpenData& v);
+void Deserialize(const SaveNode& n, ADVOpenData& v);

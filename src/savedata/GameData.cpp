@@ -1,0 +1,236 @@
+#include "savedata/GameData.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/random/Random.h"
+#include "engine/codec/Aes256Cbc.h"
+#include "savedata/GameDataManager.h"
+
+namespace {
+using savefmt::F;
+const savefmt::KeyedFormat kGameDataEachRaceDataFormat{
+    F("highestRank", &GameData::EachRaceData::highestRank)};
+const savefmt::KeyedFormat kGameDataFormat{
+    F("currentDragon", &GameData::currentDragon),
+    F("currentDragonPvPBattleResult", &GameData::currentDragonPvPBattleResult),
+    F("breederData", &GameData::breederData),
+    F("advData", &GameData::advData),
+    F("advOpenData", &GameData::advOpenData),
+    F("inventory", &GameData::inventory),
+    F("shopOpenData", &GameData::shopOpenData),
+    F("dpShopOpenData", &GameData::dpShopOpenData),
+    F("areanaData", &GameData::areanaData),
+    F("championshipData", &GameData::championshipData),
+    F("exAreanaData", &GameData::exAreanaData),
+    F("achievementData", &GameData::achievementData),
+    F("albumData", &GameData::albumData),
+    F("recordData", &GameData::recordData),
+    F("medalData", &GameData::medalData),
+    F("pvpData", &GameData::pvpData),
+    F("pvpMemberData", &GameData::pvpMemberData),
+    F("systemFlagData", &GameData::systemFlagData),
+    F("eventData", &GameData::eventData),
+    F("foodConsumeData", &GameData::foodConsumeData),
+    F("autoBattle", &GameData::autoBattle),
+    F("muteBGM", &GameData::muteBGM),
+    F("muteSE", &GameData::muteSE),
+    F("storyProgress", &GameData::storyProgress),
+    F("clock", &GameData::clock),
+    F("timeTreasureBoxData", &GameData::timeTreasureBoxData),
+    F("dailyPoint", &GameData::dailyPoint),
+    F("uuid", &GameData::uuid),
+    F("version", &GameData::version),
+    F("releaseVer", &GameData::releaseVer),
+    F("__money", &GameData::__money),
+    F("dataByRace", &GameData::dataByRace),
+    F("__lastMapShareLimitResetDatTick", &GameData::__lastMapShareLimitResetDatTick),
+    F("mapShareCount", &GameData::mapShareCount),
+    F("additionalTurn", &GameData::additionalTurn),
+    F("turnRandomSeed", &GameData::turnRandomSeed),
+    F("totalTurn", &GameData::totalTurn),
+    F("__advAutoTapExpireDateTick", &GameData::__advAutoTapExpireDateTick),
+    F("__divoDPGaveDateTick", &GameData::__divoDPGaveDateTick),
+    F("dataBackupInfo", &GameData::dataBackupInfo)};
+}  // namespace
+
+SAVE_RECORD_FORMAT(GameData::EachRaceData, kGameDataEachRaceDataFormat)
+SAVE_RECORD_FORMAT(GameData, kGameDataFormat)
+
+namespace {
+
+constexpr auto kEvent_ZevezizStory = static_cast<MasterEnum::Event>(6);
+
+// A random (version 4) GUID in its 36-character lower-case text form.
+std::string NewGuidText() {
+  auto b = eng::codec::Aes256Cbc::RandomBytes(16);
+  b[6] = static_cast<uint8_t>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<uint8_t>((b[8] & 0x3f) | 0x80);
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string text;
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+    text += digits[b[i] >> 4];
+    text += digits[b[i] & 15];
+  }
+  return text;
+}
+
+// "1.2.3" gives 1002003: each dot-separated part times 1000 per place from the right; a part that is
+// not a number counts 0.
+int32_t ConvertVersionAtoI(const std::string& text) {
+  int64_t value = 0;
+  size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    const size_t dot = std::min(text.find('.', start), text.size());
+    int64_t part = 0;
+    for (size_t i = start; i < dot; ++i) {
+      if (text[i] < '0' || text[i] > '9') {
+        part = 0;
+        break;
+      }
+      part = std::min<int64_t>(part * 10 + (text[i] - '0'), 999);
+    }
+    value = value * 1000 + part;
+    start = dot + 1;
+  }
+  return static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t CalendarNumber(const eng::sys::DateTime& d) { return d.Year() * 10000 + d.Month() * 100 + d.Day(); }
+
+}  // namespace
+
+std::shared_ptr<GameData> GameData::current() { return GameDataManager::gameData(); }
+
+void GameData::Save() {
+  if (GameDataManager* store = GameDataManager::instance()) store->SaveGameData();
+}
+
+void GameData::Initialize() {
+  eng::Log::Info("GameData.Initialize");
+  version = ConvertVersionAtoI(eng::Application::version());
+  releaseVer = ReleaseVersion;
+  InstantiateMember();
+  __money = InitialMoney;
+  muteBGM = false;
+  muteSE = false;
+  UpdateTurnRandomSeed();
+}
+
+void GameData::InstantiateMember() {
+  if (!uuid || uuid->empty()) uuid = NewGuidText();
+  if (!advData) advData = std::make_shared<ADVData>();
+  if (!advOpenData) advOpenData = std::make_shared<ADVOpenData>();
+  if (!inventory) {
+    inventory = std::make_shared<Inventory>();
+    inventory->Initialize();
+  }
+  if (!breederData) {
+    breederData = std::make_shared<BreederData>();
+    breederData->Initialize(inventory->GetRod(0));
+  }
+  if (!shopOpenData) shopOpenData = std::make_shared<ShopOpenData>();
+  if (!dpShopOpenData) dpShopOpenData = std::make_shared<DPShopOpenData>();
+  if (!areanaData) areanaData = std::make_shared<AreanaData>();
+  if (!championshipData) championshipData = std::make_shared<ChampionshipData>();
+  if (!exAreanaData) exAreanaData = std::make_shared<ExAreanaData>();
+  if (!achievementData) achievementData = std::make_shared<AchievementData>();
+  if (!albumData) albumData = std::make_shared<AlbumData>();
+  if (!recordData) recordData = std::make_shared<RecordData>();
+  if (!medalData) medalData = std::make_shared<MedalData>();
+  if (!pvpData) pvpData = std::make_shared<PvPData>();
+  if (!pvpMemberData) pvpMemberData = std::make_shared<PvPMember>();
+  if (!systemFlagData) systemFlagData = std::make_shared<SystemFlagData>();
+  if (!eventData) {
+    eventData = std::make_shared<EventData>();
+    eventData->Initialize();
+  }
+  if (!foodConsumeData) foodConsumeData = std::make_shared<FoodConsumeData>();
+  if (!clock) clock = std::make_shared<GameClock>();
+  if (!timeTreasureBoxData) timeTreasureBoxData = std::make_shared<TimeTreasureBoxData>();
+  if (!dataBackupInfo) dataBackupInfo = std::make_shared<DataBackupInfo>();
+}
+
+void GameData::OnLoad() {
+  eng::Log::Info("GameData.OnLoad. version:" + std::to_string(version) + ", releaseVer:" + std::to_string(releaseVer));
+  if (currentDragon) currentDragon->OnLoad(nullptr);
+  InstantiateMember();
+  systemFlagData->OnLoad();
+  inventory->OnLoad();
+  breederData->OnLoad(*inventory);
+  albumData->OnLoad();
+  pvpMemberData->OnLoad();
+  eng::Log::Info("GameData.OnLoad. uuid:" + uuid.value_or(""));
+}
+
+void GameData::AddMoney(int32_t add, [[maybe_unused]] bool withUpdateUI) {
+  __money += add;
+  // The counter is 32-bit and counts the full amount, so it stops at its limit instead of wrapping.
+  recordData->earnMoney = static_cast<int32_t>(std::clamp<int64_t>(
+      int64_t{recordData->earnMoney} + add, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  if (__money > MoneyMax) __money = MoneyMax;
+}
+
+void GameData::ConsumeMoney(int64_t amount) { __money = std::max<int64_t>(0, __money - amount); }
+
+void GameData::AddDP(int64_t add) { dailyPoint = std::min(dailyPoint + add, DailyPointMax); }
+
+void GameData::ConsumeDP(int32_t dp) { dailyPoint = std::max<int64_t>(0, dailyPoint - dp); }
+
+void GameData::UpdateTurnRandomSeed() {
+  turnRandomSeed = eng::Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+void GameData::ApplyTurnRandomSeed() {
+  eng::Random::InitState(turnRandomSeed);
+  UpdateTurnRandomSeed();
+}
+
+void GameData::ResetAreanaData() { areanaData = std::make_shared<AreanaData>(); }
+
+std::shared_ptr<GameData::EachRaceData> GameData::GetOrCreateEachRaceData(MasterEnum::DragonRace race) {
+  auto& entry = dataByRace[race];
+  if (!entry) entry = std::make_shared<EachRaceData>();
+  return entry;
+}
+
+AreanaRank GameData::GetHighestRank(MasterEnum::DragonRace race) { return GetOrCreateEachRaceData(race)->highestRank; }
+
+void GameData::UpdateHighestRank(MasterEnum::DragonRace race, AreanaRank rank) {
+  const auto entry = GetOrCreateEachRaceData(race);
+  if (rank > entry->highestRank) entry->highestRank = rank;
+}
+
+int32_t GameData::GetMapShareCount() {
+  CheckMapShareCountReset();
+  return mapShareCount;
+}
+
+void GameData::CheckMapShareCountReset() {
+  const eng::sys::DateTime now = GameClock::Now();
+  if (CalendarNumber(lastMapShareLimitResetDate()) < CalendarNumber(now)) {
+    mapShareCount = 0;
+    lastMapShareLimitResetDate(now);
+  }
+}
+
+eng::sys::DateTime GameData::lastMapShareLimitResetDate() const {
+  return eng::sys::DateTime(__lastMapShareLimitResetDatTick);
+}
+void GameData::lastMapShareLimitResetDate(const eng::sys::DateTime& date) {
+  __lastMapShareLimitResetDatTick = date.Ticks();
+}
+
+bool GameData::IsEnabledRodBurst() const { return eventData && eventData->IsDoneEvent(kEvent_ZevezizStory); }
+
+eng::sys::DateTime GameData::advAutoTapExpireDate() const { return eng::sys::DateTime(__advAutoTapExpireDateTick); }
+void GameData::advAutoTapExpireDate(const eng::sys::DateTime& date) { __advAutoTapExpireDateTick = date.Ticks(); }
+bool GameData::enabledADVAutoTap() const { return GameClock::Now() <= advAutoTapExpireDate(); }
+
+eng::sys::DateTime GameData::divoDPGaveDate() const { return eng::sys::DateTime(__divoDPGaveDateTick); }
+void GameData::divoDPGaveDate(const eng::sys::DateTime& date) { __divoDPGaveDateTick = date.Ticks(); }
+bool GameData::isDivoAbleToGiveDP() const { return CalendarNumber(GameClock::Now()) > CalendarNumber(divoDPGaveDate()); }

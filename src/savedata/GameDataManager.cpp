@@ -1,0 +1,258 @@
+#include "savedata/GameDataManager.h"
+
+#include <cxxabi.h>
+
+#include <exception>
+#include <functional>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/codec/MsgPackDocument.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "savedata/Crypto.h"
+#include "savedata/SaveFile.h"
+#include "savedata/SaveFileSystem.h"
+
+namespace {
+
+eng::ProcessStatic<GameDataManager*>& Instance() {
+  static eng::ProcessStatic<GameDataManager*> instance(nullptr);
+  return instance;
+}
+
+// Limits for reading a save document: far above what the game writes, low enough that damaged or
+// hostile input cannot make the decoder allocate without bound.
+eng::codec::MsgPackLimits SaveLimits() {
+  eng::codec::MsgPackLimits limits;
+  limits.maxBytes = SaveFileSystem::MaxFileSize;
+  limits.maxArray = 1u << 16;
+  limits.maxMap = 1u << 16;
+  limits.maxStr = 1u << 16;
+  limits.maxBin = 1u << 16;
+  limits.maxExt = 1u << 16;
+  limits.maxDepth = 24;
+  return limits;
+}
+
+std::string ErrorText(const std::exception& e) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+  std::string text = (status == 0 && name) ? name : typeid(e).name();
+  std::free(name);
+  return text + ": " + e.what();
+}
+
+}  // namespace
+
+GameDataManager::GameDataManager() {
+  if (*Instance() == nullptr) *Instance() = this;
+}
+
+GameDataManager::~GameDataManager() {
+  if (*Instance() == this) *Instance() = nullptr;
+}
+
+GameDataManager* GameDataManager::instance() { return *Instance(); }
+
+std::shared_ptr<GameData> GameDataManager::gameData() { return instance() ? instance()->_gameData : nullptr; }
+std::shared_ptr<MapHistoryData> GameDataManager::mapHistoryData() {
+  return instance() ? instance()->_mapHistoryData : nullptr;
+}
+std::shared_ptr<PvPMatchData> GameDataManager::pvpMatchData() { return instance() ? instance()->_pvpMatchData : nullptr; }
+
+std::shared_ptr<LanguageData> GameDataManager::languageData() {
+  GameDataManager* store = instance();
+  if (!store) return nullptr;
+  if (!store->_languageData) {
+    store->LoadLanguage();
+    if (!store->_languageData) {
+      auto made = std::make_shared<LanguageData>();
+      made->Initialize();
+      store->_languageData = made;
+    }
+  }
+  return store->_languageData;
+}
+
+std::string GameDataManager::saveFolder() { return eng::Application::persistentDataPath() + "/"; }
+std::string GameDataManager::savePath() { return saveFolder() + "Daza.sd"; }
+std::string GameDataManager::historySavePath() { return saveFolder() + "Caxus.sd"; }
+std::string GameDataManager::languageSavePath() { return saveFolder() + "Kiccho.sd"; }
+std::string GameDataManager::pvpMatchSavePath() { return saveFolder() + "Indrus.sd"; }
+std::vector<std::string> GameDataManager::saveDataPathes() {
+  return {savePath(), historySavePath(), languageSavePath(), pvpMatchSavePath()};
+}
+std::string GameDataManager::zipDataPath() { return saveFolder() + "backup.sd"; }
+std::string GameDataManager::MakeShadowPath(const std::string& path) { return SaveFile::MakeShadowPath(path); }
+
+template <class T>
+bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& path) {
+  try {
+    SaveWriter w;
+    savefmt::Value<std::shared_ptr<T>>::Write(w, record);
+    const auto encrypted = Crypto::Encrypt(w.bytes());
+    if (!encrypted) throw std::runtime_error("the record could not be encrypted");
+    SaveFile::Write(path, *encrypted);
+    eng::Log::Info("<color=cyan>Save:" + path + " (" + std::to_string(encrypted->size() / 1024) + "KB)</color>");
+    return true;
+  } catch (const std::exception& e) {
+    eng::Log::Error("Save failed: " + path + "\n" + ErrorText(e));
+    return false;
+  }
+}
+
+template <class T>
+std::shared_ptr<T> GameDataManager::Load(std::span<const uint8_t> bytes) {
+  const auto plain = Crypto::Decrypt(bytes);
+  if (!plain) throw std::runtime_error("the save file could not be decrypted");
+  const auto doc = eng::codec::MsgPackDocument::Decode(*plain, SaveLimits());
+  return savefmt::Value<std::shared_ptr<T>>::Read(doc.root());
+}
+
+template <class T>
+void GameDataManager::LoadSaveData(const std::string& path, std::shared_ptr<T>& out) {
+  out = nullptr;
+  SaveFileSystem& fs = SaveFileSystem::current();
+  const std::string shadow = MakeShadowPath(path);
+  std::shared_ptr<T> record;
+  if (fs.Exists(path)) {
+    try {
+      record = Load<T>(fs.Read(path));
+      eng::Log::Info("<b>Load:" + path + "</b>");
+    } catch (const std::exception& e) {
+      // A damaged file with a readable shadow loads the shadow; with none, the failure stands.
+      if (!fs.Exists(shadow)) throw;
+      const std::exception_ptr mainError = std::current_exception();
+      try {
+        record = Load<T>(fs.Read(shadow));
+      } catch (const std::exception&) {
+        std::rethrow_exception(mainError);
+      }
+      SaveFile::MarkMainDamaged(path);
+      eng::Log::Warning("<b>Load from shadow path:" + path + "</b> (the file could not be read: " + e.what() + ")");
+    }
+  } else if (fs.Exists(shadow)) {
+    // The shadow stays until a new main file is on disk (the next save removes it).
+    record = Load<T>(fs.Read(shadow));
+    eng::Log::Info("<b>Load from shadow path:" + path + "</b>");
+  }
+  // Held before its OnLoad runs, so the load steps already find it as the current record.
+  out = record;
+  if (record) record->OnLoad();
+}
+
+template bool GameDataManager::Save(const std::shared_ptr<GameData>&, const std::string&);
+template bool GameDataManager::Save(const std::shared_ptr<MapHistoryData>&, const std::string&);
+template bool GameDataManager::Save(const std::shared_ptr<LanguageData>&, const std::string&);
+template bool GameDataManager::Save(const std::shared_ptr<PvPMatchData>&, const std::string&);
+template std::shared_ptr<GameData> GameDataManager::Load(std::span<const uint8_t>);
+template std::shared_ptr<MapHistoryData> GameDataManager::Load(std::span<const uint8_t>);
+template std::shared_ptr<LanguageData> GameDataManager::Load(std::span<const uint8_t>);
+template std::shared_ptr<PvPMatchData> GameDataManager::Load(std::span<const uint8_t>);
+template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<GameData>&);
+template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<MapHistoryData>&);
+template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<LanguageData>&);
+template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<PvPMatchData>&);
+
+bool GameDataManager::SaveGameData() { return Save(GameData::current(), savePath()); }
+
+bool GameDataManager::SaveHistory() {
+  eng::Log::Info("SaveHistory");
+  return Save(_mapHistoryData, historySavePath());
+}
+
+bool GameDataManager::SaveLanguage() {
+  eng::Log::Info("SaveLanguage");
+  return Save(languageData(), languageSavePath());
+}
+
+bool GameDataManager::SavePvPMatch() {
+  eng::Log::Info("SavePvPMatch");
+  return Save(_pvpMatchData, pvpMatchSavePath());
+}
+
+void GameDataManager::LoadGameData() {
+  eng::Log::Info("LoadGameData");
+  LoadSaveData(savePath(), _gameData);
+}
+
+void GameDataManager::LoadHistory() {
+  eng::Log::Info("LoadHistory");
+  LoadSaveData(historySavePath(), _mapHistoryData);
+}
+
+void GameDataManager::LoadLanguage() {
+  eng::Log::Info("LoadLanguage");
+  try {
+    LoadSaveData(languageSavePath(), _languageData);
+  } catch (const std::exception& e) {
+    // The language alone is not worth stopping the game for: start with a new choice.
+    eng::Log::Warning("The language file could not be read; a new language record is used.\n" + ErrorText(e));
+    _languageData = nullptr;
+  }
+}
+
+void GameDataManager::LoadPvPMatch() {
+  eng::Log::Info("LoadPvPMatch");
+  LoadSaveData(pvpMatchSavePath(), _pvpMatchData);
+}
+
+std::optional<std::string> GameDataManager::LoadGameDataStep() {
+  std::shared_ptr<GameData> newGame;
+  std::shared_ptr<MapHistoryData> newHistory;
+  std::shared_ptr<PvPMatchData> newMatch;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"load1-1", [&] { LoadGameData(); }},
+      {"load1-2",
+       [&] {
+         if (!_gameData) newGame = std::make_shared<GameData>();
+       }},
+      {"load1-3",
+       [&] {
+         // The store holds the new record before it is set up, so its set-up reads it as current.
+         if (newGame) {
+           _gameData = newGame;
+           newGame->Initialize();
+         }
+       }},
+      {"load2-1", [&] { LoadHistory(); }},
+      {"load2-2",
+       [&] {
+         if (!_mapHistoryData) newHistory = std::make_shared<MapHistoryData>();
+       }},
+      {"load2-3",
+       [&] {
+         if (newHistory) {
+           _mapHistoryData = newHistory;
+           newHistory->Initialize();
+         }
+       }},
+      {"load4-1", [&] { LoadPvPMatch(); }},
+      {"load4-2",
+       [&] {
+         if (!_pvpMatchData) newMatch = std::make_shared<PvPMatchData>();
+       }},
+      {"load4-3",
+       [&] {
+         if (newMatch) {
+           _pvpMatchData = newMatch;
+           newMatch->Initialize();
+         }
+       }},
+  };
+  for (const auto& [code, step] : steps) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      return std::string(code) + "\n" + ErrorText(e);
+    }
+  }
+  return std::nullopt;
+}
+
+void GameDataManager::LoadingFailed(const std::string& errorText) {
+  eng::Log::Error(errorText);
+  eng::Application::Quit();
+}

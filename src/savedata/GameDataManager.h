@@ -1,0 +1,74 @@
+#pragma once
+// The save store: owns the game record and the three side records, knows their files in the private
+// data folder, writes each as one encrypted file under the shadow-copy protocol, reads it back and
+// runs the load step of the system set-up.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "savedata/GameData.h"
+#include "savedata/LanguageData.h"
+#include "savedata/MapHistoryData.h"
+#include "savedata/PvPMatchData.h"
+
+class GameDataManager {
+ public:
+  GameDataManager();
+  ~GameDataManager();
+  GameDataManager(const GameDataManager&) = delete;
+  GameDataManager& operator=(const GameDataManager&) = delete;
+
+  // None until the store has been created.
+  static GameDataManager* instance();
+
+  static std::shared_ptr<GameData> gameData();
+  static std::shared_ptr<MapHistoryData> mapHistoryData();
+  static std::shared_ptr<PvPMatchData> pvpMatchData();
+  // Loaded or made on first read; none while no store exists.
+  static std::shared_ptr<LanguageData> languageData();
+
+  static std::string saveFolder();
+  static std::string savePath();
+  static std::string historySavePath();
+  static std::string languageSavePath();
+  static std::string pvpMatchSavePath();
+  static std::vector<std::string> saveDataPathes();
+  static std::string zipDataPath();
+  static std::string MakeShadowPath(const std::string& path);
+
+  // The load step: the game record, the link history and the PvP opponents, each read or made new.
+  // Gives the failure text (step code, line break, error) of the first step that fails.
+  std::optional<std::string> LoadGameDataStep();
+  // Until the backup container's report exists: log the error text and end the application.
+  static void LoadingFailed(const std::string& errorText);
+
+  // Each writes one record now; false (logged) when it could not be written.
+  bool SaveGameData();
+  bool SaveHistory();
+  bool SaveLanguage();
+  bool SavePvPMatch();
+
+  void LoadGameData();
+  void LoadHistory();
+  void LoadLanguage();
+  void LoadPvPMatch();
+
+  template <class T>
+  static bool Save(const std::shared_ptr<T>& record, const std::string& path);
+  // Decrypts and reads one root record; throws when the bytes do not decrypt or do not read.
+  template <class T>
+  static std::shared_ptr<T> Load(std::span<const uint8_t> bytes);
+  // The record from its file, or from the shadow when the file is missing or cannot be read; none
+  // when neither exists. Throws when no copy can be read. Sets `out`, then runs the record's OnLoad.
+  template <class T>
+  static void LoadSaveData(const std::string& path, std::shared_ptr<T>& out);
+
+ private:
+  std::shared_ptr<GameData> _gameData;
+  std::shared_ptr<MapHistoryData> _mapHistoryData;
+  std::shared_ptr<PvPMatchData> _pvpMatchData;
+  std::shared_ptr<LanguageData> _languageData;
+};
