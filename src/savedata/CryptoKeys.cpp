@@ -2,6 +2,7 @@
 
 #include "engine/codec/Aes256Cbc.h"
 #include "engine/core/Log.h"
+#include "app/VarietyParam.h"
 #include "services/Settings.h"
 
 namespace {
@@ -18,9 +19,9 @@ std::string NewKeyText() {
 }  // namespace
 
 std::optional<std::string> CryptoKeys::SaveDataKey() {
-  Settings& settings = Settings::instance();
-  std::string key = settings.Get(SaveDataKeySetting);
+  std::string key = VarietyParam::SaveDataCryptoKey();
   if (!key.empty()) return key;
+  Settings& settings = Settings::instance();
   settings.Set(SaveDataKeySetting, NewKeyText());
   if (!settings.Save()) {
     settings.Set(SaveDataKeySetting, "");
@@ -28,11 +29,11 @@ std::optional<std::string> CryptoKeys::SaveDataKey() {
     return std::nullopt;
   }
   eng::Log::Info("Made a new save-data key in the settings file");
-  return settings.Get(SaveDataKeySetting);
+  return VarietyParam::SaveDataCryptoKey();
 }
 
 std::optional<std::string> CryptoKeys::BackupDataKey() {
-  std::string key = Settings::instance().Get(BackupDataKeySetting);
+  std::string key = VarietyParam::BackupDataCryptoKey();
   if (key.empty()) return std::nullopt;
   return key;
 }

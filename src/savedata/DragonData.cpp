@@ -1,7 +1,8 @@
 #include "savedata/DragonData.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "engine/sys/Format.h"
 
 namespace {
 const savefmt::PositionalFormat kDragonDataBattleResultFormat{&DragonData::BattleResult::totalBattle, &DragonData::BattleResult::totalWin};
@@ -16,9 +17,7 @@ SAVE_RECORD_FORMAT(DragonData::Specials, kDragonDataSpecialsFormat)
 SAVE_RECORD_FORMAT(DragonData, kDragonDataFormat)
 
 void DragonData::OnLoad(std::shared_ptr<ITreasurePossession> treasurePossessionOverride) {
-  char idText[16];
-  std::snprintf(idText, sizeof idText, "%04d", ID);
-  IDStr = idText;
+  IDStr = eng::sys::Format("{0:D4}", ID);
   // Outside documents may carry fewer slots than the record has; the missing ones are empty.
   abilities.resize(AbilityMaxNum);
   for (auto& slot : abilities) {

@@ -7,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
-#include "engine/codec/Aes256Cbc.h"
+#include "engine/sys/Guid.h"
 #include "savedata/GameDataManager.h"
 
 namespace {
@@ -64,21 +64,6 @@ namespace {
 
 constexpr auto kEvent_ZevezizStory = static_cast<MasterEnum::Event>(6);
 
-// A random (version 4) GUID in its 36-character lower-case text form.
-std::string NewGuidText() {
-  auto b = eng::codec::Aes256Cbc::RandomBytes(16);
-  b[6] = static_cast<uint8_t>((b[6] & 0x0f) | 0x40);
-  b[8] = static_cast<uint8_t>((b[8] & 0x3f) | 0x80);
-  static constexpr char digits[] = "0123456789abcdef";
-  std::string text;
-  for (size_t i = 0; i < b.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-    text += digits[b[i] >> 4];
-    text += digits[b[i] & 15];
-  }
-  return text;
-}
-
 // "1.2.3" gives 1002003: each dot-separated part times 1000 per place from the right; a part that is
 // not a number counts 0.
 int32_t ConvertVersionAtoI(const std::string& text) {
@@ -122,7 +107,7 @@ void GameData::Initialize() {
 }
 
 void GameData::InstantiateMember() {
-  if (!uuid || uuid->empty()) uuid = NewGuidText();
+  if (!uuid || uuid->empty()) uuid = eng::sys::Guid::NewGuid().ToString();
   if (!advData) advData = std::make_shared<ADVData>();
   if (!advOpenData) advOpenData = std::make_shared<ADVOpenData>();
   if (!inventory) {

@@ -1,0 +1,91 @@
+// Saving and loading a full game record (a dragon with every slot used, 60 maps, 999 of many items,
+// a full album) through the cipher and the atomic shadow-copy write, against the raw encode+encrypt
+// cost of the same record. The disk flush is left out (a file layer without fsync) so the figures
+// measure the store, not the disk.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../tests/savedata/SampleRecords.h"
+#include "engine/codec/MsgPackDocument.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/sys/TimeZone.h"
+#include "savedata/Crypto.h"
+#include "savedata/GameDataManager.h"
+#include "savedata/SaveFileSystem.h"
+#include "services/Settings.h"
+
+namespace {
+
+// The disk without its flushes.
+class NoFlushFileSystem final : public SaveFileSystem {
+ public:
+  bool Exists(const std::string& path) const override { return disk_->Exists(path); }
+  std::vector<uint8_t> Read(const std::string& path) const override { return disk_->Read(path); }
+  void Write(const std::string& path, std::span<const uint8_t> bytes) override { disk_->Write(path, bytes); }
+  void Flush(const std::string&) override {}
+  void Rename(const std::string& from, const std::string& to) override {
+    std::filesystem::rename(from, to);
+  }
+  void Remove(const std::string& path) override { disk_->Remove(path); }
+
+ private:
+  std::shared_ptr<SaveFileSystem> disk_ = SaveFileSystem::Disk();
+};
+
+struct Setup {
+  Setup() {
+    eng::Log::SetConsole(false);
+    eng::Log::SetEnabled(false);
+    folder = std::filesystem::temp_directory_path() / "scalegrove-save-bench";
+    std::filesystem::create_directories(folder);
+    eng::Application::SetPersistentDataPath(folder.string());
+    Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefgh");
+    eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
+    SaveFileSystem::Install(std::make_shared<NoFlushFileSystem>());
+    game = sample::FullGameData();
+  }
+  std::filesystem::path folder;
+  std::shared_ptr<GameData> game;
+};
+
+Setup& S() {
+  static Setup setup;
+  return setup;
+}
+
+void BM_RawEncodeEncrypt(benchmark::State& state) {
+  auto& s = S();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    SaveWriter w;
+    Serialize(w, *s.game);
+    auto encrypted = Crypto::Encrypt(w.bytes());
+    bytes = encrypted->size();
+    benchmark::DoNotOptimize(encrypted);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RawEncodeEncrypt)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveGameRecord(benchmark::State& state) {
+  auto& s = S();
+  const std::string path = (s.folder / "Daza.sd").string();
+  for (auto _ : state) benchmark::DoNotOptimize(GameDataManager::Save(s.game, path));
+}
+BENCHMARK(BM_SaveGameRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGameRecord(benchmark::State& state) {
+  auto& s = S();
+  const std::string path = (s.folder / "Daza.sd").string();
+  GameDataManager::Save(s.game, path);
+  const auto bytes = SaveFileSystem::current().Read(path);
+  for (auto _ : state) benchmark::DoNotOptimize(GameDataManager::Load<GameData>(bytes));
+}
+BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
