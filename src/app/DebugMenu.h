@@ -1,0 +1,11 @@
+#pragma once
+// The debug menu is not part of a running application: it removes itself when created.
+#include "app/SingletoneBehaviour.h"
+#include "engine/core/ComponentType.h"
+
+class DebugMenu : public SingletoneBehaviour<DebugMenu> {
+  ENG_COMPONENT(DebugMenu)
+
+ protected:
+  void OnCreated() override;
+};

@@ -1,0 +1,100 @@
+#include "app/SystemObject.h"
+
+#include "app/AppConst.h"
+#include "app/AppTicker.h"
+#include "app/LocalizeTextHelper.h"
+#include "app/Utility.h"
+#include "engine/core/Application.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Waits.h"
+#include "masterdata/MasterDataExtension.h"
+#include "savedata/GameDataManager.h"
+#include "services/OpeningLink.h"
+#include "services/RemoteSettings.h"
+#include "services/SocialPosting.h"
+
+namespace {
+void LogStep(const char* label) { eng::Log::Info(std::string(label) + std::to_string(eng::Time::frameCount())); }
+
+// The language of a first launch: Japanese on a Japanese system, else English.
+Language SavedLanguage() {
+  return eng::Application::systemLanguage() == eng::SystemLanguage::Japanese ? Language::JP : Language::EN;
+}
+}  // namespace
+
+void SystemObject::OnCreated() {
+  SingletoneBehaviour::OnCreated();
+  eng::Log::SetEnabled(false);
+  if (instance() != this) {
+    eng::Log::Error("Duplicate SystemObject instance");
+    eng::Destroy(gameObject());
+    return;
+  }
+  eng::Application::SetTargetFrameRate(60);
+  eng::Log::Info("AppVersion: " + eng::Application::version());
+  eng::Log::Info("ReleaseVersion: " + std::to_string(AppConst::ReleaseVersion));
+  eng::Log::Info("PvPNetDataVersion: " + std::to_string(AppConst::PvPNetDataVersion));
+  SocialPosting::instance().Init();
+  SocialPosting::instance().RestoreSession();
+  eng::Application::SetMultiTouchEnabled(false);
+  RemoteSettings::instance().Updated.Add(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
+  OpeningLink::instance().onOpenUrl.Add(
+      eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
+  subscribed_ = true;
+}
+
+void SystemObject::OnRemoved() {
+  if (subscribed_) {
+    RemoteSettings::instance().Updated.Remove(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
+    OpeningLink::instance().onOpenUrl.Remove(
+        eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
+  }
+  SingletoneBehaviour::OnRemoved();
+}
+
+void SystemObject::HandleRemoteUpdate() {
+  eng::Log::Info("HandleRemoteUpdate");
+  _requireVersion = RemoteSettings::instance().GetString("require_ver");
+}
+
+bool SystemObject::CheckRequireVersion() const {
+  if (!_requireVersion) return true;
+  return Utility::ConvertVersionAtoI(eng::Application::version()) >= Utility::ConvertVersionAtoI(*_requireVersion);
+}
+
+std::optional<std::string> SystemObject::FetchOpenURL() {
+  auto url = OpeningLink::instance().FetchURL();
+  eng::Log::Info("FetchURL: " + url.value_or(""));
+  return url;
+}
+
+void SystemObject::OnOpenUrl(const std::string& callbackText) {
+  eng::Log::Info("OnOpenUrl: " + callbackText);
+  auto url = FetchOpenURL();
+  if (!url || url->empty()) return;
+}
+
+eng::Routine SystemObject::CoSystemSetup() {
+  LogStep("Begin system setup:");
+  LogStep("AdUtility.CoSystemSetup:");
+  LogStep("Wait GameDataManager.instance != null:");
+  while (GameDataManager::instance() == nullptr) co_await eng::NextFrame();
+  LogStep("AudioManager.instance.Setup:");
+  LogStep("LocalizeTextHelper.Load:");
+  LocalizeTextHelper::Load(SavedLanguage());
+  LogStep("MasterData.MasterDataExtension.Preprocess:");
+  MasterData::MasterDataExtension::Preprocess();
+  LogStep("GameDataManager.instance.CoLoadGameData:");
+  {
+    GameDataManager* manager = GameDataManager::instance();
+    co_await manager->StartCoroutine(manager->CoLoadGameData());
+  }
+  LogStep("BackKeyObserver.StartObserve:");
+  eng::Log::Info("============== Done system setup:" + std::to_string(eng::Time::frameCount()) +
+                 " =====================");
+  *systemSetupDone = true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The system object: exists before the first scene and lives until the process ends; runs the
+// system set-up that every other manager waits for.
+#include <optional>
+#include <string>
+
+#include "app/SingletoneBehaviour.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/ProcessStatic.h"
+
+class SystemObject : public SingletoneBehaviour<SystemObject> {
+  ENG_COMPONENT(SystemObject)
+
+ public:
+  static inline eng::ProcessStatic<bool> systemSetupDone{false};
+
+  void HandleRemoteUpdate();
+  // True while no required version has arrived, or when this version is at least the required one.
+  bool CheckRequireVersion() const;
+  // The URL that opened the application; none or empty when no link did.
+  static std::optional<std::string> FetchOpenURL();
+  // A link opens the running application.
+  void OnOpenUrl(const std::string& callbackText);
+
+  int32_t uiLayerMask() const { return _uiLayerMask; }
+
+ protected:
+  void OnCreated() override;
+  void OnRemoved() override;
+
+ private:
+  friend class SingletoneBehaviourBase;
+  // The set-up sequence, run by the start routine of the system object only.
+  eng::Routine CoSystemSetup();
+
+  int32_t _uiLayerMask = 0;
+  std::optional<std::string> _requireVersion;
+  bool subscribed_ = false;
+};
