@@ -89,10 +89,7 @@ eng::Routine SystemObject::CoSystemSetup() {
   LogStep("MasterData.MasterDataExtension.Preprocess:");
   MasterData::MasterDataExtension::Preprocess();
   LogStep("GameDataManager.instance.CoLoadGameData:");
-  {
-    GameDataManager* manager = GameDataManager::instance();
-    co_await manager->StartCoroutine(manager->CoLoadGameData());
-  }
+  co_await GameDataManager::instance()->CoLoadGameData();
   LogStep("BackKeyObserver.StartObserve:");
   eng::Log::Info("============== Done system setup:" + std::to_string(eng::Time::frameCount()) +
                  " =====================");

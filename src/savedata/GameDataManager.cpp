@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/core/Waits.h"
 #include "savedata/Crypto.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SaveFileSystem.h"
@@ -250,6 +251,14 @@ std::optional<std::string> GameDataManager::LoadGameDataStep() {
     }
   }
   return std::nullopt;
+}
+
+eng::Routine GameDataManager::CoLoadGameData() {
+  if (auto failure = LoadGameDataStep()) {
+    LoadingFailed(*failure);
+    co_return;
+  }
+  co_await eng::NextFrame();
 }
 
 void GameDataManager::LoadingFailed(const std::string& errorText) {

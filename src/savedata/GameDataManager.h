@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "savedata/GameData.h"
 #include "savedata/LanguageData.h"
 #include "savedata/MapHistoryData.h"
@@ -42,6 +43,8 @@ class GameDataManager {
   // The load step: the game record, the link history and the PvP opponents, each read or made new.
   // Gives the failure text (step code, line break, error) of the first step that fails.
   std::optional<std::string> LoadGameDataStep();
+  // The system set-up's load: runs the load step and ends one frame later, or reports the failure.
+  eng::Routine CoLoadGameData();
   // Until the backup container's report exists: log the error text and end the application.
   static void LoadingFailed(const std::string& errorText);
 

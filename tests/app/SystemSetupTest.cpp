@@ -32,11 +32,16 @@ class SystemSetupTest : public eng::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
+    dataDir_ = std::filesystem::temp_directory_path() / ("sg-setup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    eng::Application::SetPersistentDataPath(dataDir_.string());
     sink_ = eng::Log::AddSink([this](const eng::LogEntry& e) { lines_.emplace_back(eng::Time::frameCount(), e.message); });
   }
   void TearDown() override {
     eng::Log::RemoveSink(sink_);
     EngineTest::TearDown();
+    std::filesystem::remove_all(dataDir_);
   }
   eng::GameObject* MakeSystem() {
     auto* go = eng::GameObject::Create("_System");
@@ -44,6 +49,7 @@ class SystemSetupTest : public eng::test::EngineTest {
     go->AddComponent<AppTicker>();
     return go;
   }
+  std::filesystem::path dataDir_;
   std::vector<std::pair<int, std::string>> lines_;
   int sink_ = 0;
 };
@@ -57,7 +63,7 @@ TEST_F(SystemSetupTest, SetupRunsItsStepsInOrderAndOthersBecomeReadyAFrameLater)
   Step(3);
   EXPECT_FALSE(*SystemObject::systemSetupDone);
   const int before = eng::Time::frameCount();
-  eng::GameObject::Create("GameData")->AddComponent<GameDataManager>();
+  GameDataManager manager;
   ASSERT_TRUE(StepUntil([] { return *SystemObject::systemSetupDone; }));
 
   const std::vector<std::string> labels = {"Begin system setup:",
