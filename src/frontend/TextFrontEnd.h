@@ -1,0 +1,24 @@
+#pragma once
+// The text front end: after each frame it prints what changed on screen (the loaded scenes and the
+// tree of active objects), and it turns commands into engine input.
+#include <ostream>
+#include <string>
+
+#include "frontend/FrontEndCommand.h"
+
+class TextFrontEnd {
+ public:
+  explicit TextFrontEnd(std::ostream& out) : out_(out) {}
+
+  // Prints the screen when it differs from what was printed last, and the end of the system set-up once.
+  void AfterFrame();
+  // The current screen as text.
+  std::string Describe() const;
+  // show, tap, back, type; wait and quit belong to the runner. False when the command failed (explained).
+  bool Execute(const FrontEndCommand& command);
+
+ private:
+  std::ostream& out_;
+  std::string lastScreen_;
+  bool setupDoneShown_ = false;
+};
