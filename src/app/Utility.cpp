@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "battle/BattleRandom.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Parse.h"
 
@@ -82,4 +84,17 @@ std::vector<int32_t> Utility::MakeRandomIndices(int32_t min, int32_t count, int3
     pool.erase(pool.begin() + position);
   }
   return result;
+}
+
+// ---- Scene objects ----
+
+std::string Utility::MakeHierarchyPath(const eng::Transform* node) {
+  std::vector<const eng::Transform*> chain;
+  for (const eng::Transform* t = node; t; t = t->parent()) chain.push_back(t);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += (*it)->gameObject()->name();
+  }
+  return path;
 }

@@ -9,6 +9,10 @@
 
 #include "engine/core/Log.h"
 
+namespace eng {
+class Transform;
+}
+
 class Utility {
  public:
   // ---- Numbers ----
@@ -34,6 +38,10 @@ class Utility {
   static int32_t LotteryByRateArray(std::span<const int32_t> rates, int32_t totalRate, int64_t rnd);
   // indicesNum different values from min .. min + count - 1, in draw order (fewer when the pool runs out).
   static std::vector<int32_t> MakeRandomIndices(int32_t min, int32_t count, int32_t indicesNum);
+
+  // ---- Scene objects ----
+  // The names of the node and its ancestors from the root down, joined by "/".
+  static std::string MakeHierarchyPath(const eng::Transform* node);
 
   // ---- Lists ----
   // The element at the index clamped into the list; the default value (and an error) for an empty list.
