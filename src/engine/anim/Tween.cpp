@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/anim/TweenCore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/ProcessStatic.h"
 
 namespace eng {
@@ -185,6 +187,7 @@ class SequenceCore final : public TweenBase {
 struct Registry {
   Registry() { tweens.reserve(64); }
   std::vector<std::shared_ptr<TweenBase>> tweens;
+  Engine* hookedEngine = nullptr;  // a new engine gets the hooks again
 };
 
 ProcessStatic<Registry>& Tweens() {
@@ -192,11 +195,31 @@ ProcessStatic<Registry>& Tweens() {
   return registry;
 }
 
+void NormalHook() { Tween::Update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }
+void LateHook() { Tween::Update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }
+void FixedHook() {
+  // A fixed step is fixedDeltaTime of scaled time; none runs while the time scale is 0.
+  float scale = Time::timeScale();
+  float step = Time::fixedDeltaTime();
+  Tween::Update(UpdateType::Fixed, step, scale > 0.f ? step / scale : step);
+}
+
+void Register(std::shared_ptr<TweenBase> core) {
+  Registry& r = *Tweens();
+  if (Engine* e = Engine::current(); e && r.hookedEngine != e) {
+    r.hookedEngine = e;
+    e->AddPhaseHook(FramePhase::FixedSteps, &FixedHook);
+    e->AddPhaseHook(FramePhase::Animations, &NormalHook);
+    e->AddPhaseHook(FramePhase::LateUpdate, &LateHook);
+  }
+  r.tweens.push_back(std::move(core));
+}
+
 template <class T>
 Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
   auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end);
   core->duration = duration;
-  Tweens()->tweens.push_back(core);
+  Register(core);
   return Tween(core);
 }
 
@@ -220,7 +243,7 @@ Tween Tween::Value(float from, float to, float duration, std::function<void(floa
   auto core = std::make_shared<detail::ValueTween<float>>(nullptr, std::move(onValue), to);
   core->SetStart(from);
   core->duration = duration;
-  detail::Tweens()->tweens.push_back(core);
+  detail::Register(core);
   return Tween(core);
 }
 
@@ -326,7 +349,7 @@ void Tween::KillAll() {
 Sequence Sequence::Create() {
   auto core = std::make_shared<detail::SequenceCore>();
   core->ease = Ease::Linear;
-  detail::Tweens()->tweens.push_back(core);
+  detail::Register(core);
   return Sequence(core);
 }
 

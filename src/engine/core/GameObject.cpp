@@ -6,11 +6,12 @@
 #include "engine/core/ObjectLife.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneData.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {
-  auto t = std::unique_ptr<Transform>(new Transform());
+GameObject::GameObject(std::string name, bool rect) : Object(std::move(name)) {
+  auto t = rect ? std::unique_ptr<Transform>(new RectTransform()) : std::unique_ptr<Transform>(new Transform());
   t->gameObject_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
@@ -23,7 +24,18 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+  return Place(std::unique_ptr<GameObject>(new GameObject(std::move(name))), parent);
+}
+
+GameObject* GameObject::CreateRect(std::string name, Transform* parent) {
+  return Place(std::unique_ptr<GameObject>(new GameObject(std::move(name), true)), parent);
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetachedRect(std::string name) {
+  return std::unique_ptr<GameObject>(new GameObject(std::move(name), true));
+}
+
+GameObject* GameObject::Place(std::unique_ptr<GameObject> go, Transform* parent) {
   if (parent) return ObjectLife::Attach(std::move(go), parent, nullptr);
   Engine* engine = Engine::current();
   if (!engine) {

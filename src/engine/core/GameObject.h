@@ -24,6 +24,9 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name, Transform* parent = nullptr);
   // A node outside every scene (documents, templates, clones being built): no hooks run on it.
   static std::unique_ptr<GameObject> CreateDetached(std::string name);
+  // The same for canvas nodes: their transform is a RectTransform.
+  static GameObject* CreateRect(std::string name, Transform* parent = nullptr);
+  static std::unique_ptr<GameObject> CreateDetachedRect(std::string name);
   ~GameObject() override;
 
   Transform* transform() const { return transform_; }
@@ -85,7 +88,8 @@ class GameObject final : public Object {
  private:
   friend struct ObjectLife;
   friend class Transform;
-  explicit GameObject(std::string name);
+  explicit GameObject(std::string name, bool rect = false);
+  static GameObject* Place(std::unique_ptr<GameObject> go, Transform* parent);
   Component* Attach(std::unique_ptr<Component> c);
   SceneData* sceneOf() const;
   template <class T>

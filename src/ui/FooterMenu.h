@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+// The footer's scene buttons (bit values).
+enum class FooterMenu : int32_t {
+  _None = 0,
+  Garden = 1,
+  Adventure = 2,
+  Areana = 4,
+  MISC = 8,
+};
