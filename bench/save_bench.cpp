@@ -42,7 +42,7 @@ struct Setup {
     folder = std::filesystem::temp_directory_path() / "scalegrove-save-bench";
     std::filesystem::create_directories(folder);
     eng::Application::SetPersistentDataPath(folder.string());
-    Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefgh");
+    Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefg");
     eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
     SaveFileSystem::Install(std::make_shared<NoFlushFileSystem>());
     game = sample::FullGameData();
@@ -63,7 +63,7 @@ void BM_RawEncodeEncrypt(benchmark::State& state) {
     SaveWriter w;
     Serialize(w, *s.game);
     auto encrypted = Crypto::Encrypt(w.bytes());
-    bytes = encrypted->size();
+    bytes = encrypted ? encrypted->size() : 0;
     benchmark::DoNotOptimize(encrypted);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -73,7 +73,9 @@ BENCHMARK(BM_RawEncodeEncrypt)->Unit(benchmark::kMicrosecond);
 void BM_SaveGameRecord(benchmark::State& state) {
   auto& s = S();
   const std::string path = (s.folder / "Daza.sd").string();
-  for (auto _ : state) benchmark::DoNotOptimize(GameDataManager::Save(s.game, path));
+  for (auto _ : state) {
+    if (!GameDataManager::Save(s.game, path)) state.SkipWithError("save failed");
+  }
 }
 BENCHMARK(BM_SaveGameRecord)->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,20 @@
 #include "savedata/DragonData.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "app/AppConst.h"
+#include "app/Utility.h"
+#include "engine/random/Random.h"
 #include "engine/sys/Format.h"
+#include "masterdata/Ability.h"
+#include "masterdata/AbilityKind.h"
+#include "masterdata/DragonPersonality.h"
+#include "masterdata/DragonRace.h"
+#include "masterdata/Special.h"
+#include "savedata/GameData.h"
 
 namespace {
 const savefmt::PositionalFormat kDragonDataBattleResultFormat{&DragonData::BattleResult::totalBattle, &DragonData::BattleResult::totalWin};
@@ -24,10 +36,190 @@ void DragonData::OnLoad(std::shared_ptr<ITreasurePossession> treasurePossessionO
     if (!slot) slot = std::make_shared<AbilityData>();
   }
   if (!specials) specials = std::make_shared<Specials>();
-  specials->__ary.resize(Specials::SlotNum, 0);
   if (!battleResult) battleResult = std::make_shared<BattleResult>();
   individualRates.resize(StatusNum, 1.0f);
+  raceData = MasterData::DragonRace::Select(race);
+  personalityData = MasterData::DragonPersonality::Select(personality);
+  for (auto& slot : abilities) slot->OnLoad();
+  specials->OnLoad();
   _treasurePossession = std::move(treasurePossessionOverride);
+  InitializeAddedStatus();
+  if (_treasurePossession) _treasurePossession->ObserveChangeNum(shared_from_this());
 }
 
-void DragonData::OnTreasurePossesNumChanged() {}
+void DragonData::OnTreasurePossesNumChanged() { InitializeAddedStatus(); }
+
+namespace {
+
+const MasterData::Special* SpecialRow(int16_t id) {
+  return MasterData::Special::Select(static_cast<MasterEnum::Special>(id));
+}
+
+}  // namespace
+
+void DragonData::AbilityData::Change(MasterEnum::Ability newID, bool withInitializeAddedStatus) {
+  if (newID == ID()) return;
+  __ID = static_cast<int16_t>(newID);
+  OnLoad();
+  if (withInitializeAddedStatus) {
+    if (const auto game = GameData::current(); game && game->currentDragon) game->currentDragon->InitializeAddedStatus();
+  }
+}
+
+void DragonData::AbilityData::OnLoad() {
+  data = MasterData::Ability::Select(ID());
+  kindData = data ? MasterData::AbilityKind::Select(data->kind()) : nullptr;
+}
+
+MasterEnum::Special DragonData::Specials::Item(int32_t i) const {
+  if (i < 0 || i >= Length()) {
+    throw std::out_of_range("意図しないIndexです i:" + std::to_string(i) + ", len:" + std::to_string(Length()));
+  }
+  return static_cast<MasterEnum::Special>(__ary[static_cast<size_t>(i)]);
+}
+
+void DragonData::Specials::Set(const std::vector<MasterEnum::Special>& setAry) {
+  for (size_t i = 0; i < std::min<size_t>(SlotNum, setAry.size()); ++i) __ary[i] = static_cast<int16_t>(setAry[i]);
+  LoadMasterData();
+}
+
+const MasterData::Special* DragonData::Specials::GetData(int32_t slot) const {
+  return slot < 0 || slot >= Length() ? nullptr : mstAry[static_cast<size_t>(slot)];
+}
+
+void DragonData::Specials::Change(MasterEnum::Special newID, int32_t oldSlot) {
+  if (oldSlot < 0 || oldSlot >= Length() || Item(oldSlot) == newID) return;
+  __ary[static_cast<size_t>(oldSlot)] = static_cast<int16_t>(newID);
+  LoadMasterData();
+}
+
+void DragonData::Specials::Change(MasterEnum::Special oldID, MasterEnum::Special newID) {
+  for (int32_t i = 0; i < Length(); ++i) {
+    if (Item(i) == oldID) {
+      Change(newID, i);
+      return;
+    }
+  }
+}
+
+void DragonData::Specials::LoadMasterData() {
+  __ary.resize(SlotNum, 0);
+  for (size_t i = 0; i < SlotNum; ++i) mstAry[i] = SpecialRow(__ary[i]);
+}
+
+std::shared_ptr<DragonData> DragonData::Create(MasterEnum::DragonRace race, bool ignoreStatusNoise) {
+  auto d = std::make_shared<DragonData>();
+  d->ID = static_cast<int32_t>(race);
+  d->IDStr = eng::sys::Format("{0:D4}", d->ID);
+  d->name = std::string();
+  d->race = race;
+  d->raceData = MasterData::DragonRace::Select(race);
+  const MasterData::DragonRace* row = d->raceData;
+  const float r = row ? static_cast<float>(row->randomRate()) / 100.0f : 0.0f;
+  for (auto& rate : d->individualRates) rate = ignoreStatusNoise ? 1.0f : eng::Random::Range(1.0f - r, 1.0f + r);
+  const auto& personalities = MasterData::DragonPersonality::recoards();
+  if (personalities.size() > 1) {
+    const auto k = static_cast<size_t>(eng::Random::Range(1, static_cast<int32_t>(personalities.size())));
+    d->personality = personalities[k].id();
+    d->personalityData = &personalities[k];
+  }
+  if (row) {
+    const Statuses base = {row->HP(), row->POW(), row->HIT(), row->DEF(), row->AVO(), row->SPD()};
+    Statuses values{};
+    for (int32_t i = 0; i < StatusNum; ++i) values[i] = Utility::RoundToInt(d->individualRates[i] * static_cast<float>(base[i]));
+    d->_baseHP = static_cast<int16_t>(values[0]);
+    d->_basePOW = static_cast<int16_t>(values[1]);
+    d->_baseHIT = static_cast<int16_t>(values[2]);
+    d->_baseDEF = static_cast<int16_t>(values[3]);
+    d->_baseAVO = static_cast<int16_t>(values[4]);
+    d->_baseSPD = static_cast<int16_t>(values[5]);
+    d->InitializeAbilities(row->abilities());
+    d->specials->Set(row->specials());
+    const auto game = GameData::current();
+    const int32_t bond = game ? game->additionalTurn : 0;
+    d->__contractPeriod = static_cast<int8_t>(std::min(bond + row->contractPeriod(), AppConst::MaxInitialContractPeriod));
+  }
+  d->aiSetID = 0;
+  d->OnLoad(nullptr);
+  return d;
+}
+
+void DragonData::InitializeAbilities(const std::vector<MasterEnum::Ability>& abilityIDs) {
+  abilities.assign(AbilityMaxNum, nullptr);
+  for (size_t i = 0; i < static_cast<size_t>(AbilityMaxNum); ++i) {
+    abilities[i] = std::make_shared<AbilityData>();
+    abilities[i]->Change(i < abilityIDs.size() ? abilityIDs[i] : MasterEnum::Ability{}, false);
+    abilities[i]->OnLoad();
+  }
+  InitializeAddedStatus();
+}
+
+void DragonData::InitializeAddedStatus() {
+  addedStatusValues = {};
+  for (const auto& slot : abilities) {
+    if (!slot || slot->__ID == 0 || !slot->data) continue;
+    const MasterData::Ability& a = *slot->data;
+    const Statuses add = {a.addHP(), a.addPOW(), a.addHIT(), a.addDEF(), a.addAVO(), a.addSPD()};
+    for (int32_t i = 0; i < StatusNum; ++i) addedStatusValues[i] += add[i];
+  }
+}
+
+void DragonData::IncreaseTurn(int32_t addNum) {
+  __contractTurn = static_cast<int8_t>(std::min(contractTurn() + addNum, contractPeriod()));
+  if (const auto game = GameData::current()) ++game->totalTurn;
+}
+
+void DragonData::AddMaxTurn(int32_t turn) {
+  __contractPeriod = static_cast<int8_t>(std::min(contractPeriod() + turn, AppConst::MaxContractPeriod));
+}
+
+int32_t DragonData::Final(int32_t status) const {
+  const int32_t s = GetBaseStatusValues()[status] + addedStatusValues[status];
+  return s >= 2 ? s : 1;
+}
+
+DragonData::Statuses DragonData::GetStatusValues() const { return {HP(), POW(), HIT(), DEF(), AVO(), SPD()}; }
+
+DragonData::Statuses DragonData::GetBaseStatusValues() const {
+  return {_baseHP, _basePOW, _baseHIT, _baseDEF, _baseAVO, _baseSPD};
+}
+
+void DragonData::SetBaseStatusValues(const Statuses& setValues) {
+  _baseHP = static_cast<int16_t>(setValues[0]);
+  _basePOW = static_cast<int16_t>(setValues[1]);
+  _baseHIT = static_cast<int16_t>(setValues[2]);
+  _baseDEF = static_cast<int16_t>(setValues[3]);
+  _baseAVO = static_cast<int16_t>(setValues[4]);
+  _baseSPD = static_cast<int16_t>(setValues[5]);
+}
+
+DragonData::Statuses DragonData::GetGrowStatusValues() const {
+  Statuses grow{};
+  if (!raceData || !personalityData) return grow;
+  const std::array<float, StatusNum> personal = {personalityData->hpRate(),  personalityData->powRate(),
+                                                 personalityData->hitRate(), personalityData->defRate(),
+                                                 personalityData->avoRate(), personalityData->spdRate()};
+  const Statuses raceRates = {raceData->HPRate(),  raceData->POWRate(), raceData->HITRate(),
+                              raceData->DEFRate(), raceData->AVORate(), raceData->SPDRate()};
+  for (int32_t i = 0; i < StatusNum; ++i) {
+    const float product = personal[i] * static_cast<float>(raceRates[i]) * individualRates[static_cast<size_t>(i)];
+    grow[i] = static_cast<int32_t>(product);
+  }
+  return grow;
+}
+
+int32_t DragonData::GetTreasureNum() const {
+  return _treasurePossession && raceData ? _treasurePossession->PossessNum(raceData->seqNumber()) : 0;
+}
+
+int32_t DragonData::GetLearnedAiblityNum() const {
+  int32_t n = 0;
+  for (const auto& slot : abilities) n += slot && slot->__ID != 0;
+  return n;
+}
+
+int32_t DragonData::GetLearnedSpecialNum() const {
+  int32_t n = 0;
+  for (const int16_t id : specials->__ary) n += id != 0;
+  return n;
+}

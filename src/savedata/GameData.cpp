@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
@@ -64,27 +65,6 @@ namespace {
 
 constexpr auto kEvent_ZevezizStory = static_cast<MasterEnum::Event>(6);
 
-// "1.2.3" gives 1002003: each dot-separated part times 1000 per place from the right; a part that is
-// not a number counts 0.
-int32_t ConvertVersionAtoI(const std::string& text) {
-  int64_t value = 0;
-  size_t start = 0;
-  while (start <= text.size() && !text.empty()) {
-    const size_t dot = std::min(text.find('.', start), text.size());
-    int64_t part = 0;
-    for (size_t i = start; i < dot; ++i) {
-      if (text[i] < '0' || text[i] > '9') {
-        part = 0;
-        break;
-      }
-      part = std::min<int64_t>(part * 10 + (text[i] - '0'), 999);
-    }
-    value = value * 1000 + part;
-    start = dot + 1;
-  }
-  return static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
-}
-
 int32_t CalendarNumber(const eng::sys::DateTime& d) { return d.Year() * 10000 + d.Month() * 100 + d.Day(); }
 
 }  // namespace
@@ -97,7 +77,7 @@ void GameData::Save() {
 
 void GameData::Initialize() {
   eng::Log::Info("GameData.Initialize");
-  version = ConvertVersionAtoI(eng::Application::version());
+  version = Utility::ConvertVersionAtoI(eng::Application::version());
   releaseVer = ReleaseVersion;
   InstantiateMember();
   __money = InitialMoney;
