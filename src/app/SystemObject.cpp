@@ -38,6 +38,7 @@ void SystemObject::OnCreated() {
   eng::Log::Info("AppVersion: " + eng::Application::version());
   eng::Log::Info("ReleaseVersion: " + std::to_string(AppConst::ReleaseVersion));
   eng::Log::Info("PvPNetDataVersion: " + std::to_string(AppConst::PvPNetDataVersion));
+  _eventSystem = GetComponentInChildren<eng::EventSystem>(true);
   SocialPosting::instance().Init();
   SocialPosting::instance().RestoreSession();
   eng::Application::SetMultiTouchEnabled(false);

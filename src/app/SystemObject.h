@@ -7,6 +7,8 @@
 #include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
 
 class SystemObject : public SingletoneBehaviour<SystemObject> {
   ENG_COMPONENT(SystemObject)
@@ -23,6 +25,8 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
   void OnOpenUrl(const std::string& callbackText);
 
   int32_t uiLayerMask() const { return _uiLayerMask; }
+  // The canvas UI's one input event system: UI input is on exactly while it is enabled.
+  eng::EventSystem* eventSystem() const { return _eventSystem.get(); }
 
  protected:
   void OnCreated() override;
@@ -34,6 +38,7 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
   eng::Routine CoSystemSetup();
 
   int32_t _uiLayerMask = 0;
+  eng::Ref<eng::EventSystem> _eventSystem;
   std::optional<std::string> _requireVersion;
   bool subscribed_ = false;
 };

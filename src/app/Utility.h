@@ -1,13 +1,17 @@
 #pragma once
 // The static helpers every subsystem uses. Grouped by kind; the screen, text and game-rule helpers
 // join their own groups here.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Flags.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/math/Color.h"
 
 namespace eng {
 class Transform;
@@ -54,4 +58,54 @@ class Utility {
     const auto last = static_cast<int64_t>(list.size()) - 1;
     return list[static_cast<size_t>(index < 0 ? 0 : index > last ? last : index)];
   }
+
+  // ---- UI input lock ----
+  // Owners of the input lock: UI input is on exactly while every flag is set.
+  enum class EventSystemSetEnableLayer : int32_t {
+    None = 0,
+    Unknown = 1,
+    UICtrl = 2,
+    SceneSystem = 4,
+    StorySystem = 8,
+    ScreenFadeSystem = 16,
+    Advertise = 32,
+    Everyone = 63,
+  };
+  static inline eng::ProcessStatic<EventSystemSetEnableLayer> eventSystemEnableFlags{EventSystemSetEnableLayer::Everyone};
+  // Sets or clears the owner's flag bits, then switches the system object's event system on exactly
+  // when all flags are set.
+  static void SetEventSystemEanble(bool enable, EventSystemSetEnableLayer flag);
+  static bool IsEventSystemEnabled();
+
+  // ---- Texts ----
+  static std::string MakeMoneyText(int64_t money);
+  static std::string MoneyFormatString(int64_t money);
+  static std::string MakeDPText(int64_t dp);
+  // Nine digits with leading zeros in groups of three.
+  static std::string MakePvPUidText(int64_t uid);
+  static std::string MakeMinutesTimeText(int32_t minutes);
+  // "m:ss"; a negative time gives 0:00.
+  static std::string MakeTimeStrFromSeconds(int32_t seconds);
+  // Without "," and the money unit; 0 and an error for a text that is not a number.
+  static int32_t ParseMoneyTextToInt(std::string_view text);
+  // "#rrggbbaa" of the clamped channels, rounded halves to even.
+  static std::string MakeColorCode(eng::Color color);
+  static std::string MakeStatusGrowIndicateText(float amount, bool withoutTag);
+  // Each byte in upper-case hexadecimal without a leading zero (diagnostic logs).
+  static std::string BytesToString(std::span<const uint8_t> bytes);
+
+  // ---- The name check ----
+  enum class NameCheckResult : int32_t { OK = 0, UseNGChara = 1, LengthOver = 2 };
+  // Removes line feeds, carriage returns and tabs from `name`; true with an empty message when the name
+  // may be used, else false with the reason.
+  static bool NameCheck(std::string& message, std::string& name);
+  static NameCheckResult CheckName(std::string_view name, std::string& ngWord);
+  // 1 per half-width 16-bit character, 2 per other (each half of a surrogate pair counts 2).
+  static int32_t CalcNameLength(std::string_view name);
+  static bool IsHalfChar(std::u16string_view chars, size_t index);
+
+ private:
+  static inline eng::ProcessStatic<std::array<std::string, 5>> ColorCodes{};
 };
+
+ENG_FLAGS(Utility::EventSystemSetEnableLayer)
