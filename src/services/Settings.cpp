@@ -1,6 +1,8 @@
 #include "services/Settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -55,26 +57,31 @@ bool Settings::Save() const {
   if (file_.empty()) return false;
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  std::filesystem::path tmp = file_.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      eng::Log::Error("Cannot write settings file: " + file_.string());
-      return false;
-    }
-    ::chmod(tmp.c_str(), S_IRUSR | S_IWUSR);
-    out << values_->dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      eng::Log::Error("Cannot write settings file: " + file_.string());
-      return false;
-    }
+  // Temp file, fsync, rename: a generated key must be on disk before anything is saved under it.
+  const std::string tmp = file_.string() + ".tmp";
+  const std::string text = values_->dump(2) + "\n";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  bool ok = fd >= 0;
+  for (size_t done = 0; ok && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
   }
-  std::filesystem::rename(tmp, file_, ec);
-  if (ec) {
-    eng::Log::Error("Cannot replace settings file: " + file_.string());
+  ok = ok && ::fsync(fd) == 0;
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  if (ok) {
+    std::filesystem::rename(tmp, file_, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    eng::Log::Error("Cannot write settings file: " + file_.string());
     std::filesystem::remove(tmp, ec);
     return false;
+  }
+  if (int dir = ::open(file_.has_parent_path() ? file_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
+      dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }
