@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/sys/BinaryIO.h"
 #include "engine/sys/File.h"
+#include "savedata/Crypto.h"
+#include "savedata/CryptoKeys.h"
+#include "savedata/GameDataManager.h"
 #include "services/AtomicFile.h"
 
 namespace fs = std::filesystem;
@@ -14,6 +17,12 @@ namespace {
 
 std::string_view AsText(std::span<const uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Never none: without a backup-data key the cipher fails rather than fall back to the save-data key,
+// which differs from device to device.
+std::string BackupKey() {
+  return CryptoKeys::BackupDataKey().value_or("");
 }
 
 }  // namespace
@@ -100,8 +109,7 @@ BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::v
   return Result::Ok;
 }
 
-bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::path& outputPath, bool encrypt,
-                                       const Cipher& cipher) {
+bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::path& outputPath, bool encrypt) {
   eng::Log::Info("ZipExsistingData: Start path=" + outputPath.string() + ", enc=" + (encrypt ? "True" : "False"));
   std::vector<Item> items;
   std::string error;
@@ -110,7 +118,7 @@ bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::pat
   if (result == Result::Ok) {
     bytes = Write(items);
     if (encrypt) {
-      auto sealed = cipher.encrypt ? cipher.encrypt(bytes) : std::nullopt;
+      auto sealed = Crypto::Encrypt(bytes, BackupKey());
       if (sealed)
         bytes = std::move(*sealed);
       else
@@ -130,11 +138,11 @@ bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::pat
 }
 
 bool BackupContainer::UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request,
-                                        const fs::path& saveFolder, const Cipher& cipher) {
+                                        const fs::path& saveFolder) {
   eng::Log::Info("UnzipExistingData");
   std::optional<std::vector<uint8_t>> opened;
   if (request.decrypt) {
-    opened = cipher.decrypt ? cipher.decrypt(bytes) : std::nullopt;
+    opened = Crypto::Decrypt(bytes, BackupKey());
     if (!opened) request.result = Result::DecryptFailed;
   }
   if (!request.decrypt || opened) {
@@ -187,4 +195,18 @@ bool BackupContainer::ExtractUnzippedDataToStorage(const UnzipExistingDataReques
     return false;
   }
   return true;
+}
+
+std::shared_ptr<GameData> BackupContainer::UnzipExistingDataRequest::DeserializeGameData() const {
+  for (const Item& item : unzippedItemList) {
+    if (item.filename != FileNames[0]) continue;
+    if (!item.data) return nullptr;
+    try {
+      return GameDataManager::Load<GameData>(*item.data);
+    } catch (const std::exception& e) {
+      eng::Log::Error(std::string("DeserializeGameData failed.\n") + e.what());
+      return nullptr;
+    }
+  }
+  return nullptr;
 }

@@ -3,14 +3,18 @@
 // the copy before a version update and the load-failure report. Layout (little-endian): int32
 // version, int32 count, then per file its name (7-bit length prefix, UTF-8), int32 length, bytes.
 // A container is read whole and checked before anything is written, so a bad one changes no file.
+// The whole container is encrypted with the backup-data key (a setting), each file inside still
+// under the save-data key.
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+class GameData;
 
 class BackupContainer {
  public:
@@ -36,18 +40,15 @@ class BackupContainer {
     std::optional<std::vector<uint8_t>> data;  // none for length 0
   };
 
-  using Transform = std::function<std::optional<std::vector<uint8_t>>(std::span<const uint8_t>)>;
-  // Encryption of the whole container with the backup-data key.
-  struct Cipher {
-    Transform encrypt;
-    Transform decrypt;
-  };
-
   struct UnzipExistingDataRequest {
     bool decrypt = true;
     bool extractToStorage = true;
     std::vector<Item> unzippedItemList;  // what was read, also when the unpacking failed
     Result result = Result::Ok;
+
+    // The game record in the "Daza.sd" entry (its OnLoad not run); none without one or when it
+    // cannot be read.
+    std::shared_ptr<GameData> DeserializeGameData() const;
   };
 
   // The plain layout.
@@ -59,10 +60,10 @@ class BackupContainer {
 
   // Packs into outputPath (encrypted when asked); false after logging the error.
   static bool ZipExsistingData(const std::filesystem::path& saveFolder, const std::filesystem::path& outputPath,
-                               bool encrypt, const Cipher& cipher);
+                               bool encrypt);
   // Reads container bytes into the request, and into the folder when it asks; false after logging.
   static bool UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request,
-                                const std::filesystem::path& saveFolder, const Cipher& cipher);
+                                const std::filesystem::path& saveFolder);
   // Writes every entry with data, all or none: each goes to a synced temp file first, and the
   // files are renamed into place only when all of them were written.
   static bool ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request,

@@ -55,13 +55,19 @@ GameDataManager::~GameDataManager() {
   if (*Instance() == this) *Instance() = nullptr;
 }
 
-GameDataManager* GameDataManager::instance() { return *Instance(); }
+GameDataManager* GameDataManager::instance() {
+  return *Instance();
+}
 
-std::shared_ptr<GameData> GameDataManager::gameData() { return instance() ? instance()->_gameData : nullptr; }
+std::shared_ptr<GameData> GameDataManager::gameData() {
+  return instance() ? instance()->_gameData : nullptr;
+}
 std::shared_ptr<MapHistoryData> GameDataManager::mapHistoryData() {
   return instance() ? instance()->_mapHistoryData : nullptr;
 }
-std::shared_ptr<PvPMatchData> GameDataManager::pvpMatchData() { return instance() ? instance()->_pvpMatchData : nullptr; }
+std::shared_ptr<PvPMatchData> GameDataManager::pvpMatchData() {
+  return instance() ? instance()->_pvpMatchData : nullptr;
+}
 
 std::shared_ptr<LanguageData> GameDataManager::languageData() {
   GameDataManager* store = instance();
@@ -77,16 +83,43 @@ std::shared_ptr<LanguageData> GameDataManager::languageData() {
   return store->_languageData;
 }
 
-std::string GameDataManager::saveFolder() { return eng::Application::persistentDataPath() + "/"; }
-std::string GameDataManager::savePath() { return saveFolder() + "Daza.sd"; }
-std::string GameDataManager::historySavePath() { return saveFolder() + "Caxus.sd"; }
-std::string GameDataManager::languageSavePath() { return saveFolder() + "Kiccho.sd"; }
-std::string GameDataManager::pvpMatchSavePath() { return saveFolder() + "Indrus.sd"; }
+std::string GameDataManager::saveFolder() {
+  return eng::Application::persistentDataPath() + "/";
+}
+std::string GameDataManager::savePath() {
+  return saveFolder() + "Daza.sd";
+}
+std::string GameDataManager::historySavePath() {
+  return saveFolder() + "Caxus.sd";
+}
+std::string GameDataManager::languageSavePath() {
+  return saveFolder() + "Kiccho.sd";
+}
+std::string GameDataManager::pvpMatchSavePath() {
+  return saveFolder() + "Indrus.sd";
+}
 std::vector<std::string> GameDataManager::saveDataPathes() {
   return {savePath(), historySavePath(), languageSavePath(), pvpMatchSavePath()};
 }
-std::string GameDataManager::zipDataPath() { return saveFolder() + "backup.sd"; }
-std::string GameDataManager::MakeShadowPath(const std::string& path) { return SaveFile::MakeShadowPath(path); }
+std::string GameDataManager::zipDataPath() {
+  return saveFolder() + "backup.sd";
+}
+std::string GameDataManager::MakeShadowPath(const std::string& path) {
+  return SaveFile::MakeShadowPath(path);
+}
+
+bool GameDataManager::ZipExsistingData() {
+  return ZipExsistingData(zipDataPath(), true);
+}
+bool GameDataManager::ZipExsistingData(const std::string& outputPath, bool encrypt) {
+  return BackupContainer::ZipExsistingData(saveFolder(), outputPath, encrypt);
+}
+bool GameDataManager::UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request) {
+  return BackupContainer::UnzipExistingData(bytes, request, saveFolder());
+}
+bool GameDataManager::ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request) {
+  return BackupContainer::ExtractUnzippedDataToStorage(request, saveFolder());
+}
 
 template <class T>
 bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& path) {
@@ -157,7 +190,9 @@ template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<
 template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<LanguageData>&);
 template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<PvPMatchData>&);
 
-bool GameDataManager::SaveGameData() { return Save(GameData::current(), savePath()); }
+bool GameDataManager::SaveGameData() {
+  return Save(GameData::current(), savePath());
+}
 
 bool GameDataManager::SaveHistory() {
   eng::Log::Info("SaveHistory");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "savedata/BackupContainer.h"
 #include "savedata/GameData.h"
 #include "savedata/LanguageData.h"
 #include "savedata/MapHistoryData.h"
@@ -58,6 +59,14 @@ class GameDataManager {
   void LoadHistory();
   void LoadLanguage();
   void LoadPvPMatch();
+
+  // The backup container of the save files.
+  using UnzipExistingDataRequest = BackupContainer::UnzipExistingDataRequest;
+  // Into zipDataPath(), encrypted: the copy before a version update.
+  static bool ZipExsistingData();
+  static bool ZipExsistingData(const std::string& outputPath, bool encrypt);
+  static bool UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request);
+  static bool ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request);
 
   template <class T>
   static bool Save(const std::shared_ptr<T>& record, const std::string& path);

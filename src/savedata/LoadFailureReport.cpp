@@ -16,10 +16,10 @@ std::string LoadFailureReport::EncodeErrorText(std::string_view text) {
 }
 
 LoadFailureReport::LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
-                                     const BackupContainer::Cipher& cipher, std::unique_ptr<S3Uploader> uploader)
+                                     std::unique_ptr<S3Uploader> uploader)
     : reportCode_(MakeReportCode()), uploader_(std::move(uploader)) {
   const std::filesystem::path upload = cacheFolder / "__upload";
-  if (!BackupContainer::ZipExsistingData(saveFolder, upload, true, cipher)) {
+  if (!BackupContainer::ZipExsistingData(saveFolder, upload, true)) {
     uploader_.reset();
     return;
   }

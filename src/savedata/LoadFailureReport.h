@@ -19,7 +19,7 @@ class LoadFailureReport {
 
   // Packs (encrypted) and starts the upload; when packing fails nothing is uploaded.
   LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
-                    const BackupContainer::Cipher& cipher, std::unique_ptr<S3Uploader> uploader);
+                    std::unique_ptr<S3Uploader> uploader);
 
   // Once a frame: true when the upload is over; the client is removed then.
   bool Poll();

@@ -9,7 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "savedata/BackupContainer.h"
-#include "savedata/TestCipher.h"
+#include "savedata/Crypto.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class BackupContainerTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(source_);
     fs::create_directories(target_);
+    Settings::instance().Set("BackupDataCryptoKey", kBackupKey);
   }
   void TearDown() override {
     std::error_code ec;
@@ -56,7 +58,7 @@ class BackupContainerTest : public ::testing::Test {
   fs::path root_ = fs::temp_directory_path() / ("backup_" + std::to_string(::getpid()));
   fs::path source_ = root_ / "source";
   fs::path target_ = root_ / "target";
-  BackupContainer::Cipher cipher_ = test::TaggingCipher("KEY1");
+  static constexpr const char* kBackupKey = "backup-key-for-tests-0123456789a";
 };
 
 // The fixture was written byte by byte: Daza.sd "DAZA", no Caxus.sd, Kiccho.sd 0x01, an empty Indrus.sd.
@@ -88,12 +90,12 @@ TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
   WriteBytes(target_ / "Daza.sd", "old game");
   WriteBytes(target_ / "Caxus.sd", "local links");
   eng::LogCapture capture;
-  ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "__upload", true, cipher_));
+  ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "__upload", true));
   EXPECT_EQ(capture.Count("ZipExsistingData: Start path="), 1);
   EXPECT_EQ(capture.Count(", enc=True"), 1);
 
   BackupContainer::UnzipExistingDataRequest request;
-  ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "__upload"), request, target_, cipher_));
+  ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "__upload"), request, target_));
   EXPECT_EQ(request.unzippedItemList.size(), 4u);
   EXPECT_EQ(Snapshot(target_),
             (std::map<std::string, std::vector<uint8_t>>{{"Caxus.sd", Bytes("local links")},
@@ -104,8 +106,8 @@ TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
   BackupContainer::UnzipExistingDataRequest plain;
   plain.decrypt = false;
   plain.extractToStorage = false;
-  ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "plain", false, cipher_));
-  ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "plain"), plain, root_ / "unused", cipher_));
+  ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "plain", false));
+  ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "plain"), plain, root_ / "unused"));
   EXPECT_EQ(plain.unzippedItemList[3].data, Bytes("opponents"));
   EXPECT_FALSE(fs::exists(root_ / "unused"));
 }
@@ -131,19 +133,18 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
     const char* name;
     std::vector<uint8_t> plain;
     Result expected;
-    BackupContainer::Cipher cipher;
+    std::string key = kBackupKey;
   };
   const std::vector<Case> cases = {
-      {"wrong key", good, Result::DecryptFailed, test::TaggingCipher("KEY2")},
-      {"version 2", patched(0, {2, 0, 0, 0}), Result::WrongVersion, cipher_},
-      {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed, cipher_},
-      {"name of another file", with("settings.json", "x"), Result::NameNotAllowed, cipher_},
-      {"name with a folder", with("sub/Daza.sd", "x"), Result::NameNotAllowed, cipher_},
-      {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData,
-       cipher_},
-      {"name length beyond the data", patched(8, {0x7f}), Result::LengthBeyondData, cipher_},
-      {"count beyond the entries", patched(4, {5, 0, 0, 0}), Result::Truncated, cipher_},
-      {"empty", {}, Result::Truncated, cipher_},
+      {"wrong key", good, Result::DecryptFailed, "another-key-0123456789abcdefghij"},
+      {"version 2", patched(0, {2, 0, 0, 0}), Result::WrongVersion},
+      {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed},
+      {"name of another file", with("settings.json", "x"), Result::NameNotAllowed},
+      {"name with a folder", with("sub/Daza.sd", "x"), Result::NameNotAllowed},
+      {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData},
+      {"name length beyond the data", patched(8, {0x7f}), Result::LengthBeyondData},
+      {"count beyond the entries", patched(4, {5, 0, 0, 0}), Result::Truncated},
+      {"empty", {}, Result::Truncated},
   };
   WriteBytes(target_ / "Daza.sd", "local game");
   WriteBytes(target_ / "Kiccho.sd", "local language");
@@ -151,10 +152,14 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
   for (const Case& c : cases) {
     eng::LogCapture capture;
     BackupContainer::UnzipExistingDataRequest request;
-    const auto sealed = cipher_.encrypt(c.plain);
-    EXPECT_FALSE(BackupContainer::UnzipExistingData(*sealed, request, target_, c.cipher)) << c.name;
-    EXPECT_EQ(request.result, c.expected) << c.name;
-    EXPECT_EQ(capture.Count(std::string("UnzipExistingData failed.\n") + BackupContainer::Describe(c.expected)), 1)
+    const auto sealed = Crypto::Encrypt(c.plain, c.key);
+    EXPECT_FALSE(BackupContainer::UnzipExistingData(*sealed, request, target_)) << c.name;
+    // One wrong key in 256 unpads cleanly; its garbage then fails the version check.
+    const Result got = c.expected == Result::DecryptFailed && request.result == Result::WrongVersion
+                           ? Result::DecryptFailed
+                           : request.result;
+    EXPECT_EQ(got, c.expected) << c.name;
+    EXPECT_EQ(capture.Count(std::string("UnzipExistingData failed.\n") + BackupContainer::Describe(request.result)), 1)
         << c.name;
     EXPECT_EQ(Snapshot(target_), before) << c.name;
   }
@@ -184,12 +189,22 @@ TEST_F(BackupContainerTest, FailedExtractionWritesNothing) {
 TEST_F(BackupContainerTest, PackingFailuresAreLoggedAndGiveFalse) {
   WriteBytes(source_ / "Daza.sd", "game");
   eng::LogCapture capture;
-  EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, source_ / "Daza.sd" / "out", false, cipher_));
-  BackupContainer::Cipher failing = cipher_;
-  failing.encrypt = [](std::span<const uint8_t>) { return std::optional<std::vector<uint8_t>>(); };
-  EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, root_ / "out", true, failing));
+  EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, source_ / "Daza.sd" / "out", false));
+  Settings::instance().Set("BackupDataCryptoKey", "");  // never the device's save-data key instead
+  EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, root_ / "out", true));
   EXPECT_FALSE(fs::exists(root_ / "out"));
   EXPECT_EQ(capture.Count("ZipExsistingData failed.\n"), 2);
+}
+
+TEST_F(BackupContainerTest, GameRecordInsideIsNoneWhenMissingOrDamaged) {
+  eng::LogCapture capture;
+  BackupContainer::UnzipExistingDataRequest request;
+  EXPECT_EQ(request.DeserializeGameData(), nullptr);
+  request.unzippedItemList = {{"Caxus.sd", Bytes("links")}, {"Daza.sd", std::nullopt}};
+  EXPECT_EQ(request.DeserializeGameData(), nullptr);
+  request.unzippedItemList[1].data = Bytes("not a save file");
+  EXPECT_EQ(request.DeserializeGameData(), nullptr);
+  EXPECT_EQ(capture.Count("DeserializeGameData failed."), 1);
 }
 
 }  // namespace

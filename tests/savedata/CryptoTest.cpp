@@ -1,5 +1,3 @@
-#include "savedata/Crypto.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "savedata/Crypto.h"
 #include "savedata/CryptoKeys.h"
 #include "services/Settings.h"
 
@@ -24,9 +23,7 @@ class CryptoTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CryptoTest, SizesAreWholeBlocksPlusTheIV) {
-  const struct {
-    size_t plain, stored;
-  } cases[] = {{0, 32}, {15, 32}, {16, 48}, {17, 48}, {1000, 1024}};
+  const struct { size_t plain, stored; } cases[] = {{0, 32}, {15, 32}, {16, 48}, {17, 48}, {1000, 1024}};
   for (const auto& c : cases) {
     const std::vector<uint8_t> plain(c.plain, 0x5a);
     const auto stored = Crypto::Encrypt(plain, kKey);

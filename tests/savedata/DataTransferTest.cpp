@@ -1,5 +1,5 @@
 // A transfer end to end: the save files of one data folder are packed, uploaded under "a/" + the
-// backup code, fetched into an empty data folder, written there, and only then moved to "b/".
+// backup code, fetched, checked, written into an empty data folder, and only then moved to "b/".
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,9 +10,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/sys/File.h"
 #include "savedata/BackupContainer.h"
+#include "savedata/GameDataManager.h"
 #include "savedata/S3Uploader.h"
-#include "savedata/TestCipher.h"
+#include "savedata/SampleRecords.h"
 #include "services/MotoServer.h"
 #include "services/Settings.h"
 
@@ -23,6 +25,12 @@ namespace fs = std::filesystem;
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint8_t> RecordBytes(const std::shared_ptr<GameData>& game) {
+  SaveWriter w;
+  savefmt::Value<std::shared_ptr<GameData>>::Write(w, game);
+  return w.Take();
 }
 
 S3Uploader::Result PollUntilDone(S3Uploader& uploader) {
@@ -41,10 +49,13 @@ class DataTransferTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(from_);
     fs::create_directories(to_);
-    const char* contents[] = {"game record \x01\x02", "links", "language", "opponents"};
-    for (size_t i = 0; i < BackupContainer::FileNames.size(); ++i) {
-      std::ofstream(from_ / BackupContainer::FileNames[i], std::ios::binary) << contents[i];
-    }
+    Settings::instance().Set("SaveDataCryptoKey", "save-key-for-tests-0123456789abc");
+    Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");
+    game_->dataBackupInfo->backupCode = kCode;
+    ASSERT_TRUE(GameDataManager::Save(game_, (from_ / "Daza.sd").string()));
+    ASSERT_TRUE(GameDataManager::Save(sample::FullMapHistory(), (from_ / "Caxus.sd").string()));
+    ASSERT_TRUE(GameDataManager::Save(sample::FullPvPMatch(), (from_ / "Indrus.sd").string()));
+    std::ofstream(from_ / "Kiccho.sd", std::ios::binary) << "language";
   }
   void TearDown() override {
     std::error_code ec;
@@ -54,8 +65,8 @@ class DataTransferTest : public ::testing::Test {
 
   // Runs the whole transfer through clients made from the settings.
   void Transfer() {
-    const std::string code = "12345678-pass";
-    ASSERT_TRUE(BackupContainer::ZipExsistingData(from_, root_ / "cache" / "__upload", true, cipher_));
+    const std::string code = kCode;
+    ASSERT_TRUE(BackupContainer::ZipExsistingData(from_, root_ / "cache" / "__upload", true));
     auto upload = S3Uploader::CreateInstance();
     std::ifstream file(root_ / "cache" / "__upload", std::ios::binary);
     upload->Upload(S3Uploader::MakeActiveFileKey(code), file);
@@ -67,7 +78,11 @@ class DataTransferTest : public ::testing::Test {
     ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
     BackupContainer::UnzipExistingDataRequest request;
     request.extractToStorage = false;
-    ASSERT_TRUE(BackupContainer::UnzipExistingData(*restore->lastDownloadData(), request, to_, cipher_));
+    ASSERT_TRUE(BackupContainer::UnzipExistingData(*restore->lastDownloadData(), request, to_));
+    const auto inside = request.DeserializeGameData();
+    ASSERT_TRUE(inside);
+    ASSERT_EQ(inside->dataBackupInfo->backupCode, code);
+    ASSERT_TRUE(fs::is_empty(to_));
     ASSERT_TRUE(BackupContainer::ExtractUnzippedDataToStorage(request, to_));
     restore->Copy(S3Uploader::MakeActiveFileKey(code), S3Uploader::MakeInactiveFileKey(code));
     ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
@@ -75,6 +90,9 @@ class DataTransferTest : public ::testing::Test {
     ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
 
     for (const char* name : BackupContainer::FileNames) EXPECT_EQ(ReadText(to_ / name), ReadText(from_ / name)) << name;
+    const auto restored =
+        GameDataManager::Load<GameData>(*eng::sys::File::ReadAllBytes((to_ / "Daza.sd").string()).value);
+    EXPECT_EQ(RecordBytes(restored), RecordBytes(game_));
     restore->Download(S3Uploader::MakeInactiveFileKey(code));
     EXPECT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
   }
@@ -82,7 +100,8 @@ class DataTransferTest : public ::testing::Test {
   fs::path root_ = fs::temp_directory_path() / ("transfer_" + std::to_string(::getpid()));
   fs::path from_ = root_ / "from";
   fs::path to_ = root_ / "to";
-  BackupContainer::Cipher cipher_ = test::TaggingCipher("KEY1");
+  static constexpr const char* kCode = "12345678-pass";
+  std::shared_ptr<GameData> game_ = sample::FullGameData();
 };
 
 TEST_F(DataTransferTest, ThroughTheS3Server) {

@@ -1,14 +1,13 @@
 // The save store: the file states, the load step and its codes, and the side records' list rules.
-#include "savedata/GameDataManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "SaveTestFixture.h"
 #include "SampleRecords.h"
+#include "SaveTestFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "savedata/GameDataManager.h"
 
 namespace {
 
@@ -137,7 +136,6 @@ TEST_F(GameDataManagerTest, LanguageIsLazyAndWrittenOnlyWhenSaved) {
   LanguageData::current()->language = Language::EN;
   LanguageData::Save();
   EXPECT_TRUE(Exists("Kiccho.sd"));
-
 }
 
 TEST_F(GameDataManagerTest, UnreadableLanguageFileStartsANewChoice) {

@@ -12,10 +12,10 @@
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
 #include "savedata/LoadFailureReport.h"
-#include "savedata/TestCipher.h"
 #include "services/MotoServer.h"
 #include "services/S3ObjectStorage.h"
 #include "services/ScriptedHttpServer.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -47,6 +47,7 @@ class LoadFailureReportTest : public ::testing::Test {
     eng::sys::WallClock::Install(std::make_shared<eng::sys::FakeWallClock>(
         eng::sys::DateTime(2024, 1, 2, 3, 4, 5, eng::sys::DateTimeKind::Utc)));
     eng::Random::InitState(7);
+    Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");
   }
   void TearDown() override {
     eng::sys::WallClock::Install(nullptr);
@@ -83,7 +84,7 @@ TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
   ASSERT_TRUE(moto.Start());
   ASSERT_TRUE(moto.CreateBucket());
   const std::string code = ExpectedCode();
-  LoadFailureReport report(data_, cache_, test::TaggingCipher("KEY1"), Uploader(ObjectStorage::Create(moto.config())));
+  LoadFailureReport report(data_, cache_, Uploader(ObjectStorage::Create(moto.config())));
   EXPECT_EQ(report.reportCode(), code);
   ASSERT_TRUE(PollUntilDone(report));
   EXPECT_TRUE(report.uploadDone());
@@ -92,8 +93,8 @@ TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
   EXPECT_EQ(stored.body, ReadText(cache_ / "__upload"));
   BackupContainer::UnzipExistingDataRequest request;
   request.extractToStorage = false;
-  ASSERT_TRUE(BackupContainer::UnzipExistingData(std::vector<uint8_t>(stored.body.begin(), stored.body.end()), request,
-                                                 data_, test::TaggingCipher("KEY1")));
+  ASSERT_TRUE(
+      BackupContainer::UnzipExistingData(std::vector<uint8_t>(stored.body.begin(), stored.body.end()), request, data_));
   EXPECT_EQ(request.unzippedItemList[0].data, std::vector<uint8_t>({'d', 'a', 'm', 'a', 'g', 'e', 'd', ' ', 'g', 'a',
                                                                     'm', 'e', ' ', 'r', 'e', 'c', 'o', 'r', 'd'}));
   EXPECT_EQ(ReadText(data_ / "Daza.sd"), "damaged game record");  // the report never changes the saves
@@ -102,7 +103,7 @@ TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
 // Each of the ten tries carries the whole container; the report then says nothing was uploaded.
 TEST_F(LoadFailureReportTest, FailedUploadIsReportedAfterTenWholeTries) {
   test::ScriptedHttpServer server({"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n"});
-  LoadFailureReport report(data_, cache_, test::TaggingCipher("KEY1"),
+  LoadFailureReport report(data_, cache_,
                            Uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1",
                                                                       AwsCredentials{"id", "secret", ""})));
   ASSERT_TRUE(PollUntilDone(report));
@@ -122,7 +123,7 @@ TEST_F(LoadFailureReportTest, FailedPackingUploadsNothing) {
   fs::remove_all(cache_);
   std::ofstream(cache_) << "a file where the cache folder should be";
   eng::LogCapture capture;
-  LoadFailureReport report(data_, cache_, test::TaggingCipher("KEY1"),
+  LoadFailureReport report(data_, cache_,
                            Uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1",
                                                                       AwsCredentials{"id", "secret", ""})));
   EXPECT_TRUE(report.Poll());

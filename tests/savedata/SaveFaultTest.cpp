@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "SaveTestFixture.h"
 #include "SampleRecords.h"
+#include "SaveTestFixture.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/SaveFileSystem.h"
 
@@ -61,7 +61,8 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
   static constexpr int32_t NewTurns = 200;
 
   void Prepare() {
-    for (const char* name : {"Daza.sd", "Daza.sd.sw", "Daza.sd.tmp", "Daza.sd.sw.tmp"}) std::filesystem::remove(dataDir / name);
+    for (const char* name : {"Daza.sd", "Daza.sd.sw", "Daza.sd.tmp", "Daza.sd.sw.tmp"})
+      std::filesystem::remove(dataDir / name);
     auto old = sample::FullGameData();
     old->totalTurn = OldTurns;
     switch (GetParam()) {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "SaveTestFixture.h"
 #include "SampleRecords.h"
+#include "SaveTestFixture.h"
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/sys/TimeZone.h"
 #include "savedata/GameData.h"
@@ -59,8 +59,8 @@ TEST_F(SaveFormatTest, KnownBytes) {
   EXPECT_EQ(Write(std::make_shared<SystemFlagData>()), flags);
 
   EXPECT_EQ(Write(std::make_shared<DataBackupInfo>()),
-            (Bytes{0x82, 0xAA, 'b', 'a', 'c', 'k', 'u', 'p', 'C', 'o', 'd', 'e', 0xC0, 0xAF, '_', 'b', 'a', 'c', 'k',
-                   'u', 'p', 'D', 'a', 't', 'e', 'T', 'i', 'c', 'k', 0x00}));
+            (Bytes{0x82, 0xAA, 'b', 'a', 'c', 'k', 'u', 'p', 'C', 'o', 'd', 'e', 0xC0, 0xAF, '_',
+                   'b',  'a',  'c', 'k', 'u', 'p', 'D', 'a', 't', 'e', 'T', 'i', 'c',  'k',  0x00}));
 
   // A normal rod writes nil where an ultimate rod's effects stand.
   EXPECT_EQ(Write(Inventory::Rod::Create(static_cast<MasterEnum::Rod>(1))), (Bytes{0x93, 0x01, 0xC2, 0xC0}));
@@ -146,12 +146,12 @@ TEST_F(SaveFormatTest, ShortAndLongPositionArrays) {
 
 TEST_F(SaveFormatTest, WrongTypesStopTheRead) {
   const Bytes cases[] = {
-      Map({{"__money", {0xA1, '1'}}}),           // text where a number stands
-      Map({{"autoBattle", {0x01}}}),             // number where a boolean stands
+      Map({{"__money", {0xA1, '1'}}}),                           // text where a number stands
+      Map({{"autoBattle", {0x01}}}),                             // number where a boolean stands
       Map({{"mapShareCount", {0xCF, 1, 0, 0, 0, 0, 0, 0, 0}}}),  // out of the 32-bit range
-      Map({{"currentDragon", Map({})}}),         // a map where a position array stands
+      Map({{"currentDragon", Map({})}}),                         // a map where a position array stands
       Map({{"uuid", {0x05}}}),
-      Bytes{0x93, 0x01, 0x02, 0x03},             // an array where a map stands
+      Bytes{0x93, 0x01, 0x02, 0x03},  // an array where a map stands
   };
   for (const auto& doc : cases) EXPECT_THROW(Read<GameData>(doc), SaveFormatError);
   // An 8-bit member refuses values beyond its range.
