@@ -14,7 +14,7 @@ const nlohmann::json* ColumnReader::Find(const char* key) const {
 }
 
 bool ColumnReader::Fail(const char* key, std::string_view what) const {
-  if (problem_->empty()) *problem_ = context_ + "column " + key + " " + std::string(what);
+  if (problem_->empty()) *problem_ = context_ + "column " + path_ + key + " " + std::string(what);
   return false;
 }
 
@@ -28,7 +28,7 @@ std::optional<ColumnReader> ColumnReader::Child(const char* key) const {
     Fail(key, "is not an object");
     return std::nullopt;
   }
-  return ColumnReader(*v, *problem_, context_ + key + ".");
+  return ColumnReader(*v, *problem_, context_, path_ + key + ".");
 }
 
 namespace {

@@ -46,8 +46,9 @@ namespace MasterData {
 // kept as text for the refusal warning.
 class ColumnReader {
  public:
-  ColumnReader(const nlohmann::json& object, std::string& problem, std::string context)
-      : object_(&object), problem_(&problem), context_(std::move(context)) {}
+  // `context` names the row for messages, `path` the inline record being read ("cond1_.").
+  ColumnReader(const nlohmann::json& object, std::string& problem, std::string context, std::string path = {})
+      : object_(&object), problem_(&problem), context_(std::move(context)), path_(std::move(path)) {}
 
   const nlohmann::json* Find(const char* key) const;
   // Records the problem of column `key` and gives false.
@@ -58,6 +59,7 @@ class ColumnReader {
   const nlohmann::json* object_;
   std::string* problem_;
   std::string context_;
+  std::string path_;
 };
 
 bool ReadColumn(const ColumnReader& in, const char* key, int32_t& out);

@@ -88,4 +88,29 @@ TEST_F(SampleDataTest, TheSampleGameLoadsAndPreprocessesWithoutAWarning) {
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
 
+TEST_F(SampleDataTest, ASecondPreprocessGivesTheSameDataAndFollowsTheSavedLanguage) {
+  LocalizeTextHelper::Load(Language::JP);
+  MasterData::MasterDataExtension::Preprocess();
+  const auto* race = MasterData::DragonRace::Select(static_cast<MasterEnum::DragonRace>(101));
+  MasterData::Lstring copied = race->name();
+  EXPECT_EQ(race->name().current, race->name().JP);  // no language record: Japanese
+  auto shop = MasterData::Item::shopOrderRecords();
+  auto candidates = MasterData::TreasureLotTable::_candidateList().size();
+  const std::string& help = MasterData::Special::Select(static_cast<MasterEnum::Special>(111))->help();
+  std::string jpHelp = help;
+
+  MasterData::MasterDataExtension::SetLanguageSource([] { return std::optional<Language>(Language::EN); });
+  LocalizeTextHelper::Load(Language::EN);
+  MasterData::MasterDataExtension::Preprocess();
+  EXPECT_EQ(MasterData::DragonRace::Select(static_cast<MasterEnum::DragonRace>(101)), race);
+  EXPECT_EQ(race->name().current, race->name().EN);
+  EXPECT_EQ(copied.current, copied.JP);
+  EXPECT_EQ(MasterData::Item::shopOrderRecords(), shop);
+  EXPECT_EQ(MasterData::TreasureLotTable::_candidateList().size(), candidates);
+  EXPECT_NE(help, jpHelp);
+  EXPECT_EQ(help.substr(0, 10), "Bites with");
+  EXPECT_EQ(AppConst::StatusLabelArray()[5], "SPD");
+  EXPECT_EQ(eng::AssetStore::instance().fileLoads("Data/MasterData/Item"), 1);
+}
+
 }  // namespace
