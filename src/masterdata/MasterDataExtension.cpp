@@ -4,21 +4,42 @@
 #include "app/VarietyParam.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "masterdata/ADV.h"
+#include "masterdata/ADVLocation.h"
+#include "masterdata/ADVRareCave.h"
 #include "masterdata/Ability.h"
 #include "masterdata/Accessory.h"
+#include "masterdata/Achievement.h"
+#include "masterdata/AchievementKind.h"
+#include "masterdata/Areana.h"
 #include "masterdata/BSkill.h"
 #include "masterdata/BattleParamRengeki.h"
+#include "masterdata/ChampionShip.h"
 #include "masterdata/ContractItem.h"
 #include "masterdata/DragonGrowthEvent.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Effect.h"
+#include "masterdata/Episode.h"
+#include "masterdata/Event.h"
+#include "masterdata/EventBattle.h"
+#include "masterdata/EventReward.h"
+#include "masterdata/ExAreana.h"
 #include "masterdata/Item.h"
 #include "masterdata/ItemCategory.h"
+#include "masterdata/MapAbility.h"
+#include "masterdata/MapCave.h"
+#include "masterdata/MapItem.h"
+#include "masterdata/MapSpecial.h"
+#include "masterdata/MapStatus.h"
 #include "masterdata/MasterDataRegistrar.h"
+#include "masterdata/PersonHelp.h"
+#include "masterdata/PvPReward.h"
 #include "masterdata/Rod.h"
+#include "masterdata/SetCharaAnim.h"
 #include "masterdata/Special.h"
 #include "masterdata/StComment.h"
 #include "masterdata/StatusEffect.h"
+#include "masterdata/Story.h"
 #include "masterdata/TextFormat.h"
 #include "masterdata/TreasureEffect.h"
 #include "masterdata/TreasureLotTable.h"
@@ -42,15 +63,36 @@ constexpr Step kSteps[] = {
     &Item::Preprocess,
     &ContractItem::Preprocess,
     &Accessory::Preprocess,
+    &Areana::Preprocess,
+    &ChampionShip::Preprocess,
+    &ExAreana::Preprocess,
+    &Achievement::Preprocess,
+    &AchievementKind::Preprocess,
     &StComment::Preprocess,
     &Ability::Preprocess,
     &Special::Preprocess,
     &StatusEffect::Preprocess,
+    &ADV::Preprocess,
+    &ADVLocation::Preprocess,
+    &ADVRareCave::Preprocess,
     &Rod::Preprocess,
     &BSkill::Preprocess,
+    &Story::Preprocess,
+    &Episode::Preprocess,
+    &Event::Preprocess,
+    &EventReward::Preprocess,
+    &EventBattle::Preprocess,
     &DragonGrowthEvent::Preprocess,
+    &SetCharaAnim::Preprocess,
+    &MapSpecial::Preprocess,
+    &MapAbility::Preprocess,
+    &MapCave::Preprocess,
+    &MapStatus::Preprocess,
+    &MapItem::Preprocess,
     &Effect::Preprocess,
     &DragonRace::Preprocess,
+    &PersonHelp::Preprocess,
+    &PvPReward::Preprocess,
     &BattleParamRengeki::Preprocess,
     &TreasureEffect::Preprocess,
     &TreasureLotTable::Preprocess,

@@ -112,6 +112,19 @@ bool ReadColumn(const ColumnReader& in, const char* key, std::vector<int32_t>& o
   return true;
 }
 
+bool ReadColumn(const ColumnReader& in, const char* key, std::vector<std::string>& out) {
+  const nlohmann::json* v = Require(in, key);
+  if (!v) return false;
+  if (!v->is_array()) return in.Fail(key, "is not an array of texts");
+  out.clear();
+  out.reserve(v->size());
+  for (const auto& e : *v) {
+    if (!e.is_string()) return in.Fail(key, "is not an array of texts");
+    out.push_back(e.get<std::string>());
+  }
+  return true;
+}
+
 void RefuseTable(const std::string& file, const std::string& problem) {
   eng::Log::Warning("MasterData table refused: " + file + ": " + problem);
 }

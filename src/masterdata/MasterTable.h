@@ -12,8 +12,8 @@
 //          ...derived fields, lookups, static void Preprocess();
 //        };
 //        MASTER_TABLE_ALIAS(Rod)                         // MasterData::Table::Rod_Table
-//      Column types: int32_t, float, bool, std::string, Lstring, MasterEnum values, std::vector of int32_t or
-//      of MasterEnum values, and records with their own column list (stored inline as an object).
+//      Column types: int32_t, float, bool, std::string, Lstring, MasterEnum values, std::vector of int32_t,
+//      of texts or of MasterEnum values, and records with their own column list (stored inline as an object).
 //   2. Put MasterRegistration<Rod>() into MasterDataRegistrar.cpp at its place in the fixed order, and the
 //      table's Preprocess (if any) into the step list of MasterDataExtension.cpp.
 //   3. Add its asset assets/Data/MasterData/<Name>.json: {"$type": "MasterData.Table.<Name>_Table",
@@ -68,6 +68,7 @@ bool ReadColumn(const ColumnReader& in, const char* key, bool& out);
 bool ReadColumn(const ColumnReader& in, const char* key, std::string& out);
 bool ReadColumn(const ColumnReader& in, const char* key, Lstring& out);
 bool ReadColumn(const ColumnReader& in, const char* key, std::vector<int32_t>& out);
+bool ReadColumn(const ColumnReader& in, const char* key, std::vector<std::string>& out);
 
 template <class E>
   requires std::is_enum_v<E>

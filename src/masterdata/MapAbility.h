@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "masterdata/MapLevelSet.h"
+#include "masterdata/MasterEnum/Ability.h"
+#include "masterdata/MasterEnum/MapAbility.h"
+#include "masterdata/MasterTable.h"
+
+namespace MasterData {
+
+// An ability that an Ability map of the level can teach. The thousands digit of the id is the map level; timeCost and
+// moneyCost add to the duration and price of the map adventure.
+#define MASTER_COLUMNS_MapAbility(C) \
+  C(MasterEnum::MapAbility, id)      \
+  C(int32_t, value)                  \
+  C(int32_t, level)                  \
+  C(int32_t, inLevelID)              \
+  C(MasterEnum::Ability, ability)    \
+  C(int32_t, timeCost)               \
+  C(int32_t, moneyCost)              \
+  C(int32_t, rate)                   \
+  C(int32_t, releaseVer)
+
+class MapAbility {
+  MASTER_RECORD(MapAbility, MASTER_COLUMNS_MapAbility)
+  MASTER_TABLE(MapAbility, MasterEnum::MapAbility, id)
+
+ public:
+  using LevelSet = MapLevelSet<MapAbility>;
+  // The level's released rows; an empty set when it has none.
+  static const LevelSet& Select(int32_t level);
+  static void Preprocess();
+};
+MASTER_TABLE_ALIAS(MapAbility)
+
+}  // namespace MasterData

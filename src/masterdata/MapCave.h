@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "masterdata/MapLevelSet.h"
+#include "masterdata/MasterEnum/Enemy.h"
+#include "masterdata/MasterEnum/MapCave.h"
+#include "masterdata/MasterTable.h"
+
+namespace MasterData {
+
+// A cave that a Cave map of the level leads to: its battle rounds and percent level-up chances.
+#define MASTER_COLUMNS_MapCave(C)           \
+  C(MasterEnum::MapCave, id)                \
+  C(int32_t, value)                         \
+  C(int32_t, level)                         \
+  C(int32_t, inLevelID)                     \
+  C(std::vector<MasterEnum::Enemy>, rounds) \
+  C(int32_t, ABILvUpRate)                   \
+  C(int32_t, SPLvUpRate)                    \
+  C(int32_t, rate)                          \
+  C(int32_t, releaseVer)
+
+class MapCave {
+  MASTER_RECORD(MapCave, MASTER_COLUMNS_MapCave)
+  MASTER_TABLE(MapCave, MasterEnum::MapCave, id)
+
+ public:
+  using LevelSet = MapLevelSet<MapCave>;
+  // The level's released rows; an empty set when it has none.
+  static const LevelSet& Select(int32_t level);
+  static void Preprocess();
+};
+MASTER_TABLE_ALIAS(MapCave)
+
+}  // namespace MasterData

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "masterdata/MasterEnum/Item.h"
+#include "masterdata/MasterEnum/PvPReward.h"
+#include "masterdata/MasterTable.h"
+
+namespace MasterData {
+
+class Item;
+
+// A prize of the battle-point lottery; rank (0..7) picks the PvP rank's group.
+#define MASTER_COLUMNS_PvPReward(C) \
+  C(MasterEnum::PvPReward, id)      \
+  C(int32_t, value)                 \
+  C(int32_t, rank)                  \
+  C(int32_t, rate)                  \
+  C(MasterEnum::Item, item)         \
+  C(int32_t, itemNum)               \
+  C(int32_t, releaseVer)
+
+class PvPReward {
+  MASTER_RECORD(PvPReward, MASTER_COLUMNS_PvPReward)
+  MASTER_TABLE(PvPReward, MasterEnum::PvPReward, id)
+
+ public:
+  static constexpr int32_t kGroupNum = 8;
+
+  // The candidates of one PvP rank. Between two preprocessings a group only shrinks.
+  class Group {
+   public:
+    std::vector<const PvPReward*> records;
+    std::vector<int32_t> rateArray;  // parallel to records
+    int32_t totalRate = 0;
+
+    void Add(const PvPReward* record);
+    // Drops candidate i and its weight; an index out of range does nothing.
+    void Remove(int32_t index);
+  };
+
+  // The item row of `item`, looked up on first use and kept; none for item None.
+  const Item* _mstItem() const;
+
+  // Index = PvP rank; a slot stays empty when no row has that rank. The battle-point lottery removes
+  // prizes from these groups until the next preprocessing.
+  static std::array<std::optional<Group>, kGroupNum>& _groupArray();
+
+  static void Preprocess();
+
+ private:
+  mutable std::optional<const Item*> mstItem_;
+};
+MASTER_TABLE_ALIAS(PvPReward)
+
+}  // namespace MasterData

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "masterdata/MasterEnum/Accessory.h"
+#include "masterdata/MasterEnum/Person.h"
+#include "masterdata/MasterEnum/PvPDragonData.h"
+#include "masterdata/MasterEnum/PvPTeam.h"
+#include "masterdata/MasterEnum/Rod.h"
+#include "masterdata/MasterTable.h"
+
+namespace MasterData {
+
+// A preset PvP team: its breeder, rod, dragons and accessories; uuid is its owner's player id.
+#define MASTER_COLUMNS_PvPTeam(C)                    \
+  C(MasterEnum::PvPTeam, id)                         \
+  C(int32_t, value)                                  \
+  C(int32_t, rank)                                   \
+  C(MasterEnum::Person, chara)                       \
+  C(MasterEnum::Rod, rod)                            \
+  C(std::vector<MasterEnum::PvPDragonData>, dragons) \
+  C(std::vector<MasterEnum::Accessory>, accessories) \
+  C(std::string, uuid)
+
+class PvPTeam {
+  MASTER_RECORD(PvPTeam, MASTER_COLUMNS_PvPTeam)
+  MASTER_TABLE(PvPTeam, MasterEnum::PvPTeam, id)
+};
+MASTER_TABLE_ALIAS(PvPTeam)
+
+}  // namespace MasterData
