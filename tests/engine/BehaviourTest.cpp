@@ -71,8 +71,7 @@ TEST_F(BehaviourTest, HooksRunInOrderParentFirstAndStartBeforeTheFirstUpdate) {
   Add(child, "c");
   EXPECT_TRUE(Take().empty());  // built inactive: nothing yet
   root->SetActive(true);
-  EXPECT_EQ(Take(), (Events{"a.OnCreated", "a.OnEnable", "b.OnCreated", "b.OnEnable", "c.OnCreated",
-                            "c.OnEnable"}));
+  EXPECT_EQ(Take(), (Events{"a.OnCreated", "a.OnEnable", "b.OnCreated", "b.OnEnable", "c.OnCreated", "c.OnEnable"}));
   Step(1);
   EXPECT_EQ(Take(), (Events{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
                             "b.LateUpdate", "c.LateUpdate"}));

@@ -83,7 +83,9 @@ Routine CoAsync(Mark* m, std::shared_ptr<eng::AsyncOperation> op) {
   co_await op;
   m->Hit();
 }
-Routine CoChild(int frames) { co_await eng::WaitFrames(frames); }
+Routine CoChild(int frames) {
+  co_await eng::WaitFrames(frames);
+}
 Routine CoParent(Mark* m, int frames) {
   co_await CoChild(frames);
   m->Hit();

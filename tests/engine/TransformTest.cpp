@@ -78,8 +78,8 @@ TEST_F(TransformTest, SiblingOrderAndReparentingIntoAnInactiveParent) {
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {
-  for (Vector3 e : {Vector3{0.f, 0.f, 0.f}, Vector3{30.f, 45.f, 60.f}, Vector3{10.f, 200.f, 300.f},
-                    Vector3{350.f, 10.f, 0.f}}) {
+  for (Vector3 e :
+       {Vector3{0.f, 0.f, 0.f}, Vector3{30.f, 45.f, 60.f}, Vector3{10.f, 200.f, 300.f}, Vector3{350.f, 10.f, 0.f}}) {
     Vector3 back = eng::Quaternion::Euler(e).eulerAngles();
     ExpectNear(back, e);
   }

@@ -10,7 +10,9 @@
 
 namespace eng {
 
-Behaviour::~Behaviour() { StopAllCoroutines(); }
+Behaviour::~Behaviour() {
+  StopAllCoroutines();
+}
 
 void Behaviour::enabled(bool on) {
   if (enabled_ == on) return;

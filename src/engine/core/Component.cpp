@@ -12,8 +12,14 @@ Component::~Component() {
   }
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+Transform* Component::transform() const {
+  return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+  return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+  return gameObject_->CompareTag(t);
+}
 
 }  // namespace eng

@@ -37,15 +37,17 @@ class ComponentRegistry {
 
 }  // namespace eng
 
-#define ENG_COMPONENT(T)                                                                  \
- public:                                                                                  \
-  static const ::eng::ComponentType& StaticType() {                                       \
-    static const ::eng::ComponentType type = ::eng::ComponentType::Make<T>(#T);           \
-    return type;                                                                          \
-  }                                                                                       \
-  const ::eng::ComponentType* componentType() const override { return &StaticType(); }   \
-                                                                                          \
- private:                                                                                 \
+#define ENG_COMPONENT(T)                                                                      \
+ public:                                                                                      \
+  static const ::eng::ComponentType& StaticType() {                                           \
+    static const ::eng::ComponentType type = ::eng::ComponentType::Make<T>(#T);               \
+    return type;                                                                              \
+  }                                                                                           \
+  const ::eng::ComponentType* componentType() const override {                                \
+    return &StaticType();                                                                     \
+  }                                                                                           \
+                                                                                              \
+ private:                                                                                     \
   static inline const bool engRegistered_ = ::eng::ComponentRegistry::Register(StaticType()); \
-                                                                                          \
+                                                                                              \
  public:

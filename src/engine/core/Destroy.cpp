@@ -1,8 +1,8 @@
 #include "engine/core/Destroy.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectLife.h"
 
 namespace eng {

@@ -14,7 +14,9 @@ namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+  return g_current;
+}
 
 Engine::Engine(std::unique_ptr<FrameClock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<ManualFrameClock>()),
@@ -146,13 +148,15 @@ void Engine::RunPendingLoads() {
     complete();
   }
   if (ran) {
-    pendingLoads_.erase(std::remove_if(pendingLoads_.begin(), pendingLoads_.end(),
-                                       [](const PendingLoad& p) { return !p.complete; }),
-                        pendingLoads_.end());
+    pendingLoads_.erase(
+        std::remove_if(pendingLoads_.begin(), pendingLoads_.end(), [](const PendingLoad& p) { return !p.complete; }),
+        pendingLoads_.end());
   }
 }
 
-void Engine::QueueApplicationEvent(ApplicationEvent event, bool value) { appEvents_.push_back({event, value}); }
+void Engine::QueueApplicationEvent(ApplicationEvent event, bool value) {
+  appEvents_.push_back({event, value});
+}
 
 void Engine::RunApplicationEvents() {
   if (appEvents_.empty()) return;
@@ -165,9 +169,7 @@ void Engine::RunApplicationEvents() {
       case ApplicationEvent::Pause:
         ForEachBehaviour("OnApplicationPause", false, [v = e.value](Behaviour* b) { b->OnApplicationPause(v); });
         break;
-      case ApplicationEvent::Quit:
-        Application::Quit();
-        break;
+      case ApplicationEvent::Quit: Application::Quit(); break;
     }
   }
   dispatching_.clear();

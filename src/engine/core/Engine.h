@@ -16,7 +16,7 @@ namespace eng {
 
 // The phases of one frame, in order.
 enum class FramePhase : int32_t {
-  Idle,            // between frames
+  Idle,  // between frames
   Time,
   PendingLoads,    // scene loads and resource requests due this frame complete
   PlatformEvents,  // input latched; focus, pause and quit dispatched

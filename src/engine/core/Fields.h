@@ -22,7 +22,19 @@ class GameObject;
 class Object;
 
 enum class FieldKind : int32_t {
-  Bool, Int32, Int64, Float, Double, String, Vector2, Vector3, Color, Enum, Object, Array, Struct
+  Bool,
+  Int32,
+  Int64,
+  Float,
+  Double,
+  String,
+  Vector2,
+  Vector3,
+  Color,
+  Enum,
+  Object,
+  Array,
+  Struct
 };
 
 struct FieldRef;
@@ -94,7 +106,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
   using Element = T;
 };
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 template <class U>
 constexpr RefTarget TargetOf() {
@@ -113,27 +127,23 @@ bool Accepts(const Object* o) {
 }
 
 template <class U>
-inline constexpr ObjectOps kPtrOps = {
-    [](const void* f) -> Object* { return *static_cast<U* const*>(f); },
-    [](void* f, Object* v) { *static_cast<U**>(f) = dynamic_cast<U*>(v); },
-    &Accepts<U>, TargetOf<U>()};
+inline constexpr ObjectOps kPtrOps = {[](const void* f) -> Object* { return *static_cast<U* const*>(f); },
+                                      [](void* f, Object* v) { *static_cast<U**>(f) = dynamic_cast<U*>(v); },
+                                      &Accepts<U>, TargetOf<U>()};
 
 template <class U>
-inline constexpr ObjectOps kRefOps = {
-    [](const void* f) -> Object* { return static_cast<const Ref<U>*>(f)->get(); },
-    [](void* f, Object* v) { static_cast<Ref<U>*>(f)->reset(dynamic_cast<U*>(v)); },
-    &Accepts<U>, TargetOf<U>()};
+inline constexpr ObjectOps kRefOps = {[](const void* f) -> Object* { return static_cast<const Ref<U>*>(f)->get(); },
+                                      [](void* f, Object* v) { static_cast<Ref<U>*>(f)->reset(dynamic_cast<U*>(v)); },
+                                      &Accepts<U>, TargetOf<U>()};
 
 template <class E>
-inline constexpr EnumOps kEnumOps = {
-    [](const void* f) { return static_cast<int64_t>(*static_cast<const E*>(f)); },
-    [](void* f, int64_t v) { *static_cast<E*>(f) = static_cast<E>(v); }};
+inline constexpr EnumOps kEnumOps = {[](const void* f) { return static_cast<int64_t>(*static_cast<const E*>(f)); },
+                                     [](void* f, int64_t v) { *static_cast<E*>(f) = static_cast<E>(v); }};
 
 template <class V>
-inline constexpr ArrayOps kArrayOps = {
-    [](const void* f) { return static_cast<const V*>(f)->size(); },
-    [](void* f, size_t n) { static_cast<V*>(f)->resize(n); },
-    [](void* f, size_t i) { return MakeFieldRef((*static_cast<V*>(f))[i]); }};
+inline constexpr ArrayOps kArrayOps = {[](const void* f) { return static_cast<const V*>(f)->size(); },
+                                       [](void* f, size_t n) { static_cast<V*>(f)->resize(n); },
+                                       [](void* f, size_t i) { return MakeFieldRef((*static_cast<V*>(f))[i]); }};
 
 template <class S>
 inline constexpr StructOps kStructOps = {[](void* f, FieldVisitor& v) { static_cast<S*>(f)->Fields(v); }};

@@ -50,15 +50,12 @@ bool FrameRoutines::Suspend(RoutineTask& task, WaitRequest& w) {
       w.readyFrame = engine_.BeforeEndOfFrame() ? frame : frame + 1;
       endOfFrameWaits_.PushBack(&task.link());
       return true;
-    case WaitKind::FixedUpdate:
-      fixedWaits_.PushBack(&task.link());
-      return true;
+    case WaitKind::FixedUpdate: fixedWaits_.PushBack(&task.link()); return true;
     case WaitKind::Signal:
       if (!w.signal || w.signal->fired()) return false;
       w.signal->waiters().PushBack(&task.link());
       return true;
-    case WaitKind::Custom:
-      break;
+    case WaitKind::Custom: break;
   }
   throw std::invalid_argument("The frame loop cannot wait for a scheduler-specific wait");
 }
@@ -87,25 +84,21 @@ bool FrameRoutines::Ready(WaitRequest& w) const {
   const TimeState& t = engine_.time();
   if (t.frameCount < w.readyFrame) return false;
   switch (w.kind) {
-    case WaitKind::ScaledSeconds:
-      return t.time >= w.readyTime;
-    case WaitKind::RealtimeSeconds:
-      return t.unscaledTime >= w.readyTime;
-    case WaitKind::Poll:
-      try {
-        return !w.keepWaiting(w.object);
+    case WaitKind::ScaledSeconds: return t.time >= w.readyTime;
+    case WaitKind::RealtimeSeconds: return t.unscaledTime >= w.readyTime;
+    case WaitKind::Poll: try { return !w.keepWaiting(w.object);
       } catch (...) {
         w.error = std::current_exception();
         return true;
       }
-    case WaitKind::AsyncOperation:
-      return w.operation->isDone();
-    default:
-      return true;
+    case WaitKind::AsyncOperation: return w.operation->isDone();
+    default: return true;
   }
 }
 
-bool FrameRoutines::EndOfFrameReady(WaitRequest& w) const { return engine_.time().frameCount >= w.readyFrame; }
+bool FrameRoutines::EndOfFrameReady(WaitRequest& w) const {
+  return engine_.time().frameCount >= w.readyFrame;
+}
 
 void FrameRoutines::Run(WaitList& list, bool (FrameRoutines::*ready)(WaitRequest&) const) {
   if (list.empty()) return;
@@ -125,8 +118,14 @@ void FrameRoutines::Run(WaitList& list, bool (FrameRoutines::*ready)(WaitRequest
   list.Append(kept);
 }
 
-void FrameRoutines::RunFrameWaits() { Run(frameWaits_, &FrameRoutines::Ready); }
-void FrameRoutines::RunFixedWaits() { Run(fixedWaits_, &FrameRoutines::AlwaysReady); }
-void FrameRoutines::RunEndOfFrameWaits() { Run(endOfFrameWaits_, &FrameRoutines::EndOfFrameReady); }
+void FrameRoutines::RunFrameWaits() {
+  Run(frameWaits_, &FrameRoutines::Ready);
+}
+void FrameRoutines::RunFixedWaits() {
+  Run(fixedWaits_, &FrameRoutines::AlwaysReady);
+}
+void FrameRoutines::RunEndOfFrameWaits() {
+  Run(endOfFrameWaits_, &FrameRoutines::EndOfFrameReady);
+}
 
 }  // namespace eng

@@ -60,6 +60,8 @@ Object* Object::AtSlot(uint32_t slot, uint32_t generation) {
   return IsAlive(slot, generation) ? Table().slots[slot].object : nullptr;
 }
 
-int32_t Object::liveObjectCount() { return Table().live; }
+int32_t Object::liveObjectCount() {
+  return Table().live;
+}
 
 }  // namespace eng

@@ -87,7 +87,9 @@ void ObjectLife::MarkPendingDestroy(GameObject* go) {
   for (auto& child : go->transform_->children_) MarkPendingDestroy(child.get());
 }
 
-void ObjectLife::MarkPendingDestroy(Component* c) { c->pendingDestroy_ = true; }
+void ObjectLife::MarkPendingDestroy(Component* c) {
+  c->pendingDestroy_ = true;
+}
 
 void ObjectLife::TeardownComponent(Component* c) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {

@@ -52,7 +52,9 @@ void ObjectRegistry::RunStarts() {
   startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void ObjectRegistry::QueueDestroy(Object* o) { destroyQueue_.push_back({o, o->slot(), o->generation()}); }
+void ObjectRegistry::QueueDestroy(Object* o) {
+  destroyQueue_.push_back({o, o->slot(), o->generation()});
+}
 
 void ObjectRegistry::RunDestroys() {
   while (!destroyQueue_.empty()) {

@@ -12,7 +12,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: none converts implicitly
+  Ref(std::nullptr_t) {}   // NOLINT: none converts implicitly
   Ref(T* p) { reset(p); }  // NOLINT: raw pointers convert implicitly
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) {  // NOLINT

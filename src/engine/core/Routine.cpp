@@ -77,7 +77,9 @@ RoutineTask::RoutineTask(Routine routine, IRoutineHost* host, Behaviour* owner)
   }
 }
 
-RoutineTask::~RoutineTask() { DestroyChain(); }
+RoutineTask::~RoutineTask() {
+  DestroyChain();
+}
 
 void RoutineTask::DestroyChain() {
   WaitList::Unlink(&link_);

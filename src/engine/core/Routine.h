@@ -132,21 +132,19 @@ struct Routine::promise_type {
   detail::OwnedRequestAwaiter await_transform(const Coroutine& handle);
   detail::OwnedRequestAwaiter await_transform(const AsyncOperation& op);
   template <class Op>
-    requires std::is_base_of_v<AsyncOperation, Op>
-  detail::OwnedRequestAwaiter await_transform(std::shared_ptr<Op> op) {
+  requires std::is_base_of_v<AsyncOperation, Op> detail::OwnedRequestAwaiter await_transform(std::shared_ptr<Op> op) {
     detail::OwnedRequestAwaiter a = await_transform(static_cast<const AsyncOperation&>(*op));
     a.keepAlive = std::move(op);
     return a;
   }
   template <class T>
-    requires(detail::HasToWait<T> && !std::is_base_of_v<Wait, std::remove_cvref_t<T>>)
-  detail::OwnedRequestAwaiter await_transform(T&& t) {
+  requires(detail::HasToWait<T> && !std::is_base_of_v<Wait, std::remove_cvref_t<T>>) detail::OwnedRequestAwaiter
+      await_transform(T&& t) {
     return {t.ToWait(), nullptr};
   }
   template <class T>
-    requires(detail::HasKeepWaiting<T> && !detail::HasToWait<T> &&
-             !std::is_base_of_v<Wait, std::remove_cvref_t<T>>)
-  detail::PollAwaiter<T> await_transform(T&& t) {
+  requires(detail::HasKeepWaiting<T> && !detail::HasToWait<T> &&
+           !std::is_base_of_v<Wait, std::remove_cvref_t<T>>) detail::PollAwaiter<T> await_transform(T&& t) {
     return {std::forward<T>(t), {}};
   }
 };

@@ -29,17 +29,39 @@ float Time::deltaTime() {
   const TimeState& s = State();
   return static_cast<float>(s.inFixedStep ? s.fixedDeltaTime : s.deltaTime);
 }
-float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }
-float Time::time() { return static_cast<float>(State().time); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
-float Time::smoothDeltaTime() { return static_cast<float>(State().smoothDeltaTime); }
-float Time::fixedDeltaTime() { return static_cast<float>(State().fixedDeltaTime); }
-float Time::maximumDeltaTime() { return static_cast<float>(State().maximumDeltaTime); }
-float Time::timeScale() { return State().timeScale; }
-int32_t Time::frameCount() { return State().frameCount; }
-double Time::timeAsDouble() { return State().time; }
-double Time::unscaledTimeAsDouble() { return State().unscaledTime; }
+float Time::unscaledDeltaTime() {
+  return static_cast<float>(State().unscaledDeltaTime);
+}
+float Time::time() {
+  return static_cast<float>(State().time);
+}
+float Time::unscaledTime() {
+  return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+  return static_cast<float>(State().realtimeSinceStartup);
+}
+float Time::smoothDeltaTime() {
+  return static_cast<float>(State().smoothDeltaTime);
+}
+float Time::fixedDeltaTime() {
+  return static_cast<float>(State().fixedDeltaTime);
+}
+float Time::maximumDeltaTime() {
+  return static_cast<float>(State().maximumDeltaTime);
+}
+float Time::timeScale() {
+  return State().timeScale;
+}
+int32_t Time::frameCount() {
+  return State().frameCount;
+}
+double Time::timeAsDouble() {
+  return State().time;
+}
+double Time::unscaledTimeAsDouble() {
+  return State().unscaledTime;
+}
 
 void Time::fixedDeltaTime(float seconds) {
   if (Engine* e = Engine::current(); e && seconds > 0.f) e->time().fixedDeltaTime = seconds;

@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectLife.h"
 #include "engine/core/SceneData.h"
 
 namespace eng {
 
 namespace {
-float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
+float SafeDiv(float a, float b) {
+  return b == 0.f ? 0.f : a / b;
+}
 }  // namespace
 
 Transform::~Transform() = default;
@@ -105,7 +107,9 @@ void Transform::SetSiblingIndex(int index) {
   }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* t = this;
@@ -140,13 +144,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {SafeDiv(d.x, localScale_.x), SafeDiv(d.y, localScale_.y), SafeDiv(d.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::position(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::rotation(Quaternion world) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;

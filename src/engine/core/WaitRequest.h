@@ -10,15 +10,15 @@ class AsyncOperation;
 class Signal;
 
 enum class WaitKind : int32_t {
-  Frames,            // `frames` frames (at least one)
-  ScaledSeconds,     // `seconds` of scaled time
-  RealtimeSeconds,   // `seconds` of unscaled time
+  Frames,           // `frames` frames (at least one)
+  ScaledSeconds,    // `seconds` of scaled time
+  RealtimeSeconds,  // `seconds` of unscaled time
   EndOfFrame,
   FixedUpdate,
-  Poll,              // while keepWaiting(object)
-  AsyncOperation,    // until operation->isDone()
-  Signal,            // until signal fires
-  Custom,            // a host-specific wait named by customType
+  Poll,            // while keepWaiting(object)
+  AsyncOperation,  // until operation->isDone()
+  Signal,          // until signal fires
+  Custom,          // a host-specific wait named by customType
 };
 
 struct WaitRequest {
