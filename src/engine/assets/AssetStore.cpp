@@ -25,7 +25,9 @@ int LineOf(const std::string& text, size_t byteOffset) {
 }
 }  // namespace
 
-AssetStore& AssetStore::instance() { return *Store(); }
+AssetStore& AssetStore::instance() {
+  return *Store();
+}
 
 bool IsSafeResourcePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -43,7 +45,9 @@ bool IsSafeResourcePath(std::string_view path) {
   return true;
 }
 
-void AssetStore::SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+void AssetStore::SetRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+}
 
 void AssetStore::Overlay(std::string path, std::string bytes, std::string extension) {
   File f{"overlay:" + path, std::move(extension), std::move(bytes)};
@@ -54,7 +58,9 @@ void AssetStore::RemoveOverlay(std::string_view path) {
   if (auto it = overlays_.find(path); it != overlays_.end()) overlays_.erase(it);
 }
 
-void AssetStore::ClearOverlays() { overlays_.clear(); }
+void AssetStore::ClearOverlays() {
+  overlays_.clear();
+}
 
 void AssetStore::Reset() {
   root_.clear();
@@ -110,12 +116,15 @@ std::optional<nlohmann::json> AssetStore::ReadJson(std::string_view path) {
     Log::Error("Asset is not a JSON document: " + file->name);
     return std::nullopt;
   }
+  return ParseJson(*file);
+}
+
+std::optional<nlohmann::json> AssetStore::ParseJson(const File& file) {
   try {
-    return nlohmann::json::parse(file->bytes, nullptr, true, /*ignore_comments=*/true);
+    return nlohmann::json::parse(file.bytes, nullptr, true, /*ignore_comments=*/true);
   } catch (const nlohmann::json::parse_error& e) {
     std::ostringstream msg;
-    msg << "Malformed JSON asset " << file->name << " at line " << LineOf(file->bytes, e.byte)
-        << ": " << e.what();
+    msg << "Malformed JSON asset " << file.name << " at line " << LineOf(file.bytes, e.byte) << ": " << e.what();
     Log::Error(msg.str());
     return std::nullopt;
   }

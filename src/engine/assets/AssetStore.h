@@ -39,6 +39,8 @@ class AssetStore {
   // Reads and parses a JSON asset (comments allowed). A malformed file logs one error naming the file
   // and the line, and counts as missing.
   std::optional<nlohmann::json> ReadJson(std::string_view path);
+  // The same parse and error for a file already read.
+  static std::optional<nlohmann::json> ParseJson(const File& file);
 
   void Reset();
 

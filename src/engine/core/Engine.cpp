@@ -37,6 +37,7 @@ Engine::~Engine() {
   };
   for (size_t i = 0; i < scenes_->loaded().size(); ++i) teardown(scenes_->loaded()[i].get());
   teardown(scenes_->persistent());
+  teardown(scenes_->graveyard());
   scenes_.reset();
   g_current = previous_;
 }

@@ -102,9 +102,9 @@ struct IsRef<Ref<T>> : std::true_type {
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-  using Element = T;
-};
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class A>
+struct IsVector<std::vector<bool, A>> : std::false_type {};  // no addressable elements
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) {
   t.Fields(v);
@@ -177,7 +177,7 @@ FieldRef MakeFieldRef(T& value) {
     return {FieldKind::Object, p, &detail::kPtrOps<std::remove_pointer_t<T>>};
   } else if constexpr (detail::IsRef<T>::value) {
     return {FieldKind::Object, p, &detail::kRefOps<typename detail::IsRef<T>::Target>};
-  } else if constexpr (detail::IsVector<T>::value && !std::is_same_v<typename detail::IsVector<T>::Element, bool>) {
+  } else if constexpr (detail::IsVector<T>::value) {
     return {FieldKind::Array, p, &detail::kArrayOps<T>};
   } else if constexpr (detail::HasFields<T>) {
     return {FieldKind::Struct, p, &detail::kStructOps<T>};

@@ -19,9 +19,10 @@ struct ObjectTable {
   int32_t live = 0;
 };
 
+// Never destroyed: objects held by other statics may be freed after it at exit.
 ObjectTable& Table() {
-  static ObjectTable table;
-  return table;
+  static ObjectTable* table = new ObjectTable;
+  return *table;
 }
 }  // namespace
 

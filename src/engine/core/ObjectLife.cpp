@@ -154,6 +154,13 @@ std::unique_ptr<GameObject> ObjectLife::Detach(GameObject* go) {
   return owned;
 }
 
+void ObjectLife::MoveRoot(GameObject* root, SceneData* scene) {
+  if (root->scene_ == scene || root->transform_->parent_) return;
+  std::unique_ptr<GameObject> owned = Detach(root);
+  root->scene_ = scene;
+  scene->roots.push_back(std::move(owned));
+}
+
 GameObject* ObjectLife::Attach(std::unique_ptr<GameObject> owned, Transform* parent, SceneData* scene, int index) {
   GameObject* go = owned.get();
   std::vector<std::unique_ptr<GameObject>>* list = nullptr;

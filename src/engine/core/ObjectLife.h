@@ -38,6 +38,9 @@ struct ObjectLife {
   // registers it and runs its hooks when it becomes active.
   static GameObject* Attach(std::unique_ptr<GameObject> go, Transform* parent, SceneData* scene, int index = -1);
 
+  // Moves a root to another scene (no hooks: its activity does not change).
+  static void MoveRoot(GameObject* root, SceneData* scene);
+
   static void MarkPendingDestroy(GameObject* go);
   static void MarkPendingDestroy(Component* c);
 

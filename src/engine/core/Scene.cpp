@@ -36,7 +36,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return out;
 }
 
-SceneSet::SceneSet() : persistent_(std::make_unique<SceneData>()) {
+SceneSet::SceneSet() : persistent_(std::make_unique<SceneData>()), graveyard_(std::make_unique<SceneData>()) {
+  graveyard_->loaded = false;
   persistent_->handle = nextHandle_++;
   persistent_->name = "DontDestroyOnLoad";
   persistent_->persistent = true;

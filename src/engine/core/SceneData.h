@@ -17,7 +17,6 @@ struct SceneData {
   std::vector<std::unique_ptr<GameObject>> roots;
   bool loaded = true;
   bool persistent = false;  // the keep-alive scene
-  bool unloading = false;
 };
 
 // The loaded scenes in load order, the active one, and the keep-alive scene (not enumerated).
@@ -36,10 +35,13 @@ class SceneSet {
   SceneData* active() const { return active_; }
   void SetActive(SceneData* s) { active_ = s; }
   SceneData* persistent() const { return persistent_.get(); }
+  // Roots of unloaded scenes wait here for the destroy phase; not a scene anyone can find.
+  SceneData* graveyard() const { return graveyard_.get(); }
 
  private:
   std::vector<std::unique_ptr<SceneData>> loaded_;
   std::unique_ptr<SceneData> persistent_;
+  std::unique_ptr<SceneData> graveyard_;
   SceneData* active_ = nullptr;
   int32_t nextHandle_ = 1;
 };
