@@ -1,0 +1,142 @@
+// Master-data preprocessing: the sample game, and a generated data set with the full table sizes (the
+// enumeration counts of the design), each from cold (assets parsed) and warm (the language switch: tables
+// kept, texts and derived data rebuilt). Also Select, which must not allocate.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/LocalizeTextHelper.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
+#include "masterdata/Item.h"
+#include "masterdata/MasterDataExtension.h"
+#include "masterdata/MasterDataRegistrar.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocator, paired with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using nlohmann::json;
+
+const std::string kAssets = std::string(SCALEGROVE_SOURCE_DIR) + "/assets";
+
+// Rows per table in the full design (the None row included where the table has one).
+const std::map<std::string, int> kFullSize = {
+    {"Ability", 283},      {"AbilityKind", 95},     {"Accessory", 100},      {"AIPlan", 348},
+    {"BLvTable", 100},     {"BSkill", 148},         {"ContractItem", 24},    {"DebugDragonData", 10},
+    {"DragonPersonality", 26}, {"DragonRace", 42},  {"DragonRaceCategory", 18}, {"Effect", 40},
+    {"Item", 717},         {"Rod", 69},             {"RodEffect", 63},       {"SoundEffect", 109},
+    {"Special", 230},      {"StatusEffect", 74},    {"StComment", 76},       {"TreasureLotTable", 31},
+    {"BattleParamDefRate", 20}, {"BattleParamAvoidRate", 20}, {"BattleParamSpeedRate", 20},
+    {"BattleParamHitRate", 20}, {"BattleParamRengeki", 10},
+};
+
+// Each table of the sample grown to its full size: the sample's rows repeated with fresh keys.
+std::map<std::string, std::string> FullSizeAssets() {
+  std::map<std::string, std::string> assets;
+  auto& store = eng::AssetStore::instance();
+  store.SetRoot(kAssets);
+  for (const auto& r : MasterData::MasterDataRegistrar::list()) {
+    json doc = *store.ReadJson("Data/MasterData/" + r.masterDataName);
+    auto size = kFullSize.find(r.masterDataName);
+    json& rows = doc["recoards"];
+    if (size != kFullSize.end() && rows.size() > 1) {
+      bool indexed = doc.contains("indexTable");
+      const char* key = rows[0].contains("id_") ? "id_" : rows[0].contains("level_") ? "level_" : nullptr;
+      json templates = rows;
+      json grown = json::array();
+      json index = json::object();
+      for (int i = 0; i < size->second; ++i) {
+        json row = templates[static_cast<size_t>(i) % templates.size()];
+        if (indexed) {
+          if (row[key].is_string()) {
+            row[key] = "preset" + std::to_string(i);
+          } else {
+            row[key] = std::string(key) == "level_" ? i + 1 : i;
+          }
+          index[row[key].is_string() ? row[key].get<std::string>() : row[key].dump()] = i;
+        }
+        grown.push_back(std::move(row));
+      }
+      rows = std::move(grown);
+      if (indexed) doc["indexTable"] = std::move(index);
+    }
+    assets.emplace("Data/MasterData/" + r.masterDataName, doc.dump());
+  }
+  return assets;
+}
+
+void Prepare(const std::map<std::string, std::string>* overlays) {
+  eng::ResetProcessStatics();
+  eng::Log::SetConsole(false);
+  auto& store = eng::AssetStore::instance();
+  store.SetRoot(kAssets);
+  if (overlays) {
+    for (const auto& [path, text] : *overlays) store.Overlay(path, text);
+  }
+  LocalizeTextHelper::Load(Language::JP);
+}
+
+void Cold(benchmark::State& state, const std::map<std::string, std::string>* overlays) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Prepare(overlays);
+    state.ResumeTiming();
+    MasterData::MasterDataExtension::Preprocess();
+  }
+}
+
+void Warm(benchmark::State& state, const std::map<std::string, std::string>* overlays) {
+  Prepare(overlays);
+  MasterData::MasterDataExtension::Preprocess();
+  for (auto _ : state) MasterData::MasterDataExtension::Preprocess();
+}
+
+const std::map<std::string, std::string>& Full() {
+  static const auto assets = FullSizeAssets();
+  return assets;
+}
+
+void BM_PreprocessSampleCold(benchmark::State& state) { Cold(state, nullptr); }
+void BM_PreprocessSampleWarm(benchmark::State& state) { Warm(state, nullptr); }
+void BM_PreprocessFullSizeCold(benchmark::State& state) { Cold(state, &Full()); }
+void BM_PreprocessFullSizeWarm(benchmark::State& state) { Warm(state, &Full()); }
+
+void BM_Select(benchmark::State& state) {
+  Prepare(&Full());
+  MasterData::MasterDataExtension::Preprocess();
+  long before = allocations.load();
+  int32_t id = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MasterData::Item::Select(static_cast<MasterEnum::Item>(id)));
+    id = (id + 7) % 800;
+  }
+  state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+}
+
+BENCHMARK(BM_PreprocessSampleCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreprocessSampleWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreprocessFullSizeCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreprocessFullSizeWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select);
+
+}  // namespace
+
+BENCHMARK_MAIN();
