@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/AppPath.h"
@@ -18,9 +20,12 @@ eng::ProcessStatic<ByRace>& InstanceByRaceID() {
   return map;
 }
 
+// Out of the float range counts as the wrong type.
 bool ReadFloat(const json& v, float& out) {
   if (!v.is_number()) return false;
-  out = v.get<float>();
+  double d = v.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
   return true;
 }
 bool Read(const json& v, float& out) { return ReadFloat(v, out); }

@@ -1,5 +1,7 @@
 #include "app/VarietyParam.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -16,9 +18,12 @@ eng::ProcessStatic<std::optional<VarietyParam>>& Instance() {
   return instance;
 }
 
+// Out of the float range counts as the wrong type.
 bool ReadFloat(const json& v, float& out) {
   if (!v.is_number()) return false;
-  out = v.get<float>();
+  double d = v.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/MasterTable.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -65,7 +66,9 @@ bool ReadColumn(const ColumnReader& in, const char* key, float& out) {
   const nlohmann::json* v = Require(in, key);
   if (!v) return false;
   if (!v->is_number()) return in.Fail(key, "is not a number");
-  out = v->get<float>();
+  double d = v->get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return in.Fail(key, "is out of the float range");
+  out = static_cast<float>(d);
   return true;
 }
 

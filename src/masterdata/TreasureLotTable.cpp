@@ -1,5 +1,8 @@
 #include "masterdata/TreasureLotTable.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/VarietyParam.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/random/Random.h"
@@ -22,7 +25,7 @@ int32_t TreasureLotTable::_totalRate() { return State()->totalRate; }
 
 std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery(Keeper& keeper) {
   std::vector<Elem> candidates = State()->list;
-  int32_t total = State()->totalRate;
+  int64_t total = State()->totalRate;
   std::vector<Elem> result;
   const int32_t limit = VarietyParam::instance().TreasureMaxPossessNum;
   auto held = [&](const Elem& e) { return keeper.PossessNum(e.data->value_); };
@@ -34,8 +37,8 @@ std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery(Keeper& keeper) {
       }
     }
     if (candidates.empty() || result.size() >= static_cast<size_t>(LotteryMaxNum)) return result;
-    int32_t r = eng::Random::Range(0, total);
-    int32_t sum = 0;
+    int32_t r = eng::Random::Range(0, static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX)));
+    int64_t sum = 0;
     size_t drawn = candidates.size();
     for (size_t i = candidates.size(); i-- > 0;) {
       if (sum + candidates[i].rate > r) {
@@ -57,14 +60,17 @@ std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery(Keeper& keeper) {
 
 void TreasureLotTable::Preprocess() {
   Candidates c;
+  int64_t total = 0;
   for (const TreasureLotTable& row : recoards()) {
     if (row.id_ == MasterEnum::TreasureLotTable::None) continue;
     for (size_t n = 0; n < row.rates_.size(); ++n) {
-      if (row.rates_[n] == 0) continue;
+      // A negative weight is a data fault and is never drawn, like 0.
+      if (row.rates_[n] <= 0) continue;
       c.list.push_back({&row, static_cast<int32_t>(n), row.rates_[n]});
-      c.totalRate += row.rates_[n];
+      total += row.rates_[n];
     }
   }
+  c.totalRate = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
   *State() = std::move(c);
 }
 
