@@ -4,7 +4,8 @@
 
 #include "app/LTX.h"
 #include "engine/core/ProcessStatic.h"
-#include "masterdata/TextFormat.h"
+#include "engine/sys/Format.h"
+#include "masterdata/HelpText.h"
 
 namespace MasterData {
 
@@ -39,7 +40,7 @@ void Ability::Preprocess() {
     map[static_cast<int32_t>(row.kind_)].push_back(&row);
     std::string text = row.orgText_.current;
     PadToLines(text, 4);
-    text += FormatText(rareFormat, {RareColorCode(row.rare_), RareText(row.rare_)});
+    text += eng::sys::Format(rareFormat, RareColorCode(row.rare_), RareText(row.rare_));
     row.text_ = std::move(text);
   }
   *RecordByKind() = std::move(map);

@@ -40,7 +40,8 @@
 #include "masterdata/StComment.h"
 #include "masterdata/StatusEffect.h"
 #include "masterdata/Story.h"
-#include "masterdata/TextFormat.h"
+#include "engine/sys/Format.h"
+#include "masterdata/HelpText.h"
 #include "masterdata/TreasureEffect.h"
 #include "masterdata/TreasureLotTable.h"
 
@@ -103,7 +104,7 @@ void MasterDataExtension::SetLanguageSource(LanguageSource source) { *Source() =
 
 void MasterDataExtension::LoadTables() {
   for (const MasterDataRegistration& registration : MasterDataRegistrar::list()) {
-    std::string path = FormatText("Data/MasterData/{0}", {registration.masterDataName});
+    std::string path = eng::sys::Format("Data/MasterData/{0}", registration.masterDataName);
     // A refused asset has logged its own warning; a missing one gets this one.
     if (registration.setTableDelegate(path) == TableLoad::Missing) {
       eng::Log::Warning("MasterData loading failed: " + path);
@@ -120,7 +121,7 @@ void MasterDataExtension::ChangeMasterDataLanguages(Language language) {
 void MasterDataExtension::Preprocess_AbilityAndSpecial() {
   int32_t specialStart = IdStart(MasterEnum::ItemCategory::ItemCategory_Special);
   int32_t abilityStart = IdStart(MasterEnum::ItemCategory::ItemCategory_Ability);
-  std::string limit = std::to_string(VarietyParam::instance().TreasureMaxPossessNum);
+  const int32_t limit = VarietyParam::instance().TreasureMaxPossessNum;
   for (Item& item : Item::mutableRows()) {
     if (item.id() == MasterEnum::Item::None) continue;
     auto id = static_cast<int32_t>(item.id());
@@ -129,17 +130,17 @@ void MasterDataExtension::Preprocess_AbilityAndSpecial() {
     std::string name;
     if (item.category() == MasterEnum::ItemCategory::ItemCategory_Ability) {
       const Ability* ability = Ability::Select(static_cast<MasterEnum::Ability>(id - abilityStart));
-      name = FormatText(orgName, {ability ? std::string_view(ability->name().current) : std::string_view()});
+      name = eng::sys::Format(orgName, ability ? std::string_view(ability->name().current) : std::string_view());
     } else if (item.category() == MasterEnum::ItemCategory::ItemCategory_Special) {
       const Special* special = Special::Select(static_cast<MasterEnum::Special>(id - specialStart));
-      name = FormatText(orgName, {special ? std::string_view(special->name().current) : std::string_view()});
+      name = eng::sys::Format(orgName, special ? std::string_view(special->name().current) : std::string_view());
     } else {
       name = orgName;
     }
     if (item.category() == MasterEnum::ItemCategory::ItemCategory_Treasure) {
-      item.SetHelp(FormatText(name + item.orgHelp().current, {limit}));
+      item.SetHelp(eng::sys::Format(name + item.orgHelp().current, limit));
     } else {
-      item.SetHelp(FormatText("{0}\n{1}", {name, item.orgHelp().current}));
+      item.SetHelp(eng::sys::Format("{0}\n{1}", name, item.orgHelp().current));
     }
     item.SetName(std::move(name));
   }

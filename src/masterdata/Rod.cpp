@@ -5,7 +5,8 @@
 #include "app/LTX.h"
 #include "engine/core/ProcessStatic.h"
 #include "masterdata/RodEffect.h"
-#include "masterdata/TextFormat.h"
+#include "engine/sys/Format.h"
+#include "masterdata/HelpText.h"
 
 namespace MasterData {
 
@@ -41,7 +42,7 @@ std::pair<std::string, std::vector<const RodEffect*>> Rod::MakeHelpText(
     if (row) text += row->text().current;
   }
   if (effects.size() < 3) text.append(3 - effects.size(), '\n');
-  text += FormatText(LTX::MasterData_Rod_RareText(), {RareColorCode(rare), RareText(rare)});
+  text += eng::sys::Format(LTX::MasterData_Rod_RareText(), RareColorCode(rare), RareText(rare));
   return result;
 }
 
@@ -60,7 +61,7 @@ void Rod::Preprocess() {
     }
     if (row.BSkillLevel_ > 0) lists.shop.push_back(&row);
     auto [effectText, effectRows] = MakeHelpText(row.effects_, row.rare_);
-    row.helpText_ = FormatText("{0}\n{1}", {row.name_.current, effectText});
+    row.helpText_ = eng::sys::Format("{0}\n{1}", row.name_.current, effectText);
     row.mstEffects_ = std::move(effectRows);
   }
   std::stable_sort(lists.shop.begin(), lists.shop.end(),

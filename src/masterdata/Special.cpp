@@ -6,9 +6,11 @@
 #include <unordered_map>
 
 #include "app/LTX.h"
+#include "battle/BattleRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
-#include "masterdata/TextFormat.h"
+#include "engine/sys/Format.h"
+#include "masterdata/HelpText.h"
 
 namespace MasterData {
 
@@ -18,7 +20,7 @@ eng::ProcessStatic<ByKind>& RecordByKind() {
   static eng::ProcessStatic<ByKind> map;
   return map;
 }
-std::string EffectPath(const std::string& name) { return FormatText("Effect/Battle/{0}", {name}); }
+std::string EffectPath(const std::string& name) { return eng::sys::Format("Effect/Battle/{0}", name); }
 }  // namespace
 
 const std::vector<const Special*>* Special::Select(int32_t kind) {
@@ -44,6 +46,14 @@ int32_t Special::GetExtraEffectParam(MasterEnum::SpecialExEffect effect) const {
   if (extraEffect_ == effect) return extraEffectParam_;
   if (extraEffect2_ == effect) return extraEffect2Param_;
   return 0;
+}
+
+bool Special::CheckExEffAsMissHit() const {
+  if (!HasExtraEfffect(MasterEnum::SpecialExEffect::MissHit)) return false;
+  int32_t param = GetExtraEffectParam(MasterEnum::SpecialExEffect::MissHit);
+  int32_t draw = Battle::BattleRandom::Range(0, 100);
+  eng::Log::Info(eng::sys::Format("CheckExEffAsMissHit: {0} < {1}", draw, param));
+  return draw < param;
 }
 
 float Special::CheckExEffAsHPRateDmg1(float hpRate) const {
@@ -96,12 +106,10 @@ void Special::Preprocess() {
     row.hitEffectPath_ = row.hitEffect_.empty() ? std::nullopt : std::optional(EffectPath(row.hitEffect_));
     std::string help = row.orgHelp_.current;
     PadToLines(help, 4);
-    std::string usable = std::to_string(row.usableNum_);
     if (row.power_ != 0) {
-      help += FormatText(rareFormat2, {RareColorCode(row.rare_), RareText(row.rare_), usable,
-                                       std::to_string(row.power_)});
+      help += eng::sys::Format(rareFormat2, RareColorCode(row.rare_), RareText(row.rare_), row.usableNum_, row.power_);
     } else {
-      help += FormatText(rareFormat1, {RareColorCode(row.rare_), RareText(row.rare_), usable});
+      help += eng::sys::Format(rareFormat1, RareColorCode(row.rare_), RareText(row.rare_), row.usableNum_);
     }
     row.help_ = std::move(help);
   }

@@ -66,6 +66,9 @@ class Special {
 
   // Slot 1 is asked before slot 2; the first slot holding the effect wins.
   bool HasExtraEfffect(MasterEnum::SpecialExEffect effect) const;
+  // With MissHit, one draw of the battle's random source: true (the hit misses) below the parameter.
+  // Without it no draw is taken, so the battle's draws stay reproducible.
+  bool CheckExEffAsMissHit() const;
   int32_t GetExtraEffectParam(MasterEnum::SpecialExEffect effect) const;
   float CheckExEffAsHPRateDmg1(float hpRate) const;
   float CheckExEffAsHPRateDmg2(float hpRate) const;

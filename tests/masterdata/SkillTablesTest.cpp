@@ -3,6 +3,7 @@
 #include "masterdata/Ability.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/Special.h"
+#include "battle/BattleRandom.h"
 
 namespace {
 using namespace mdtest;
@@ -126,6 +127,25 @@ TEST_F(SkillTablesTest, ExtraEffectsAskSlotOneFirst) {
   EXPECT_EQ(s(4)->CheckExEffAsExDmgGround(MasterEnum::DragonClass::Ground), 30);
   EXPECT_EQ(s(4)->CheckExEffAsExDmgGround(MasterEnum::DragonClass::Flying), 0);
   EXPECT_EQ(s(4)->CheckExEffAsExDmgFlying(MasterEnum::DragonClass::Flying), 0);
+}
+
+TEST_F(SkillTablesTest, MissHitDrawsOnlyWhenTheMoveHasIt) {
+  const int miss = static_cast<int>(Ex::MissHit);
+  LoadTable<Special>(json::array({SpecialRow(0, 0, 0, 0, "", ""), SpecialRow(1, 1, 1, 0, "", "", miss, 100),
+                                  SpecialRow(2, 1, 1, 0, "", "", 0, 0, miss, 0),
+                                  SpecialRow(3, 1, 1, 0, "", "", static_cast<int>(Ex::Drain), 50)}));
+  auto s = [](int id) { return Special::Select(static_cast<MasterEnum::Special>(id)); };
+  Battle::BattleRandom::Initialize(5, 0, false);
+  float first = Battle::BattleRandom::value();
+  Battle::BattleRandom::Initialize(5, 0, false);
+  EXPECT_FALSE(s(3)->CheckExEffAsMissHit());  // no draw taken
+  eng::LogCapture log;
+  EXPECT_TRUE(s(1)->CheckExEffAsMissHit());   // every draw is below 100
+  EXPECT_TRUE(log.Contains("CheckExEffAsMissHit: "));
+  EXPECT_TRUE(log.Contains(" < 100"));
+  EXPECT_FALSE(s(2)->CheckExEffAsMissHit());  // nothing is below 0
+  Battle::BattleRandom::Initialize(5, 0, false);
+  EXPECT_FLOAT_EQ(Battle::BattleRandom::value(), first);
 }
 
 }  // namespace
