@@ -6,6 +6,8 @@
 #include "app/LTX.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/render/SortingLayer.h"
+#include "masterdata/ADV.h"
+#include "masterdata/MapStatus.h"
 
 namespace {
 struct Derived {
@@ -42,10 +44,18 @@ float AppConst::ADVStatusGrowRateMax() { return State()->advStatusGrowRateMax; }
 const std::vector<std::string>& AppConst::StatusLabelArray() { return State()->statusLabels; }
 const std::vector<std::string>& AppConst::AreanaRankTitle() { return State()->rankTitles; }
 
-// The course and status-map tables come with the adventure and map tables; until they are registered
-// the largest status adjustment stays 0.
 void AppConst::OnMasterDataPreprocess() {
   Derived d;
+  for (const MasterData::ADV& course : MasterData::ADV::recoards()) {
+    if (course.id() == MasterEnum::ADV::None) continue;
+    for (float rate : course.AdjustRates()) d.advStatusGrowRateMax = std::max(d.advStatusGrowRateMax, rate);
+  }
+  for (const MasterData::MapStatus& map : MasterData::MapStatus::recoards()) {
+    if (map.id() == MasterEnum::MapStatus::None) continue;
+    for (float rate : {map.HP(), map.POW(), map.HIT(), map.DEF(), map.AVO(), map.SPD()}) {
+      d.advStatusGrowRateMax = std::max(d.advStatusGrowRateMax, rate);
+    }
+  }
   d.statusLabels = {LTX::Common_StatusHP(),  LTX::Common_StatusPOW(), LTX::Common_StatusHIT(),
                     LTX::Common_StatusDEF(), LTX::Common_StatusAVO(), LTX::Common_StatusSPD()};
   d.rankTitles = {LTX::Common_RankD(), LTX::Common_RankC(),  LTX::Common_RankB(),  LTX::Common_RankA(),
