@@ -2,7 +2,9 @@
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kADVDataBalloonFormat{&ADVData::Balloon::rare, &ADVData::Balloon::prize, &ADVData::Balloon::time, &ADVData::Balloon::broken, &ADVData::Balloon::skip, &ADVData::Balloon::seenByPlayer};
+const savefmt::PositionalFormat kADVDataBalloonFormat{&ADVData::Balloon::rare, &ADVData::Balloon::prize,
+                                                      &ADVData::Balloon::time, &ADVData::Balloon::broken,
+                                                      &ADVData::Balloon::skip, &ADVData::Balloon::seenByPlayer};
 const savefmt::KeyedFormat kADVDataDestinationFormat{
     F("status", &ADVData::Destination::status),
     F("advID", &ADVData::Destination::advID),
@@ -20,13 +22,12 @@ const savefmt::KeyedFormat kADVDataDestinationFormat{
     F("fastSpendnerUsedRemainSeconds", &ADVData::Destination::fastSpendnerUsedRemainSeconds),
     F("extraElapsedSecBeforeFastSpender", &ADVData::Destination::extraElapsedSecBeforeFastSpender),
     F("_balloons", &ADVData::Destination::_balloons)};
-const savefmt::KeyedFormat kADVDataFormat{
-    F("goingOn", &ADVData::goingOn),
-    F("destinations", &ADVData::destinations),
-    F("cancel", &ADVData::cancel),
-    F("cancelDate", &ADVData::cancelDate),
-    F("clearCountForPresent", &ADVData::clearCountForPresent),
-    F("lastUpdateClockTicks", &ADVData::lastUpdateClockTicks)};
+const savefmt::KeyedFormat kADVDataFormat{F("goingOn", &ADVData::goingOn),
+                                          F("destinations", &ADVData::destinations),
+                                          F("cancel", &ADVData::cancel),
+                                          F("cancelDate", &ADVData::cancelDate),
+                                          F("clearCountForPresent", &ADVData::clearCountForPresent),
+                                          F("lastUpdateClockTicks", &ADVData::lastUpdateClockTicks)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(ADVData::Balloon, kADVDataBalloonFormat)

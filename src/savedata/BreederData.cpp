@@ -2,16 +2,15 @@
 
 namespace {
 using savefmt::F;
-const savefmt::KeyedFormat kBreederDataFormat{
-    F("sex", &BreederData::sex),
-    F("equipRodIndex", &BreederData::equipRodIndex),
-    F("skillPointConsumable", &BreederData::skillPointConsumable),
-    F("level", &BreederData::level),
-    F("exp", &BreederData::exp),
-    F("skillLevelByID", &BreederData::skillLevelByID),
-    F("skillPoint", &BreederData::skillPoint),
-    F("boyEquipAcces", &BreederData::boyEquipAcces),
-    F("girlEquipAcces", &BreederData::girlEquipAcces)};
+const savefmt::KeyedFormat kBreederDataFormat{F("sex", &BreederData::sex),
+                                              F("equipRodIndex", &BreederData::equipRodIndex),
+                                              F("skillPointConsumable", &BreederData::skillPointConsumable),
+                                              F("level", &BreederData::level),
+                                              F("exp", &BreederData::exp),
+                                              F("skillLevelByID", &BreederData::skillLevelByID),
+                                              F("skillPoint", &BreederData::skillPoint),
+                                              F("boyEquipAcces", &BreederData::boyEquipAcces),
+                                              F("girlEquipAcces", &BreederData::girlEquipAcces)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(BreederData, kBreederDataFormat)

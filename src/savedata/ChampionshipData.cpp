@@ -2,8 +2,11 @@
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kChampionshipDataBattleFormat{&ChampionshipData::Battle::ID, &ChampionshipData::Battle::cleared, &ChampionshipData::Battle::firstRwdItemIndex};
-const savefmt::PositionalFormat kChampionshipDataCategoryFormat{&ChampionshipData::Category::opened, &ChampionshipData::Category::complete, &ChampionshipData::Category::battleList, &ChampionshipData::Category::everCompleteStat};
+const savefmt::PositionalFormat kChampionshipDataBattleFormat{
+    &ChampionshipData::Battle::ID, &ChampionshipData::Battle::cleared, &ChampionshipData::Battle::firstRwdItemIndex};
+const savefmt::PositionalFormat kChampionshipDataCategoryFormat{
+    &ChampionshipData::Category::opened, &ChampionshipData::Category::complete, &ChampionshipData::Category::battleList,
+    &ChampionshipData::Category::everCompleteStat};
 const savefmt::KeyedFormat kChampionshipDataFormat{
     F("_categoryByRaceCategory", &ChampionshipData::_categoryByRaceCategory),
     F("newOpened", &ChampionshipData::newOpened)};

@@ -4,9 +4,8 @@
 
 namespace {
 using savefmt::F;
-const savefmt::KeyedFormat kDataBackupInfoFormat{
-    F("backupCode", &DataBackupInfo::backupCode),
-    F("_backupDateTick", &DataBackupInfo::_backupDateTick)};
+const savefmt::KeyedFormat kDataBackupInfoFormat{F("backupCode", &DataBackupInfo::backupCode),
+                                                 F("_backupDateTick", &DataBackupInfo::_backupDateTick)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(DataBackupInfo, kDataBackupInfoFormat)
@@ -33,5 +32,9 @@ void DataBackupInfo::Clear() {
   _backupDateTick = 0;
 }
 
-eng::sys::DateTime DataBackupInfo::backupDate() const { return eng::sys::DateTime(_backupDateTick); }
-void DataBackupInfo::backupDate(const eng::sys::DateTime& date) { _backupDateTick = date.Ticks(); }
+eng::sys::DateTime DataBackupInfo::backupDate() const {
+  return eng::sys::DateTime(_backupDateTick);
+}
+void DataBackupInfo::backupDate(const eng::sys::DateTime& date) {
+  _backupDateTick = date.Ticks();
+}

@@ -17,10 +17,31 @@
 #include "savedata/GameData.h"
 
 namespace {
-const savefmt::PositionalFormat kDragonDataBattleResultFormat{&DragonData::BattleResult::totalBattle, &DragonData::BattleResult::totalWin};
+const savefmt::PositionalFormat kDragonDataBattleResultFormat{&DragonData::BattleResult::totalBattle,
+                                                              &DragonData::BattleResult::totalWin};
 const savefmt::PositionalFormat kDragonDataAbilityDataFormat{&DragonData::AbilityData::__ID};
 const savefmt::PositionalFormat kDragonDataSpecialsFormat{&DragonData::Specials::__ary};
-const savefmt::PositionalFormat kDragonDataFormat{&DragonData::ID, &DragonData::rank, &DragonData::name, &DragonData::__contractTurn, &DragonData::race, &DragonData::personality, &DragonData::battleResult, &DragonData::prize, &DragonData::_baseHP, &DragonData::_basePOW, &DragonData::_baseHIT, &DragonData::_baseDEF, &DragonData::_baseAVO, &DragonData::_baseSPD, &DragonData::abilities, &DragonData::specials, &DragonData::aiSetID, &DragonData::__contractPeriod, &DragonData::individualRates, &DragonData::contractDate, &DragonData::recontractNum};
+const savefmt::PositionalFormat kDragonDataFormat{&DragonData::ID,
+                                                  &DragonData::rank,
+                                                  &DragonData::name,
+                                                  &DragonData::__contractTurn,
+                                                  &DragonData::race,
+                                                  &DragonData::personality,
+                                                  &DragonData::battleResult,
+                                                  &DragonData::prize,
+                                                  &DragonData::_baseHP,
+                                                  &DragonData::_basePOW,
+                                                  &DragonData::_baseHIT,
+                                                  &DragonData::_baseDEF,
+                                                  &DragonData::_baseAVO,
+                                                  &DragonData::_baseSPD,
+                                                  &DragonData::abilities,
+                                                  &DragonData::specials,
+                                                  &DragonData::aiSetID,
+                                                  &DragonData::__contractPeriod,
+                                                  &DragonData::individualRates,
+                                                  &DragonData::contractDate,
+                                                  &DragonData::recontractNum};
 }  // namespace
 
 SAVE_RECORD_FORMAT(DragonData::BattleResult, kDragonDataBattleResultFormat)
@@ -47,7 +68,9 @@ void DragonData::OnLoad(std::shared_ptr<ITreasurePossession> treasurePossessionO
   if (_treasurePossession) _treasurePossession->ObserveChangeNum(shared_from_this());
 }
 
-void DragonData::OnTreasurePossesNumChanged() { InitializeAddedStatus(); }
+void DragonData::OnTreasurePossesNumChanged() {
+  InitializeAddedStatus();
+}
 
 namespace {
 
@@ -62,7 +85,8 @@ void DragonData::AbilityData::Change(MasterEnum::Ability newID, bool withInitial
   __ID = static_cast<int16_t>(newID);
   OnLoad();
   if (withInitializeAddedStatus) {
-    if (const auto game = GameData::current(); game && game->currentDragon) game->currentDragon->InitializeAddedStatus();
+    if (const auto game = GameData::current(); game && game->currentDragon)
+      game->currentDragon->InitializeAddedStatus();
   }
 }
 
@@ -126,7 +150,8 @@ std::shared_ptr<DragonData> DragonData::Create(MasterEnum::DragonRace race, bool
   if (row) {
     const Statuses base = {row->HP(), row->POW(), row->HIT(), row->DEF(), row->AVO(), row->SPD()};
     Statuses values{};
-    for (int32_t i = 0; i < StatusNum; ++i) values[i] = Utility::RoundToInt(d->individualRates[i] * static_cast<float>(base[i]));
+    for (int32_t i = 0; i < StatusNum; ++i)
+      values[i] = Utility::RoundToInt(d->individualRates[i] * static_cast<float>(base[i]));
     d->_baseHP = static_cast<int16_t>(values[0]);
     d->_basePOW = static_cast<int16_t>(values[1]);
     d->_baseHIT = static_cast<int16_t>(values[2]);
@@ -137,7 +162,8 @@ std::shared_ptr<DragonData> DragonData::Create(MasterEnum::DragonRace race, bool
     d->specials->Set(row->specials());
     const auto game = GameData::current();
     const int32_t bond = game ? game->additionalTurn : 0;
-    d->__contractPeriod = static_cast<int8_t>(std::min(bond + row->contractPeriod(), AppConst::MaxInitialContractPeriod));
+    d->__contractPeriod =
+        static_cast<int8_t>(std::min(bond + row->contractPeriod(), AppConst::MaxInitialContractPeriod));
   }
   d->aiSetID = 0;
   d->OnLoad(nullptr);
@@ -178,7 +204,9 @@ int32_t DragonData::Final(int32_t status) const {
   return s >= 2 ? s : 1;
 }
 
-DragonData::Statuses DragonData::GetStatusValues() const { return {HP(), POW(), HIT(), DEF(), AVO(), SPD()}; }
+DragonData::Statuses DragonData::GetStatusValues() const {
+  return {HP(), POW(), HIT(), DEF(), AVO(), SPD()};
+}
 
 DragonData::Statuses DragonData::GetBaseStatusValues() const {
   return {_baseHP, _basePOW, _baseHIT, _baseDEF, _baseAVO, _baseSPD};

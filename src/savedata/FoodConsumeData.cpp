@@ -2,10 +2,8 @@
 
 namespace {
 using savefmt::F;
-const savefmt::KeyedFormat kFormat{
-    F("normal", &FoodConsumeData::normal),
-    F("rare", &FoodConsumeData::rare),
-    F("king", &FoodConsumeData::king)};
+const savefmt::KeyedFormat kFormat{F("normal", &FoodConsumeData::normal), F("rare", &FoodConsumeData::rare),
+                                   F("king", &FoodConsumeData::king)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(FoodConsumeData, kFormat)

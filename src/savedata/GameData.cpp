@@ -13,8 +13,7 @@
 
 namespace {
 using savefmt::F;
-const savefmt::KeyedFormat kGameDataEachRaceDataFormat{
-    F("highestRank", &GameData::EachRaceData::highestRank)};
+const savefmt::KeyedFormat kGameDataEachRaceDataFormat{F("highestRank", &GameData::EachRaceData::highestRank)};
 const savefmt::KeyedFormat kGameDataFormat{
     F("currentDragon", &GameData::currentDragon),
     F("currentDragonPvPBattleResult", &GameData::currentDragonPvPBattleResult),
@@ -65,11 +64,15 @@ namespace {
 
 constexpr auto kEvent_ZevezizStory = static_cast<MasterEnum::Event>(6);
 
-int32_t CalendarNumber(const eng::sys::DateTime& d) { return d.Year() * 10000 + d.Month() * 100 + d.Day(); }
+int32_t CalendarNumber(const eng::sys::DateTime& d) {
+  return d.Year() * 10000 + d.Month() * 100 + d.Day();
+}
 
 }  // namespace
 
-std::shared_ptr<GameData> GameData::current() { return GameDataManager::gameData(); }
+std::shared_ptr<GameData> GameData::current() {
+  return GameDataManager::gameData();
+}
 
 void GameData::Save() {
   if (GameDataManager* store = GameDataManager::instance()) store->SaveGameData();
@@ -140,11 +143,17 @@ void GameData::AddMoney(int32_t add, [[maybe_unused]] bool withUpdateUI) {
   if (__money > MoneyMax) __money = MoneyMax;
 }
 
-void GameData::ConsumeMoney(int64_t amount) { __money = std::max<int64_t>(0, __money - amount); }
+void GameData::ConsumeMoney(int64_t amount) {
+  __money = std::max<int64_t>(0, __money - amount);
+}
 
-void GameData::AddDP(int64_t add) { dailyPoint = std::min(dailyPoint + add, DailyPointMax); }
+void GameData::AddDP(int64_t add) {
+  dailyPoint = std::min(dailyPoint + add, DailyPointMax);
+}
 
-void GameData::ConsumeDP(int32_t dp) { dailyPoint = std::max<int64_t>(0, dailyPoint - dp); }
+void GameData::ConsumeDP(int32_t dp) {
+  dailyPoint = std::max<int64_t>(0, dailyPoint - dp);
+}
 
 void GameData::UpdateTurnRandomSeed() {
   turnRandomSeed = eng::Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
@@ -155,7 +164,9 @@ void GameData::ApplyTurnRandomSeed() {
   UpdateTurnRandomSeed();
 }
 
-void GameData::ResetAreanaData() { areanaData = std::make_shared<AreanaData>(); }
+void GameData::ResetAreanaData() {
+  areanaData = std::make_shared<AreanaData>();
+}
 
 std::shared_ptr<GameData::EachRaceData> GameData::GetOrCreateEachRaceData(MasterEnum::DragonRace race) {
   auto& entry = dataByRace[race];
@@ -163,7 +174,9 @@ std::shared_ptr<GameData::EachRaceData> GameData::GetOrCreateEachRaceData(Master
   return entry;
 }
 
-AreanaRank GameData::GetHighestRank(MasterEnum::DragonRace race) { return GetOrCreateEachRaceData(race)->highestRank; }
+AreanaRank GameData::GetHighestRank(MasterEnum::DragonRace race) {
+  return GetOrCreateEachRaceData(race)->highestRank;
+}
 
 void GameData::UpdateHighestRank(MasterEnum::DragonRace race, AreanaRank rank) {
   const auto entry = GetOrCreateEachRaceData(race);
@@ -190,12 +203,26 @@ void GameData::lastMapShareLimitResetDate(const eng::sys::DateTime& date) {
   __lastMapShareLimitResetDatTick = date.Ticks();
 }
 
-bool GameData::IsEnabledRodBurst() const { return eventData && eventData->IsDoneEvent(kEvent_ZevezizStory); }
+bool GameData::IsEnabledRodBurst() const {
+  return eventData && eventData->IsDoneEvent(kEvent_ZevezizStory);
+}
 
-eng::sys::DateTime GameData::advAutoTapExpireDate() const { return eng::sys::DateTime(__advAutoTapExpireDateTick); }
-void GameData::advAutoTapExpireDate(const eng::sys::DateTime& date) { __advAutoTapExpireDateTick = date.Ticks(); }
-bool GameData::enabledADVAutoTap() const { return GameClock::Now() <= advAutoTapExpireDate(); }
+eng::sys::DateTime GameData::advAutoTapExpireDate() const {
+  return eng::sys::DateTime(__advAutoTapExpireDateTick);
+}
+void GameData::advAutoTapExpireDate(const eng::sys::DateTime& date) {
+  __advAutoTapExpireDateTick = date.Ticks();
+}
+bool GameData::enabledADVAutoTap() const {
+  return GameClock::Now() <= advAutoTapExpireDate();
+}
 
-eng::sys::DateTime GameData::divoDPGaveDate() const { return eng::sys::DateTime(__divoDPGaveDateTick); }
-void GameData::divoDPGaveDate(const eng::sys::DateTime& date) { __divoDPGaveDateTick = date.Ticks(); }
-bool GameData::isDivoAbleToGiveDP() const { return CalendarNumber(GameClock::Now()) > CalendarNumber(divoDPGaveDate()); }
+eng::sys::DateTime GameData::divoDPGaveDate() const {
+  return eng::sys::DateTime(__divoDPGaveDateTick);
+}
+void GameData::divoDPGaveDate(const eng::sys::DateTime& date) {
+  __divoDPGaveDateTick = date.Ticks();
+}
+bool GameData::isDivoAbleToGiveDP() const {
+  return CalendarNumber(GameClock::Now()) > CalendarNumber(divoDPGaveDate());
+}

@@ -2,18 +2,17 @@
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kInventoryRodFormat{&Inventory::Rod::ID, &Inventory::Rod::newMark, &Inventory::Rod::effects};
-const savefmt::PositionalFormat kInventoryItemFormat{&Inventory::Item::ID, &Inventory::Item::num, &Inventory::Item::newMark};
-const savefmt::KeyedFormat kInventoryMapFixedFIFOFormat{
-    F("_uidArray", &Inventory::MapFixedFIFO::_uidArray),
-    F("_head", &Inventory::MapFixedFIFO::_head),
-    F("_count", &Inventory::MapFixedFIFO::_count)};
-const savefmt::KeyedFormat kInventoryFormat{
-    F("_rodList", &Inventory::_rodList),
-    F("_itemDict", &Inventory::_itemDict),
-    F("_mapList", &Inventory::_mapList),
-    F("_sharedMapBlackList", &Inventory::_sharedMapBlackList),
-    F("_contractItemByPosition", &Inventory::_contractItemByPosition)};
+const savefmt::PositionalFormat kInventoryRodFormat{&Inventory::Rod::ID, &Inventory::Rod::newMark,
+                                                    &Inventory::Rod::effects};
+const savefmt::PositionalFormat kInventoryItemFormat{&Inventory::Item::ID, &Inventory::Item::num,
+                                                     &Inventory::Item::newMark};
+const savefmt::KeyedFormat kInventoryMapFixedFIFOFormat{F("_uidArray", &Inventory::MapFixedFIFO::_uidArray),
+                                                        F("_head", &Inventory::MapFixedFIFO::_head),
+                                                        F("_count", &Inventory::MapFixedFIFO::_count)};
+const savefmt::KeyedFormat kInventoryFormat{F("_rodList", &Inventory::_rodList), F("_itemDict", &Inventory::_itemDict),
+                                            F("_mapList", &Inventory::_mapList),
+                                            F("_sharedMapBlackList", &Inventory::_sharedMapBlackList),
+                                            F("_contractItemByPosition", &Inventory::_contractItemByPosition)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(Inventory::Rod, kInventoryRodFormat)

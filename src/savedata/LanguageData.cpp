@@ -6,13 +6,14 @@
 
 namespace {
 using savefmt::F;
-const savefmt::KeyedFormat kLanguageDataFormat{
-    F("language", &LanguageData::language)};
+const savefmt::KeyedFormat kLanguageDataFormat{F("language", &LanguageData::language)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(LanguageData, kLanguageDataFormat)
 
-std::shared_ptr<LanguageData> LanguageData::current() { return GameDataManager::languageData(); }
+std::shared_ptr<LanguageData> LanguageData::current() {
+  return GameDataManager::languageData();
+}
 
 void LanguageData::Save() {
   if (GameDataManager* store = GameDataManager::instance()) store->SaveLanguage();
@@ -23,4 +24,6 @@ void LanguageData::Initialize() {
   language = eng::Application::systemLanguage() == eng::SystemLanguage::Japanese ? ::Language::JP : ::Language::EN;
 }
 
-void LanguageData::OnLoad() { eng::Log::Info("LanguageData.OnLoad"); }
+void LanguageData::OnLoad() {
+  eng::Log::Info("LanguageData.OnLoad");
+}

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Base64.h"
 #include "engine/sys/DateTime.h"
@@ -16,16 +18,16 @@ std::string LoadFailureReport::EncodeErrorText(std::string_view text) {
 }
 
 LoadFailureReport::LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
-                                     std::unique_ptr<S3Uploader> uploader)
-    : reportCode_(MakeReportCode()), uploader_(std::move(uploader)) {
+                                     S3Uploader* uploader)
+    : reportCode_(MakeReportCode()), uploader_(uploader) {
   const std::filesystem::path upload = cacheFolder / "__upload";
   if (!BackupContainer::ZipExsistingData(saveFolder, upload, true)) {
-    uploader_.reset();
+    RemoveClient();
     return;
   }
   std::ifstream file(upload, std::ios::binary);
   if (!file.is_open()) {
-    uploader_.reset();
+    RemoveClient();
     return;
   }
   uploader_->Upload(S3Uploader::MakeCrashFileKey(reportCode_), file);
@@ -36,6 +38,11 @@ bool LoadFailureReport::Poll() {
   const S3Uploader::Result result = uploader_->lastResult();
   if (result == S3Uploader::Result::None) return false;
   uploadDone_ = result != S3Uploader::Result::Failed;
-  uploader_.reset();
+  RemoveClient();
   return true;
+}
+
+void LoadFailureReport::RemoveClient() {
+  if (S3Uploader* uploader = uploader_.get()) eng::Destroy(uploader->gameObject());
+  uploader_ = nullptr;
 }

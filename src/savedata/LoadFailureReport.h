@@ -3,10 +3,10 @@
 // and stores them under "c/" + the report code, which the support mail then names. The report's
 // questions, its mail and the quit after it wrap this.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/S3Uploader.h"
 
@@ -17,11 +17,12 @@ class LoadFailureReport {
   // UTF-8 in Base64 with "-" and "_" for "+" and "/", the "=" padding kept.
   static std::string EncodeErrorText(std::string_view text);
 
-  // Packs (encrypted) and starts the upload; when packing fails nothing is uploaded.
+  // Packs (encrypted) and starts the upload on the given client (S3Uploader::CreateInstance); when
+  // packing fails nothing is uploaded.
   LoadFailureReport(const std::filesystem::path& saveFolder, const std::filesystem::path& cacheFolder,
-                    std::unique_ptr<S3Uploader> uploader);
+                    S3Uploader* uploader);
 
-  // Once a frame: true when the upload is over; the client is removed then.
+  // Once a frame: true when the upload is over; the client's object is destroyed then.
   bool Poll();
 
   const std::string& reportCode() const { return reportCode_; }
@@ -29,7 +30,9 @@ class LoadFailureReport {
   bool uploadDone() const { return uploadDone_; }
 
  private:
+  void RemoveClient();
+
   std::string reportCode_;
-  std::unique_ptr<S3Uploader> uploader_;
+  eng::Ref<S3Uploader> uploader_;  // none once removed, or when its scene went away
   bool uploadDone_ = false;
 };

@@ -7,23 +7,29 @@
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kMapHistoryDataMapFormat{&MapHistoryData::Map::_url, &MapHistoryData::Map::_date, &MapHistoryData::Map::_newMark};
-const savefmt::KeyedFormat kMapHistoryDataFormat{
-    F("_mapList", &MapHistoryData::_mapList)};
+const savefmt::PositionalFormat kMapHistoryDataMapFormat{&MapHistoryData::Map::_url, &MapHistoryData::Map::_date,
+                                                         &MapHistoryData::Map::_newMark};
+const savefmt::KeyedFormat kMapHistoryDataFormat{F("_mapList", &MapHistoryData::_mapList)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(MapHistoryData::Map, kMapHistoryDataMapFormat)
 SAVE_RECORD_FORMAT(MapHistoryData, kMapHistoryDataFormat)
 
-std::shared_ptr<MapHistoryData> MapHistoryData::current() { return GameDataManager::mapHistoryData(); }
+std::shared_ptr<MapHistoryData> MapHistoryData::current() {
+  return GameDataManager::mapHistoryData();
+}
 
 void MapHistoryData::Save() {
   if (GameDataManager* store = GameDataManager::instance()) store->SaveHistory();
 }
 
-void MapHistoryData::Initialize() { eng::Log::Info("MapHistoryData.Initialize"); }
+void MapHistoryData::Initialize() {
+  eng::Log::Info("MapHistoryData.Initialize");
+}
 
-void MapHistoryData::OnLoad() { eng::Log::Info("MapHistoryData.OnLoad"); }
+void MapHistoryData::OnLoad() {
+  eng::Log::Info("MapHistoryData.OnLoad");
+}
 
 void MapHistoryData::AddURL(const std::string& url) {
   const eng::sys::DateTime now = eng::sys::DateTime::Now();

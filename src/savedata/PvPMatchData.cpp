@@ -7,15 +7,17 @@
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kPvPMatchDataMemoryFormat{&PvPMatchData::Memory::userId, &PvPMatchData::Memory::lastMatchDate};
-const savefmt::KeyedFormat kPvPMatchDataFormat{
-    F("matchMemories", &PvPMatchData::matchMemories)};
+const savefmt::PositionalFormat kPvPMatchDataMemoryFormat{&PvPMatchData::Memory::userId,
+                                                          &PvPMatchData::Memory::lastMatchDate};
+const savefmt::KeyedFormat kPvPMatchDataFormat{F("matchMemories", &PvPMatchData::matchMemories)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(PvPMatchData::Memory, kPvPMatchDataMemoryFormat)
 SAVE_RECORD_FORMAT(PvPMatchData, kPvPMatchDataFormat)
 
-std::shared_ptr<PvPMatchData> PvPMatchData::current() { return GameDataManager::pvpMatchData(); }
+std::shared_ptr<PvPMatchData> PvPMatchData::current() {
+  return GameDataManager::pvpMatchData();
+}
 
 void PvPMatchData::Save() {
   if (GameDataManager* store = GameDataManager::instance()) store->SavePvPMatch();
@@ -27,7 +29,9 @@ void PvPMatchData::Initialize() {
 }
 
 // A document without the list already reads it as an empty list.
-void PvPMatchData::OnLoad() { eng::Log::Info("PvPMatchData.OnLoad"); }
+void PvPMatchData::OnLoad() {
+  eng::Log::Info("PvPMatchData.OnLoad");
+}
 
 void PvPMatchData::AddMemory(int32_t userId) {
   const eng::sys::DateTime now = eng::sys::DateTime::Now();

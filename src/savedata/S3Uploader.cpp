@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/codec/Http.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 constexpr std::string_view kLogChannel = "S3Uploader";
@@ -14,23 +15,16 @@ const char* RequestWord(int32_t kind) {
 }
 }  // namespace
 
-std::unique_ptr<S3Uploader> S3Uploader::CreateInstance() {
-  return CreateInstance(ObjectStorage::ConfigFromSettings());
+S3Uploader* S3Uploader::CreateInstance() {
+  return eng::GameObject::Create("s3uploader")->AddComponent<S3Uploader>();
 }
 
-std::unique_ptr<S3Uploader> S3Uploader::CreateInstance(const ObjectStorageConfig& config) {
-  return std::make_unique<S3Uploader>(ObjectStorage::Create(config));
-}
-
-S3Uploader::S3Uploader(std::unique_ptr<ObjectStorage> storage, RetryWait wait)
-    : storage_(std::move(storage)), wait_(std::move(wait)) {
+S3Uploader::S3Uploader() : storage_(ObjectStorage::Create(ObjectStorage::ConfigFromSettings())) {
   storage_->SetAbortFlag(&cancel_);
-  if (!wait_) {
-    wait_ = [this](float seconds) {
-      std::unique_lock lock(mutex_);
-      wake_.wait_for(lock, std::chrono::duration<float>(seconds), [this] { return cancel_.load(); });
-    };
-  }
+  wait_ = [this](float seconds) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, std::chrono::duration<float>(seconds), [this] { return cancel_.load(); });
+  };
 }
 
 S3Uploader::~S3Uploader() {

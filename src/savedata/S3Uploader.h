@@ -1,7 +1,8 @@
 #pragma once
 // The cloud-storage client of the data transfer and the load-failure report: one request at a time
 // on a worker thread, each tried up to RetryCount times RetryInterval apart. The caller polls
-// lastResult once a frame; the worker's log lines come out on the polling thread.
+// lastResult once a frame; the worker's log lines come out on the polling thread. Each flow makes
+// its own client on a scene object of its own and destroys that object when it is done.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -16,10 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "services/ObjectStorage.h"
 
-class S3Uploader {
+class S3Uploader : public eng::Component {
+  ENG_COMPONENT(S3Uploader)
+
  public:
   enum class Result : int32_t { None = 0, Successed = 1, Failed = 2 };
 
@@ -29,14 +33,15 @@ class S3Uploader {
   // The wait between two tries, run on the worker thread. Tests pass one that moves their clock.
   using RetryWait = std::function<void(float seconds)>;
 
-  // A client of the store the settings name.
-  static std::unique_ptr<S3Uploader> CreateInstance();
-  static std::unique_ptr<S3Uploader> CreateInstance(const ObjectStorageConfig& config);
+  // A new scene object "s3uploader" carrying one client.
+  static S3Uploader* CreateInstance();
 
-  explicit S3Uploader(std::unique_ptr<ObjectStorage> storage, RetryWait wait = {});
-  ~S3Uploader();
-  S3Uploader(const S3Uploader&) = delete;
-  S3Uploader& operator=(const S3Uploader&) = delete;
+  // The client of the store the settings name.
+  S3Uploader();
+  ~S3Uploader() override;
+
+  // Before the first request.
+  void SetRetryWait(RetryWait wait) { wait_ = std::move(wait); }
 
   static std::string MakeActiveFileKey(std::string_view text) { return "a/" + std::string(text); }
   static std::string MakeInactiveFileKey(std::string_view text) { return "b/" + std::string(text); }

@@ -31,4 +31,6 @@ void SaveFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
   if (fs.Exists(shadow)) fs.Remove(shadow);
 }
 
-void SaveFile::MarkMainDamaged(const std::string& path) { DamagedMains()->insert(path); }
+void SaveFile::MarkMainDamaged(const std::string& path) {
+  DamagedMains()->insert(path);
+}

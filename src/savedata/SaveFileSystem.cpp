@@ -106,4 +106,6 @@ SaveFileSystem& SaveFileSystem::current() {
   return fs ? *fs : *Disk();
 }
 
-void SaveFileSystem::Install(std::shared_ptr<SaveFileSystem> fileSystem) { *Installed() = std::move(fileSystem); }
+void SaveFileSystem::Install(std::shared_ptr<SaveFileSystem> fileSystem) {
+  *Installed() = std::move(fileSystem);
+}

@@ -33,8 +33,7 @@ template <class T>
 struct Value;
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Value<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Value<T> {
   static void Write(SaveWriter& w, T v) { w.Int(static_cast<int64_t>(v)); }
   static T Read(const SaveNode& n) {
     return static_cast<T>(n.AsInt(std::numeric_limits<T>::min(), static_cast<int64_t>(std::numeric_limits<T>::max())));
@@ -42,7 +41,7 @@ struct Value<T> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Value<T> {
   using U = std::underlying_type_t<T>;
   static void Write(SaveWriter& w, T v) { Value<U>::Write(w, static_cast<U>(v)); }
@@ -255,7 +254,7 @@ class KeyedFormat {
   template <size_t... I>
   void ReadMatching(std::string_view key, const SaveNode& value, T& v, std::index_sequence<I...>) const {
     (void)((std::get<I>(fields_).name == key ? (v.*(std::get<I>(fields_).member) = Value<M>::Read(value), true)
-                                              : false) ||
+                                             : false) ||
            ...);
   }
 
@@ -295,6 +294,10 @@ class PositionalFormat {
 }  // namespace savefmt
 
 // Defines a record's Serialize and Deserialize from its format object.
-#define SAVE_RECORD_FORMAT(Type, format)                                  \
-  void Serialize(SaveWriter& w, const Type& v) { (format).Write(w, v); } \
-  void Deserialize(const SaveNode& n, Type& v) { (format).Read(n, v); }
+#define SAVE_RECORD_FORMAT(Type, format)         \
+  void Serialize(SaveWriter& w, const Type& v) { \
+    (format).Write(w, v);                        \
+  }                                              \
+  void Deserialize(const SaveNode& n, Type& v) { \
+    (format).Read(n, v);                         \
+  }

@@ -7,8 +7,7 @@
 
 namespace {
 using savefmt::F;
-const savefmt::KeyedFormat kSystemFlagDataFormat{
-    F("_buffer", &SystemFlagData::_buffer)};
+const savefmt::KeyedFormat kSystemFlagDataFormat{F("_buffer", &SystemFlagData::_buffer)};
 }  // namespace
 
 SAVE_RECORD_FORMAT(SystemFlagData, kSystemFlagDataFormat)
@@ -31,7 +30,9 @@ SystemFlagData* CurrentFlags() {
 
 }  // namespace
 
-void SystemFlagData::OnLoad() { _buffer.resize(BufferSize, 0); }
+void SystemFlagData::OnLoad() {
+  _buffer.resize(BufferSize, 0);
+}
 
 bool SystemFlagData::GetFlag(int32_t flag) const {
   if (flag < 0 || static_cast<size_t>(flag / 8) >= _buffer.size()) {
@@ -63,9 +64,21 @@ void SystemFlagData::Set(int32_t flag, bool value) {
   if (SystemFlagData* flags = CurrentFlags()) flags->SetFlag(flag, value);
 }
 
-bool SystemFlagData::GetEventFlag(int32_t eventId) { return Get(EventFlagBase + eventId); }
-void SystemFlagData::SetEventFlag(int32_t eventId, bool value) { Set(EventFlagBase + eventId, value); }
-bool SystemFlagData::GetTutorialFlag(int32_t tutorialId) { return Get(TutorialFlagBase + tutorialId); }
-void SystemFlagData::SetTutorialFlag(int32_t tutorialId, bool value) { Set(TutorialFlagBase + tutorialId, value); }
-bool SystemFlagData::GetEpisodeFlag(int32_t episodeId) { return Get(EpisodeFlagBase + episodeId); }
-void SystemFlagData::SetEpisodeFlag(int32_t episodeId, bool value) { Set(EpisodeFlagBase + episodeId, value); }
+bool SystemFlagData::GetEventFlag(int32_t eventId) {
+  return Get(EventFlagBase + eventId);
+}
+void SystemFlagData::SetEventFlag(int32_t eventId, bool value) {
+  Set(EventFlagBase + eventId, value);
+}
+bool SystemFlagData::GetTutorialFlag(int32_t tutorialId) {
+  return Get(TutorialFlagBase + tutorialId);
+}
+void SystemFlagData::SetTutorialFlag(int32_t tutorialId, bool value) {
+  Set(TutorialFlagBase + tutorialId, value);
+}
+bool SystemFlagData::GetEpisodeFlag(int32_t episodeId) {
+  return Get(EpisodeFlagBase + episodeId);
+}
+void SystemFlagData::SetEpisodeFlag(int32_t episodeId, bool value) {
+  Set(EpisodeFlagBase + episodeId, value);
+}

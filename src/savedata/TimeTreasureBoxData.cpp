@@ -17,11 +17,17 @@ const savefmt::KeyedFormat kTimeTreasureBoxDataFormat{
 SAVE_RECORD_FORMAT(TimeTreasureBoxData, kTimeTreasureBoxDataFormat)
 
 namespace {
-int32_t CalendarNumber(const eng::sys::DateTime& d) { return d.Year() * 10000 + d.Month() * 100 + d.Day(); }
+int32_t CalendarNumber(const eng::sys::DateTime& d) {
+  return d.Year() * 10000 + d.Month() * 100 + d.Day();
+}
 }  // namespace
 
-eng::sys::DateTime TimeTreasureBoxData::lastOpenDate() const { return eng::sys::DateTime(__lastOpenTick); }
-void TimeTreasureBoxData::lastOpenDate(const eng::sys::DateTime& date) { __lastOpenTick = date.Ticks(); }
+eng::sys::DateTime TimeTreasureBoxData::lastOpenDate() const {
+  return eng::sys::DateTime(__lastOpenTick);
+}
+void TimeTreasureBoxData::lastOpenDate(const eng::sys::DateTime& date) {
+  __lastOpenTick = date.Ticks();
+}
 eng::sys::DateTime TimeTreasureBoxData::mapDiscountConsumeDate() const {
   return eng::sys::DateTime(__mapDiscountConsumeTick);
 }

@@ -8,9 +8,10 @@
 #include <iterator>
 #include <thread>
 
-#include "engine/core/Log.h"
-#include "engine/core/ProcessStatic.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
 #include "engine/sys/File.h"
+#include "engine/test/EngineTest.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/S3Uploader.h"
@@ -33,19 +34,10 @@ std::vector<uint8_t> RecordBytes(const std::shared_ptr<GameData>& game) {
   return w.Take();
 }
 
-S3Uploader::Result PollUntilDone(S3Uploader& uploader) {
-  for (int frame = 0; frame < 20'000'000; ++frame) {
-    const auto result = uploader.lastResult();
-    if (result != S3Uploader::Result::None) return result;
-    std::this_thread::yield();
-  }
-  return S3Uploader::Result::None;
-}
-
-class DataTransferTest : public ::testing::Test {
+class DataTransferTest : public eng::test::EngineTest {
  protected:
   void SetUp() override {
-    eng::Log::SetConsole(false);
+    EngineTest::SetUp();
     fs::remove_all(root_);
     fs::create_directories(from_);
     fs::create_directories(to_);
@@ -60,20 +52,30 @@ class DataTransferTest : public ::testing::Test {
   void TearDown() override {
     std::error_code ec;
     fs::remove_all(root_, ec);
-    eng::ResetProcessStatics();
+    EngineTest::TearDown();
+  }
+  S3Uploader::Result PollUntilDone(S3Uploader& uploader) {
+    S3Uploader::Result result = S3Uploader::Result::None;
+    StepUntil(
+        [&] {
+          std::this_thread::yield();
+          return (result = uploader.lastResult()) != S3Uploader::Result::None;
+        },
+        10'000'000);
+    return result;
   }
 
   // Runs the whole transfer through clients made from the settings.
   void Transfer() {
     const std::string code = kCode;
     ASSERT_TRUE(BackupContainer::ZipExsistingData(from_, root_ / "cache" / "__upload", true));
-    auto upload = S3Uploader::CreateInstance();
+    S3Uploader* upload = S3Uploader::CreateInstance();
     std::ifstream file(root_ / "cache" / "__upload", std::ios::binary);
     upload->Upload(S3Uploader::MakeActiveFileKey(code), file);
     ASSERT_EQ(PollUntilDone(*upload), S3Uploader::Result::Successed);
-    upload.reset();
+    eng::Destroy(upload->gameObject());
 
-    auto restore = S3Uploader::CreateInstance();
+    S3Uploader* restore = S3Uploader::CreateInstance();
     restore->Download(S3Uploader::MakeActiveFileKey(code));
     ASSERT_EQ(PollUntilDone(*restore), S3Uploader::Result::Successed);
     BackupContainer::UnzipExistingDataRequest request;
@@ -109,10 +111,7 @@ TEST_F(DataTransferTest, ThroughTheS3Server) {
   test::MotoServer moto;
   ASSERT_TRUE(moto.Start());
   ASSERT_TRUE(moto.CreateBucket());
-  Settings::instance().Set("S3Endpoint", moto.endpoint());
-  Settings::instance().Set("S3BucketName", test::MotoServer::kBucket);
-  Settings::instance().Set("S3AccessKeyId", test::MotoServer::credentials().accessKeyId);
-  Settings::instance().Set("S3SecretAccessKey", test::MotoServer::credentials().secretAccessKey);
+  moto.UseInSettings();
   Transfer();
 }
 

@@ -1,18 +1,19 @@
 // The dragon record's own arithmetic: final statuses, contract turns and the special slots.
-#include "savedata/DragonData.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "SaveTestFixture.h"
+#include "savedata/DragonData.h"
 #include "savedata/GameDataManager.h"
 
 namespace {
 
 class DragonDataTest : public SaveTestFixture {};
 
-MasterEnum::Special Sp(int v) { return static_cast<MasterEnum::Special>(v); }
+MasterEnum::Special Sp(int v) {
+  return static_cast<MasterEnum::Special>(v);
+}
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 // The game record's rules and the small records: caps, the turn seed, per-race ranks, daily resets,
 // the clock that never runs backwards, flags, the backup code and the treasure box.
-#include "savedata/GameData.h"
-
 #include <gtest/gtest.h>
 
 #include "SaveTestFixture.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
+#include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 
 namespace {
@@ -22,7 +21,9 @@ class GameDataTest : public SaveTestFixture {
     ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
     game = GameData::current();
   }
-  void SetNow(int day, int hour, int minute) { clock->Set(DateTime(2024, 5, day, hour, minute, 0, DateTimeKind::Local)); }
+  void SetNow(int day, int hour, int minute) {
+    clock->Set(DateTime(2024, 5, day, hour, minute, 0, DateTimeKind::Local));
+  }
 
   GameDataManager store;
   std::shared_ptr<GameData> game;

@@ -7,13 +7,12 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/random/Random.h"
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
+#include "engine/test/EngineTest.h"
 #include "savedata/LoadFailureReport.h"
 #include "services/MotoServer.h"
-#include "services/S3ObjectStorage.h"
 #include "services/ScriptedHttpServer.h"
 #include "services/Settings.h"
 
@@ -26,18 +25,10 @@ std::string ReadText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool PollUntilDone(LoadFailureReport& report) {
-  for (int frame = 0; frame < 20'000'000; ++frame) {
-    if (report.Poll()) return true;
-    std::this_thread::yield();
-  }
-  return false;
-}
-
-class LoadFailureReportTest : public ::testing::Test {
+class LoadFailureReportTest : public eng::test::EngineTest {
  protected:
   void SetUp() override {
-    eng::Log::SetConsole(false);
+    EngineTest::SetUp();
     fs::remove_all(root_);
     fs::create_directories(data_);
     fs::create_directories(cache_);
@@ -50,14 +41,22 @@ class LoadFailureReportTest : public ::testing::Test {
     Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");
   }
   void TearDown() override {
-    eng::sys::WallClock::Install(nullptr);
-    eng::sys::TimeZone::SetLocal(nullptr);
     std::error_code ec;
     fs::remove_all(root_, ec);
-    eng::ResetProcessStatics();
+    EngineTest::TearDown();
   }
-  std::unique_ptr<S3Uploader> Uploader(std::unique_ptr<ObjectStorage> storage) {
-    return std::make_unique<S3Uploader>(std::move(storage), [this](float s) { waited_ += s; });
+  S3Uploader* Client() {
+    S3Uploader* uploader = S3Uploader::CreateInstance();
+    uploader->SetRetryWait([this](float s) { waited_ += s; });
+    return uploader;
+  }
+  void PollUntilDone(LoadFailureReport& report) {
+    StepUntil(
+        [&] {
+          std::this_thread::yield();
+          return report.Poll();
+        },
+        10'000'000);
   }
   static std::string ExpectedCode() {
     eng::Random::InitState(7);
@@ -84,10 +83,13 @@ TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
   ASSERT_TRUE(moto.Start());
   ASSERT_TRUE(moto.CreateBucket());
   const std::string code = ExpectedCode();
-  LoadFailureReport report(data_, cache_, Uploader(ObjectStorage::Create(moto.config())));
+  moto.UseInSettings();
+  LoadFailureReport report(data_, cache_, Client());
   EXPECT_EQ(report.reportCode(), code);
-  ASSERT_TRUE(PollUntilDone(report));
+  PollUntilDone(report);
   EXPECT_TRUE(report.uploadDone());
+  Step();
+  EXPECT_EQ(Find("s3uploader"), nullptr);
 
   const auto stored = ObjectStorage::Create(moto.config())->Get("c/" + code);
   EXPECT_EQ(stored.body, ReadText(cache_ / "__upload"));
@@ -103,10 +105,9 @@ TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
 // Each of the ten tries carries the whole container; the report then says nothing was uploaded.
 TEST_F(LoadFailureReportTest, FailedUploadIsReportedAfterTenWholeTries) {
   test::ScriptedHttpServer server({"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n"});
-  LoadFailureReport report(data_, cache_,
-                           Uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1",
-                                                                      AwsCredentials{"id", "secret", ""})));
-  ASSERT_TRUE(PollUntilDone(report));
+  test::UseS3Endpoint(server.endpoint(), "bkt");
+  LoadFailureReport report(data_, cache_, Client());
+  PollUntilDone(report);
   EXPECT_FALSE(report.uploadDone());
   EXPECT_FLOAT_EQ(waited_, 10.0f);
   const std::string container = ReadText(cache_ / "__upload");
@@ -122,13 +123,13 @@ TEST_F(LoadFailureReportTest, FailedPackingUploadsNothing) {
   test::ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
   fs::remove_all(cache_);
   std::ofstream(cache_) << "a file where the cache folder should be";
-  eng::LogCapture capture;
-  LoadFailureReport report(data_, cache_,
-                           Uploader(std::make_unique<S3ObjectStorage>(server.endpoint(), "bkt", "us-east-1",
-                                                                      AwsCredentials{"id", "secret", ""})));
+  test::UseS3Endpoint(server.endpoint(), "bkt");
+  LoadFailureReport report(data_, cache_, Client());
   EXPECT_TRUE(report.Poll());
   EXPECT_FALSE(report.uploadDone());
-  EXPECT_EQ(capture.Count("ZipExsistingData failed."), 1);
+  EXPECT_EQ(log().Count("ZipExsistingData failed."), 1);
+  Step();
+  EXPECT_EQ(Find("s3uploader"), nullptr);
   EXPECT_TRUE(server.requests().empty());
 }
 

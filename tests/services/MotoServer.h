@@ -21,6 +21,7 @@
 #include "engine/codec/Http.h"
 #include "services/AwsSigV4.h"
 #include "services/ObjectStorage.h"
+#include "services/Settings.h"
 
 extern char** environ;
 
@@ -81,6 +82,16 @@ inline uint16_t FreeLoopbackPort() {
   return ntohs(addr.sin_port);
 }
 
+// Points the storage settings at an S3 endpoint, as a deployment's settings file would.
+inline void UseS3Endpoint(const std::string& endpoint, const std::string& bucket) {
+  Settings& settings = Settings::instance();
+  settings.Set("S3Endpoint", endpoint);
+  settings.Set("S3BucketName", bucket);
+  settings.Set("S3Region", "us-east-1");
+  settings.Set("S3AccessKeyId", "AKIDSCALEGROVETEST");
+  settings.Set("S3SecretAccessKey", "test-secret-not-a-real-one");
+}
+
 class MotoServer {
  public:
   static constexpr const char* kBucket = "scalegrove-test";
@@ -111,6 +122,8 @@ class MotoServer {
 
   std::string endpoint() const { return "http://127.0.0.1:" + std::to_string(port_); }
   static AwsCredentials credentials() { return {"AKIDSCALEGROVETEST", "test-secret-not-a-real-one", ""}; }
+
+  void UseInSettings() const { UseS3Endpoint(endpoint(), kBucket); }
 
   ObjectStorageConfig config(const std::string& bucket = kBucket) const {
     return ObjectStorageConfig{endpoint(), bucket, kRegion, credentials(), {}};
