@@ -7,5 +7,5 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target scalegrove
 data_dir="${SCALEGROVE_DATA_DIR:-build/run-data}"
 mkdir -p "$data_dir"
-[ -f "$data_dir/settings.json" ] || cp scripts/sample-settings.json "$data_dir/settings.json"
+[ -f "$data_dir/settings.json" ] || install -m 600 scripts/sample-settings.json "$data_dir/settings.json"
 exec build/release/scalegrove --assets assets --data-dir "$data_dir" "$@"

@@ -3,14 +3,16 @@
 #include "app/AppConst.h"
 #include "app/AppTicker.h"
 #include "app/LocalizeTextHelper.h"
+#include "app/ResourceLoader.h"
 #include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
+#include "engine/scene/SceneManager.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/GameDataManager.h"
 #include "services/OpeningLink.h"
@@ -26,6 +28,16 @@ Language SavedLanguage() {
 }
 }  // namespace
 
+void SystemObject::EnsureCreated() {
+  if (instance() != nullptr) return;
+  auto* templateRoot = ResourceLoader::Load<eng::GameObject>("Templates/_System");
+  if (templateRoot == nullptr) {
+    eng::Log::Error("System template not found: Templates/_System");
+    return;
+  }
+  eng::Instantiate(templateRoot)->name("_System");
+}
+
 void SystemObject::OnCreated() {
   SingletoneBehaviour::OnCreated();
   eng::Log::SetEnabled(false);
@@ -34,6 +46,7 @@ void SystemObject::OnCreated() {
     eng::Destroy(gameObject());
     return;
   }
+  eng::DontDestroyOnLoad(gameObject());
   eng::Application::SetTargetFrameRate(60);
   eng::Log::Info("AppVersion: " + eng::Application::version());
   eng::Log::Info("ReleaseVersion: " + std::to_string(AppConst::ReleaseVersion));

@@ -16,6 +16,9 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
  public:
   static inline eng::ProcessStatic<bool> systemSetupDone{false};
 
+  // Clones the system template "Templates/_System" as "_System" unless a system object exists.
+  static void EnsureCreated();
+
   void HandleRemoteUpdate();
   // True while no required version has arrived, or when this version is at least the required one.
   bool CheckRequireVersion() const;

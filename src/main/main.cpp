@@ -1,1 +1,22 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frontend/CommandLine.h"
+#include "frontend/GameRunner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = CommandLine::Parse(args, error);
+  if (!options) {
+    std::cerr << error << '\n' << CommandLine::Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  GameRunner runner(*options, std::cin, std::cout);
+  return runner.Run();
+}

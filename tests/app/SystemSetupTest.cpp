@@ -9,11 +9,13 @@
 #include "app/DebugMenu.h"
 #include "app/StripOnRelease.h"
 #include "app/SystemObject.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/test/EngineTest.h"
 #include "savedata/GameDataManager.h"
 #include "services/RemoteSettings.h"
@@ -201,4 +203,36 @@ TEST_F(AppTickerTest, TicksRunInRegistrationOrderAndANewTickRunsInTheSamePass) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "late"}));
 }
 
+}  // namespace
+
+namespace {
+class SystemTemplateTest : public eng::test::EngineTest {};
+
+TEST_F(SystemTemplateTest, EnsureCreatedClonesTheTemplateOnceAndKeepsItAcrossScenes) {
+  eng::AssetStore::instance().Overlay("Templates/_System", R"({"$type": "GameObject", "name": "System",
+      "components": [{"type": "SystemObject"}, {"type": "AppTicker"}]})");
+  SystemObject::EnsureCreated();
+  auto* system = SystemObject::instance();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->gameObject()->name(), "_System");
+  SystemObject::EnsureCreated();
+  EXPECT_EQ(SystemObject::instance(), system);
+  EXPECT_EQ(log().Count("Duplicate SystemObject instance"), 0);
+
+  eng::SceneManager::RegisterSource("Empty", [] { return std::vector<std::unique_ptr<eng::GameObject>>{}; });
+  eng::SceneManager::LoadScene("Empty");
+  Step();
+  EXPECT_EQ(SystemObject::instance(), system);
+}
+
+TEST_F(SystemTemplateTest, ShippedTemplateAndBootSceneLoadWithoutErrors) {
+  eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
+  SystemObject::EnsureCreated();
+  ASSERT_NE(SystemObject::instance(), nullptr);
+  EXPECT_NE(AppTicker::instance(), nullptr);
+  EXPECT_TRUE(eng::SceneManager::LoadScene("Boot").IsValid());
+  Step();
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(DebugMenu::instance(), nullptr);
+}
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// An engine sprite atlas with the sprites it has handed out, a missing name remembered as none.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/assets/SpriteAtlas.h"
+
+class SpriteAtlas {
+ public:
+  // Loads the engine atlas through the resource cache; a missing one gives no sprites.
+  explicit SpriteAtlas(std::string_view path);
+
+  eng::Sprite* GetSprite(std::string_view name);
+  bool hasAtlas() const { return static_cast<bool>(_spriteAtlas); }
+
+ private:
+  eng::Ref<eng::SpriteAtlas> _spriteAtlas;
+  std::map<std::string, eng::Sprite*, std::less<>> _cache;
+};
+
+// Searches several atlases in turn.
+class SpriteAtlasMulti {
+ public:
+  explicit SpriteAtlasMulti(std::vector<SpriteAtlas*> atlases) : _atlasArray(std::move(atlases)) {}
+  eng::Sprite* GetSprite(std::string_view name);
+
+ private:
+  std::vector<SpriteAtlas*> _atlasArray;
+};

@@ -1,0 +1,60 @@
+#include "engine/assets/SpriteAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+namespace {
+bool ReadFloats(const nlohmann::json& value, float* out, size_t count) {
+  if (!value.is_array() || value.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!value[i].is_number()) return false;
+    out[i] = value[i].get<float>();
+  }
+  return true;
+}
+}  // namespace
+
+bool SpriteAtlas::Read(const nlohmann::json& document, std::string& error) {
+  auto list = document.find("sprites");
+  if (list == document.end() || !list->is_array()) {
+    error = "\"sprites\" must be a list";
+    return false;
+  }
+  for (const auto& entry : *list) {
+    auto name = entry.find("name");
+    if (!entry.is_object() || name == entry.end() || !name->is_string()) {
+      error = "every sprite needs a \"name\"";
+      return false;
+    }
+    float rect[4] = {0, 0, 0, 0};
+    float pivot[2] = {0.5f, 0.5f};
+    if (auto r = entry.find("rect"); r != entry.end() && !ReadFloats(*r, rect, 4)) {
+      error = "sprite " + name->get<std::string>() + ": \"rect\" must be [x, y, width, height]";
+      return false;
+    }
+    if (auto p = entry.find("pivot"); p != entry.end() && !ReadFloats(*p, pivot, 2)) {
+      error = "sprite " + name->get<std::string>() + ": \"pivot\" must be [x, y]";
+      return false;
+    }
+    float ppu = 100.f;
+    if (auto u = entry.find("pixelsPerUnit"); u != entry.end()) {
+      if (!u->is_number() || u->get<float>() <= 0) {
+        error = "sprite " + name->get<std::string>() + ": \"pixelsPerUnit\" must be a positive number";
+        return false;
+      }
+      ppu = u->get<float>();
+    }
+    const std::string spriteName = name->get<std::string>();
+    sprites_[spriteName] =
+        std::make_unique<Sprite>(spriteName, Rect{rect[0], rect[1], rect[2], rect[3]}, Vector2{pivot[0], pivot[1]}, ppu);
+  }
+  return true;
+}
+
+Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Boots the game on the engine and runs it: N frames on the manual clock (--frames), a script on
+// the manual clock (--script), or real time with commands from standard input.
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "frontend/CommandLine.h"
+#include "frontend/TextFrontEnd.h"
+
+namespace eng {
+class Engine;
+}
+
+class GameRunner {
+ public:
+  GameRunner(CommandLine options, std::istream& in, std::ostream& out);
+  ~GameRunner();
+
+  // Returns the process exit code.
+  int Run();
+
+ private:
+  bool Configure();
+  void Boot();
+  void Frame();
+  // False once the command asks to quit.
+  bool Apply(const FrontEndCommand& command);
+  int RunScripted(std::istream& commands);
+  int RunFrames(int64_t frames);
+  int RunInteractive();
+
+  CommandLine options_;
+  std::istream& in_;
+  std::ostream& out_;
+  TextFrontEnd front_;
+  std::unique_ptr<eng::Engine> engine_;
+  int64_t framesRun_ = 0;
+};
