@@ -9,6 +9,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
@@ -46,6 +47,7 @@ void SystemObject::OnCreated() {
     eng::Destroy(gameObject());
     return;
   }
+  _uiLayerMask = eng::LayerMask::GetMask({"UI"});
   eng::DontDestroyOnLoad(gameObject());
   eng::Application::SetTargetFrameRate(60);
   eng::Log::Info("AppVersion: " + eng::Application::version());

@@ -215,6 +215,7 @@ TEST_F(SystemTemplateTest, EnsureCreatedClonesTheTemplateOnceAndKeepsItAcrossSce
   auto* system = SystemObject::instance();
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->gameObject()->name(), "_System");
+  EXPECT_EQ(system->uiLayerMask(), 1 << 5);
   SystemObject::EnsureCreated();
   EXPECT_EQ(SystemObject::instance(), system);
   EXPECT_EQ(log().Count("Duplicate SystemObject instance"), 0);
