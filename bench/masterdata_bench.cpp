@@ -46,6 +46,16 @@ const std::map<std::string, int> kFullSize = {
     {"Special", 230},      {"StatusEffect", 74},    {"StComment", 76},       {"TreasureLotTable", 31},
     {"BattleParamDefRate", 20}, {"BattleParamAvoidRate", 20}, {"BattleParamSpeedRate", 20},
     {"BattleParamHitRate", 20}, {"BattleParamRengeki", 10},
+    {"Areana", 17},        {"ChampionShip", 52},    {"ExAreana", 19},        {"Enemy", 312},
+    {"PvPReward", 1505},   {"PvPRankReward", 8},    {"PvPDragonData", 169},  {"PvPTeam", 56},
+    {"ADVLocation", 11},   {"ADV", 25},             {"ADVRareCave", 4},      {"MapCategory", 4},
+    {"MapAbility", 85},    {"MapSpecial", 73},      {"MapCave", 50},         {"MapItem", 69},
+    {"MapStatus", 61},     {"MapBalloon", 10},      {"AbilityLearningTable", 282}, {"SpecialLearningTable", 229},
+    {"Event", 46},         {"EventKind", 10},       {"EventBattle", 923},    {"EventReward", 144},
+    {"Episode", 107},      {"EpiPlayCond", 3},      {"Story", 1783},         {"StoryCmd", 18},
+    {"SetCharaAnim", 3},   {"Person", 39},          {"PersonHelp", 158},     {"SystemFlag", 1120},
+    {"Achievement", 125},  {"AchievementKind", 16}, {"Medal", 50},           {"Tips", 106},
+    {"TipsKind", 4},       {"Tutorial", 27},
 };
 
 // Each table of the sample grown to its full size: the sample's rows repeated with fresh keys.
@@ -94,13 +104,17 @@ void Prepare(const std::map<std::string, std::string>* overlays) {
   LocalizeTextHelper::Load(Language::JP);
 }
 
+// Counts the warnings too: a refused or missing table would make the figures look better than they are.
 void Cold(benchmark::State& state, const std::map<std::string, std::string>* overlays) {
+  eng::LogCapture log;
   for (auto _ : state) {
     state.PauseTiming();
     Prepare(overlays);
+    log.Clear();
     state.ResumeTiming();
     MasterData::MasterDataExtension::Preprocess();
   }
+  state.counters["warnings"] = log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error);
 }
 
 void Warm(benchmark::State& state, const std::map<std::string, std::string>* overlays) {
