@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
+#include "engine/sys/FakeWallClock.h"
 
 namespace eng {
 class GameObject;
@@ -25,6 +26,8 @@ class EngineTest : public ::testing::Test {
   Engine& engine() { return *engine_; }
   ManualFrameClock& clock() { return *clock_; }
   LogCapture& log() { return *log_; }
+  // "Now" for the game: starts at a fixed date and moves with the frames' unscaled time.
+  sys::FakeWallClock& wallClock() { return *wallClock_; }
 
   void Step(int frames = 1) { engine_->Step(frames); }
   void SetFrameDelta(double seconds) { clock_->SetStep(seconds); }
@@ -38,6 +41,7 @@ class EngineTest : public ::testing::Test {
 
  private:
   std::unique_ptr<LogCapture> log_;
+  std::shared_ptr<sys::FakeWallClock> wallClock_;
   ManualFrameClock* clock_ = nullptr;
   std::unique_ptr<Engine> engine_;
 };
