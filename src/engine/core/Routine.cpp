@@ -13,25 +13,6 @@ std::coroutine_handle<> FinalAwaiter::await_suspend(Routine::Handle h) noexcept 
   return std::noop_coroutine();
 }
 
-bool RequestAwaiter::await_suspend(Routine::Handle h) {
-  RoutineTask* task = h.promise().task;
-  task->current_ = h;
-  task->wait_ = request;
-  request->error = nullptr;
-  try {
-    if (task->host_->Suspend(*task, *request)) return true;
-  } catch (...) {
-    task->wait_ = nullptr;
-    throw;
-  }
-  task->wait_ = nullptr;
-  return false;
-}
-
-void RequestAwaiter::await_resume() {
-  if (request->error) std::rethrow_exception(std::exchange(request->error, nullptr));
-}
-
 std::coroutine_handle<> ChildAwaiter::await_suspend(Routine::Handle parent) {
   Routine::Handle h = child.handle();
   h.promise().task = parent.promise().task;
@@ -69,7 +50,9 @@ void Signal::Fire() {
 }
 
 RoutineTask::RoutineTask(Routine routine, IRoutineHost* host, Behaviour* owner)
-    : root_(std::move(routine)), host_(host), owner_(owner) {
+    : root_(std::move(routine)), owner_(owner) {
+  self_ = this;
+  host_ = host;
   link_.task = this;
   if (root_.valid()) {
     root_.handle().promise().task = this;
@@ -88,23 +71,16 @@ void RoutineTask::DestroyChain() {
   root_.Reset();
 }
 
-void RoutineTask::Resume() {
-  if (finished() || running_) return;
-  std::shared_ptr<RoutineTask> self = shared_from_this();  // a stop from inside must not free us mid-run
-  WaitList::Unlink(&link_);
-  wait_ = nullptr;
-  if (current_) {
-    running_ = true;
-    current_.resume();
-    running_ = false;
-  }
+void RoutineTask::AfterRun() {
   if (stopRequested_) {
+    std::shared_ptr<RoutineTask> self = std::move(keepAlive_);  // freed on leaving, when nobody else holds it
     stopped_ = true;
     endSignal_.waiters().Clear();
     DestroyChain();
     return;
   }
   if (root_.done()) {
+    std::shared_ptr<RoutineTask> self = shared_from_this();  // the host may drop its hold in Ended
     ended_ = true;
     if (root_.valid()) error_ = root_.handle().promise().error;
     DestroyChain();
@@ -116,7 +92,9 @@ void RoutineTask::Resume() {
 void RoutineTask::Stop() {
   if (finished()) return;
   if (running_) {
+    // Whoever stops it may hold the last reference: keep the task until the resume returns.
     stopRequested_ = true;
+    keepAlive_ = shared_from_this();
     return;
   }
   stopped_ = true;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/RoutineHost.h"
 #include "engine/core/Signal.h"
 #include "engine/core/WaitRequest.h"
 
@@ -15,6 +16,14 @@ namespace eng {
 
 class AsyncOperation;
 class RoutineTask;
+
+// What a wait needs of the running chain; kept here so that suspending inlines into the routine.
+struct RoutineTaskCore {
+  RoutineTask* self_ = nullptr;
+  IRoutineHost* host_ = nullptr;
+  std::coroutine_handle<> current_;  // the innermost frame, where the chain waits
+  WaitRequest* wait_ = nullptr;
+};
 
 // Base of the engine's wait objects (NextFrame, WaitForSeconds, …): they carry their request.
 struct Wait {
@@ -64,8 +73,10 @@ struct FinalAwaiter {
 struct RequestAwaiter {
   WaitRequest* request;
   bool await_ready() noexcept { return false; }
-  bool await_suspend(Routine::Handle h);
-  void await_resume();
+  inline bool await_suspend(Routine::Handle h);
+  void await_resume() {
+    if (request->error) std::rethrow_exception(std::exchange(request->error, nullptr));
+  }
 };
 
 struct OwnedRequestAwaiter {
@@ -116,7 +127,7 @@ class Coroutine;
 struct Routine::promise_type {
   promise_type() = default;
 
-  RoutineTask* task = nullptr;
+  RoutineTaskCore* task = nullptr;
   std::coroutine_handle<> parent;
   std::exception_ptr error;
 
@@ -148,5 +159,22 @@ struct Routine::promise_type {
     return {std::forward<T>(t), {}};
   }
 };
+
+namespace detail {
+bool RequestAwaiter::await_suspend(Routine::Handle h) {
+  RoutineTaskCore* task = h.promise().task;
+  task->current_ = h;
+  task->wait_ = request;
+  request->error = nullptr;
+  try {
+    if (task->host_->Suspend(*task->self_, *request)) return true;
+  } catch (...) {
+    task->wait_ = nullptr;
+    throw;
+  }
+  task->wait_ = nullptr;
+  return false;
+}
+}  // namespace detail
 
 }  // namespace eng

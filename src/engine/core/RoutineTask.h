@@ -14,7 +14,7 @@ namespace eng {
 class Behaviour;
 class IRoutineHost;
 
-class RoutineTask : public std::enable_shared_from_this<RoutineTask> {
+class RoutineTask : private RoutineTaskCore, public std::enable_shared_from_this<RoutineTask> {
  public:
   RoutineTask(Routine routine, IRoutineHost* host, Behaviour* owner = nullptr);
   RoutineTask(const RoutineTask&) = delete;
@@ -22,7 +22,17 @@ class RoutineTask : public std::enable_shared_from_this<RoutineTask> {
   ~RoutineTask();
 
   // Runs the chain until it waits again or ends (the first call starts it).
-  void Resume();
+  void Resume() {
+    if (ended_ || stopped_ || running_) return;
+    if (link_.list) WaitList::Unlink(&link_);
+    wait_ = nullptr;
+    if (current_) {
+      running_ = true;
+      current_.resume();
+      running_ = false;
+    }
+    if (stopRequested_ || root_.done()) AfterRun();
+  }
   // Destroys the chain and its locals; deferred until it suspends when called while it runs.
   // The routines waiting for its end are not resumed.
   void Stop();
@@ -41,17 +51,16 @@ class RoutineTask : public std::enable_shared_from_this<RoutineTask> {
   Signal& endSignal() { return endSignal_; }
 
  private:
-  friend struct detail::RequestAwaiter;
+  // A stop requested while running, or the end of the routine.
+  void AfterRun();
   void DestroyChain();
 
   Routine root_;
-  std::coroutine_handle<> current_;
-  IRoutineHost* host_;
   Behaviour* owner_;
-  WaitRequest* wait_ = nullptr;
   WaitLink link_;
   Signal endSignal_;
   std::exception_ptr error_;
+  std::shared_ptr<RoutineTask> keepAlive_;
   bool running_ = false;
   bool ended_ = false;
   bool stopped_ = false;
