@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <typeinfo>
@@ -10,18 +11,12 @@
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Waits.h"
 #include "savedata/Crypto.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SaveFileSystem.h"
 
 namespace {
-
-eng::ProcessStatic<GameDataManager*>& Instance() {
-  static eng::ProcessStatic<GameDataManager*> instance(nullptr);
-  return instance;
-}
 
 // Limits for reading a save document: far above what the game writes, low enough that damaged or
 // hostile input cannot make the decoder allocate without bound.
@@ -46,18 +41,6 @@ std::string ErrorText(const std::exception& e) {
 }
 
 }  // namespace
-
-GameDataManager::GameDataManager() {
-  if (*Instance() == nullptr) *Instance() = this;
-}
-
-GameDataManager::~GameDataManager() {
-  if (*Instance() == this) *Instance() = nullptr;
-}
-
-GameDataManager* GameDataManager::instance() {
-  return *Instance();
-}
 
 std::shared_ptr<GameData> GameDataManager::gameData() {
   return instance() ? instance()->_gameData : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The save store: owns the game record and the three side records, knows their files in the private
-// data folder, writes each as one encrypted file under the shadow-copy protocol, reads it back and
-// runs the load step of the system set-up.
+// The save store: lives on the system template, owns the game record and the three side records,
+// knows their files in the private data folder, writes each as one encrypted file under the
+// shadow-copy protocol, reads it back and runs the load step of the system set-up.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SingletoneBehaviour.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/GameData.h"
@@ -16,16 +18,11 @@
 #include "savedata/MapHistoryData.h"
 #include "savedata/PvPMatchData.h"
 
-class GameDataManager {
+class GameDataManager : public SingletoneBehaviour<GameDataManager> {
+  ENG_COMPONENT(GameDataManager)
+
  public:
-  GameDataManager();
-  ~GameDataManager();
-  GameDataManager(const GameDataManager&) = delete;
-  GameDataManager& operator=(const GameDataManager&) = delete;
-
-  // None until the store has been created.
-  static GameDataManager* instance();
-
+  // instance(): none until the store has been created.
   static std::shared_ptr<GameData> gameData();
   static std::shared_ptr<MapHistoryData> mapHistoryData();
   static std::shared_ptr<PvPMatchData> pvpMatchData();

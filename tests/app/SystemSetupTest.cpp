@@ -65,7 +65,7 @@ TEST_F(SystemSetupTest, SetupRunsItsStepsInOrderAndOthersBecomeReadyAFrameLater)
   Step(3);
   EXPECT_FALSE(*SystemObject::systemSetupDone);
   const int before = eng::Time::frameCount();
-  GameDataManager manager;
+  eng::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
   ASSERT_TRUE(StepUntil([] { return *SystemObject::systemSetupDone; }));
 
   const std::vector<std::string> labels = {"Begin system setup:",

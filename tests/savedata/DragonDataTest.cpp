@@ -32,7 +32,7 @@ TEST_F(DragonDataTest, FinalStatusIsBasePlusAddedAndAtLeastOne) {
 }
 
 TEST_F(DragonDataTest, ContractTurnsStayWithinTheirLimits) {
-  GameDataManager store;
+  GameDataManager& store = NewStore();
   ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
   DragonData d;
   d.__contractPeriod = 30;

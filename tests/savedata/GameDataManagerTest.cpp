@@ -25,7 +25,7 @@ class GameDataManagerTest : public SaveTestFixture {
 }  // namespace
 
 TEST_F(GameDataManagerTest, NoFilesStartsANewGameAndWritesNothing) {
-  GameDataManager store;
+  GameDataManager& store = NewStore();
   EXPECT_EQ(store.LoadGameDataStep(), std::nullopt);
   const auto game = GameData::current();
   ASSERT_TRUE(game);
@@ -47,7 +47,7 @@ TEST_F(GameDataManagerTest, SavedRecordComesBackAndOnLoadCompletesIt) {
   auto game = sample::FullGameData();
   game->dataBackupInfo = nullptr;  // an older save without it
   SaveGame(game, File("Daza.sd"));
-  GameDataManager store;
+  GameDataManager& store = NewStore();
   ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
   const auto back = GameData::current();
   EXPECT_EQ(back->uuid, game->uuid);
@@ -59,7 +59,7 @@ TEST_F(GameDataManagerTest, SavedRecordComesBackAndOnLoadCompletesIt) {
 TEST_F(GameDataManagerTest, ShadowOnlyIsReadAndKeptUntilTheNextSave) {
   SaveGame(sample::FullGameData(), File("Daza.sd.sw"));
   {
-    GameDataManager store;
+    GameDataManager& store = NewStore();
     eng::LogCapture log;
     ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
     EXPECT_TRUE(log.Contains("Load from shadow path:"));
@@ -70,7 +70,7 @@ TEST_F(GameDataManagerTest, ShadowOnlyIsReadAndKeptUntilTheNextSave) {
     EXPECT_TRUE(Exists("Daza.sd"));
     EXPECT_FALSE(Exists("Daza.sd.sw"));
   }
-  GameDataManager fresh;
+  GameDataManager& fresh = NewStore();
   ASSERT_EQ(fresh.LoadGameDataStep(), std::nullopt);
   EXPECT_EQ(GameData::current()->totalTurn, 321);
 }
@@ -79,7 +79,7 @@ TEST_F(GameDataManagerTest, DamagedMainWithAGoodShadowLoadsTheShadow) {
   SaveGame(sample::FullGameData(), File("Daza.sd.sw"));
   Damage("Daza.sd");
   {
-    GameDataManager store;
+    GameDataManager& store = NewStore();
     eng::LogCapture log;
     ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
@@ -88,7 +88,7 @@ TEST_F(GameDataManagerTest, DamagedMainWithAGoodShadowLoadsTheShadow) {
     GameData::Save();
     EXPECT_FALSE(Exists("Daza.sd.sw"));
   }
-  GameDataManager fresh;
+  GameDataManager& fresh = NewStore();
   ASSERT_EQ(fresh.LoadGameDataStep(), std::nullopt);
   EXPECT_EQ(GameData::current()->totalTurn, 322);
 }
@@ -101,7 +101,7 @@ TEST_F(GameDataManagerTest, DamagedMainWithoutAGoodCopyFailsWithItsStepCode) {
     history->AddURL("link");
     ASSERT_TRUE(GameDataManager::Save(history, File("Caxus.sd")));
 
-    GameDataManager store;
+    GameDataManager& store = NewStore();
     const auto failure = store.LoadGameDataStep();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->rfind("load1-1\n", 0), 0u) << *failure;
@@ -110,17 +110,29 @@ TEST_F(GameDataManagerTest, DamagedMainWithoutAGoodCopyFailsWithItsStepCode) {
   }
 }
 
-TEST_F(GameDataManagerTest, LoadingFailedLogsAndQuits) {
-  eng::LogCapture log;
-  GameDataManager::LoadingFailed("load1-1\nbroken");
-  EXPECT_TRUE(log.Contains("load1-1\nbroken"));
+TEST_F(GameDataManagerTest, LoadRoutineEndsOneFrameAfterTheRecordsAreHeld) {
+  GameDataManager& store = NewStore();
+  const eng::Coroutine load = store.StartCoroutine(store.CoLoadGameData());
+  EXPECT_TRUE(GameData::current() && MapHistoryData::current() && PvPMatchData::current());
+  EXPECT_FALSE(load.done());
+  Step();
+  EXPECT_TRUE(load.done());
+  EXPECT_FALSE(eng::Application::quitRequested());
+}
+
+TEST_F(GameDataManagerTest, FailedLoadRoutineReportsTheStepAndQuits) {
+  Damage("Daza.sd");
+  GameDataManager& store = NewStore();
+  const eng::Coroutine load = store.StartCoroutine(store.CoLoadGameData());
+  EXPECT_TRUE(load.done());
+  EXPECT_TRUE(log().Contains("load1-1\n"));
   EXPECT_TRUE(eng::Application::quitRequested());
 }
 
 TEST_F(GameDataManagerTest, WrongKeyFailsTheLoad) {
   SaveGame(sample::FullGameData(), File("Daza.sd"));
   Settings::instance().Set("SaveDataCryptoKey", "another-key-0123456789abcdefghij");
-  GameDataManager store;
+  GameDataManager& store = NewStore();
   const auto failure = store.LoadGameDataStep();
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->rfind("load1-1\n", 0), 0u);
@@ -128,7 +140,7 @@ TEST_F(GameDataManagerTest, WrongKeyFailsTheLoad) {
 
 TEST_F(GameDataManagerTest, LanguageIsLazyAndWrittenOnlyWhenSaved) {
   EXPECT_FALSE(LanguageData::current());  // no store yet
-  GameDataManager store;
+  NewStore();
   eng::Application::SetSystemLanguage(eng::SystemLanguage::Japanese);
   ASSERT_TRUE(LanguageData::current());
   EXPECT_EQ(LanguageData::current()->language, Language::JP);
@@ -140,7 +152,7 @@ TEST_F(GameDataManagerTest, LanguageIsLazyAndWrittenOnlyWhenSaved) {
 
 TEST_F(GameDataManagerTest, UnreadableLanguageFileStartsANewChoice) {
   Damage("Kiccho.sd");
-  GameDataManager store;
+  NewStore();
   eng::Application::SetSystemLanguage(eng::SystemLanguage::English);
   eng::LogCapture log;
   ASSERT_TRUE(LanguageData::current());
@@ -155,7 +167,7 @@ TEST_F(GameDataManagerTest, LinkHistoryKeepsFourAndSwapsARepeat) {
   EXPECT_EQ(history._mapList.front()->_url, "b");
 
   for (auto& m : history._mapList) m->_newMark = false;
-  clock->Advance(eng::sys::TimeSpan::FromHours(1));
+  wallClock->Advance(eng::sys::TimeSpan::FromHours(1));
   history.AddURL("c");  // the second oldest
   ASSERT_EQ(history._mapList.size(), 4u);
   EXPECT_EQ(history._mapList[1]->_url, "e");
@@ -168,7 +180,7 @@ TEST_F(GameDataManagerTest, LinkHistoryKeepsFourAndSwapsARepeat) {
 TEST_F(GameDataManagerTest, OpponentsKeepTenAndSwapARematch) {
   PvPMatchData match;
   for (int id = 1; id <= 10; ++id) match.AddMemory(id);  // newest first: 10, 9, ..., 1
-  clock->Advance(eng::sys::TimeSpan::FromHours(1));
+  wallClock->Advance(eng::sys::TimeSpan::FromHours(1));
   match.AddMemory(8);  // the third
   ASSERT_EQ(match.matchMemories.size(), 10u);
   EXPECT_EQ(match.matchMemories[0]->userId, 8);

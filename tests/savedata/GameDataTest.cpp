@@ -18,14 +18,13 @@ class GameDataTest : public SaveTestFixture {
  protected:
   void SetUp() override {
     SaveTestFixture::SetUp();
-    ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
+    ASSERT_EQ(NewStore().LoadGameDataStep(), std::nullopt);
     game = GameData::current();
   }
   void SetNow(int day, int hour, int minute) {
-    clock->Set(DateTime(2024, 5, day, hour, minute, 0, DateTimeKind::Local));
+    wallClock->Set(DateTime(2024, 5, day, hour, minute, 0, DateTimeKind::Local));
   }
 
-  GameDataManager store;
   std::shared_ptr<GameData> game;
 };
 
@@ -95,10 +94,10 @@ TEST_F(GameDataTest, DailyRulesFollowTheCalendarDate) {
 TEST_F(GameDataTest, TheClockHoldsWhileTheDeviceClockIsBehind) {
   SetNow(10, 12, 0);
   const DateTime first = GameClock::Now();
-  clock->Advance(TimeSpan::FromHours(-1));
+  wallClock->Advance(TimeSpan::FromHours(-1));
   EXPECT_EQ(GameClock::Now(), first);
   EXPECT_EQ(GameClock::Now().Kind(), DateTimeKind::Unspecified);
-  clock->Advance(TimeSpan::FromHours(2));
+  wallClock->Advance(TimeSpan::FromHours(2));
   EXPECT_EQ(GameClock::Now(), first + TimeSpan::FromHours(1));
 }
 

@@ -81,7 +81,7 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
 
   // Loads in a fresh store, changes the record and saves through the given file layer.
   bool LoadChangeAndSave(const std::shared_ptr<SaveFileSystem>& fs) {
-    GameDataManager store;
+    GameDataManager& store = NewStore();
     EXPECT_EQ(store.LoadGameDataStep(), std::nullopt);
     EXPECT_EQ(GameData::current()->totalTurn, OldTurns);
     GameData::current()->totalTurn = NewTurns;
@@ -92,7 +92,7 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
   }
 
   int32_t LoadTurns() {
-    GameDataManager store;
+    GameDataManager& store = NewStore();
     const auto failure = store.LoadGameDataStep();
     EXPECT_EQ(failure, std::nullopt);
     return failure ? -1 : GameData::current()->totalTurn;
@@ -117,7 +117,7 @@ TEST_P(SaveFaultTest, AStopAtAnyStepKeepsTheOldOrTheNewRecord) {
     EXPECT_TRUE(turns == OldTurns || turns == NewTurns) << turns;
 
     // Whatever was left behind, the next save and load go through.
-    GameDataManager store;
+    GameDataManager& store = NewStore();
     ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
     GameData::current()->totalTurn = NewTurns + 1;
     EXPECT_TRUE(store.SaveGameData());
