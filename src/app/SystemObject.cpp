@@ -15,18 +15,16 @@
 #include "engine/core/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "masterdata/MasterDataExtension.h"
+#include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
+#include "savedata/LanguageData.h"
+#include "savedata/MapHistoryData.h"
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/SocialPosting.h"
 
 namespace {
 void LogStep(const char* label) { eng::Log::Info(std::string(label) + std::to_string(eng::Time::frameCount())); }
-
-// The language of a first launch: Japanese on a Japanese system, else English.
-Language SavedLanguage() {
-  return eng::Application::systemLanguage() == eng::SystemLanguage::Japanese ? Language::JP : Language::EN;
-}
 }  // namespace
 
 void SystemObject::EnsureCreated() {
@@ -92,6 +90,11 @@ void SystemObject::OnOpenUrl(const std::string& callbackText) {
   eng::Log::Info("OnOpenUrl: " + callbackText);
   auto url = FetchOpenURL();
   if (!url || url->empty()) return;
+  // A link that arrives before the load step has no history to go into yet.
+  const auto history = MapHistoryData::current();
+  if (!history) return;
+  history->AddURL(*url);
+  MapHistoryData::Save();
 }
 
 eng::Routine SystemObject::CoSystemSetup() {
@@ -101,11 +104,16 @@ eng::Routine SystemObject::CoSystemSetup() {
   while (GameDataManager::instance() == nullptr) co_await eng::NextFrame();
   LogStep("AudioManager.instance.Setup:");
   LogStep("LocalizeTextHelper.Load:");
-  LocalizeTextHelper::Load(SavedLanguage());
+  // The store exists from step 3 on, so the language record is there (loaded or made new).
+  LocalizeTextHelper::Load(LanguageData::current()->language);
   LogStep("MasterData.MasterDataExtension.Preprocess:");
   MasterData::MasterDataExtension::Preprocess();
   LogStep("GameDataManager.instance.CoLoadGameData:");
   co_await GameDataManager::instance()->CoLoadGameData();
+  if (GameData::current()) {
+    LogStep("AudioManager.instance.SetMuteBGM:");
+    LogStep("AudioManager.instance.SetMuteSE:");
+  }
   LogStep("BackKeyObserver.StartObserve:");
   eng::Log::Info("============== Done system setup:" + std::to_string(eng::Time::frameCount()) +
                  " =====================");

@@ -75,6 +75,8 @@ TEST_F(SystemSetupTest, SetupRunsItsStepsInOrderAndOthersBecomeReadyAFrameLater)
                                            "LocalizeTextHelper.Load:",
                                            "MasterData.MasterDataExtension.Preprocess:",
                                            "GameDataManager.instance.CoLoadGameData:",
+                                           "AudioManager.instance.SetMuteBGM:",
+                                           "AudioManager.instance.SetMuteSE:",
                                            "BackKeyObserver.StartObserve:",
                                            "============== Done system setup:"};
   int last = -1;
