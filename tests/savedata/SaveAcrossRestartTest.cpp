@@ -1,7 +1,6 @@
 // The whole system set-up on an empty data folder starts a new game; saved through GameData.Save, the
 // same record comes back from the encrypted files when the set-up runs again in a fresh engine.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTicker.h"
 #include "app/LocalizeTextHelper.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/File.h"
@@ -31,10 +26,6 @@
 #include "services/Settings.h"
 
 namespace {
-
-// The system template as the resource store carries it, with the managers the set-up needs.
-constexpr const char* kSystemTemplate = R"({"$type": "GameObject", "name": "_System", "components": [
-  {"type": "SystemObject"}, {"type": "AppTicker"}, {"type": "GameDataManager"}]})";
 
 class SaveAcrossRestartTest : public ::testing::Test {
  protected:
@@ -49,9 +40,9 @@ class SaveAcrossRestartTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  // A process start on the data folder: process state as new, a fresh engine, the system template
-  // cloned, frames until the set-up is done. The settings hold no save-data key, so the first start
-  // makes one in the folder's settings file and the second reads it from there.
+  // A process start on the data folder: process state as new, a fresh engine, the system object made
+  // from its template in the assets, frames until the set-up is done. The settings hold no save-data key, so the first
+  // start makes one in the folder's settings file and the second reads it from there.
   void StartProcess() {
     engine_.reset();
     eng::ResetProcessStatics();
@@ -60,11 +51,9 @@ class SaveAcrossRestartTest : public ::testing::Test {
     eng::Application::SetSystemLanguage(eng::SystemLanguage::Japanese);
     ASSERT_TRUE(Settings::instance().Load(folder_ / "settings.json"));
     eng::AssetStore::instance().SetRoot(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
-    eng::AssetStore::instance().Overlay("Templates/_System", kSystemTemplate);
     engine_ = std::make_unique<eng::Engine>();
-    auto* tmpl = eng::Resources::Load<eng::GameObject>("Templates/_System");
-    ASSERT_NE(tmpl, nullptr);
-    eng::Instantiate(tmpl)->name("_System");
+    SystemObject::EnsureCreated();
+    ASSERT_NE(SystemObject::instance(), nullptr);
     ASSERT_TRUE(engine_->RunUntil([] { return *SystemObject::systemSetupDone; }, 60));
     ASSERT_FALSE(eng::Application::quitRequested());
     ASSERT_TRUE(GameData::current());

@@ -2,7 +2,6 @@
 // A fresh engine, a data folder of its own, a settings file with a save-data key, a fixed time zone
 // and a fake wall clock; everything is put back after the test.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,9 +12,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
-#include "engine/test/EngineTest.h"
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
+#include "engine/test/EngineTest.h"
 #include "savedata/GameDataManager.h"
 #include "services/Settings.h"
 
