@@ -4,7 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target scalegrove
+log=build/release-build.log
+if ! cmake --build --preset release --target scalegrove >"$log" 2>&1; then
+  cat "$log"
+  exit 1
+fi
 data_dir="${SCALEGROVE_DATA_DIR:-build/run-data}"
 mkdir -p "$data_dir"
 [ -f "$data_dir/settings.json" ] || install -m 600 scripts/sample-settings.json "$data_dir/settings.json"
