@@ -3,9 +3,11 @@
 // join their own groups here.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Flags.h"
@@ -16,6 +18,12 @@
 namespace eng {
 class Transform;
 }
+namespace MasterEnum {
+enum class Item : int32_t;
+enum class MapCategory : int32_t;
+}  // namespace MasterEnum
+class MapData;
+enum class MapLevel : int32_t;
 
 class Utility {
  public:
@@ -59,6 +67,13 @@ class Utility {
     return list[static_cast<size_t>(index < 0 ? 0 : index > last ? last : index)];
   }
 
+  // ---- Treasure maps ----
+  // Items 801-803 are cave maps of level 1-3, 811-813 special maps, 821-823 ability maps; any other
+  // id gives None and None (logged).
+  static std::pair<MasterEnum::MapCategory, MapLevel> MakeMapCategoryAndLevel(MasterEnum::Item itemID);
+  // A map found on an adventure, its contents drawn from the level's sets with the shared generator.
+  static std::shared_ptr<MapData> CreateMapData(MasterEnum::MapCategory mapCategory, MapLevel mapLevel);
+
   // ---- UI input lock ----
   // Owners of the input lock: UI input is on exactly while every flag is set.
   enum class EventSystemSetEnableLayer : int32_t {
@@ -71,7 +86,8 @@ class Utility {
     Advertise = 32,
     Everyone = 63,
   };
-  static inline eng::ProcessStatic<EventSystemSetEnableLayer> eventSystemEnableFlags{EventSystemSetEnableLayer::Everyone};
+  static inline eng::ProcessStatic<EventSystemSetEnableLayer> eventSystemEnableFlags{
+      EventSystemSetEnableLayer::Everyone};
   // Sets or clears the owner's flag bits, then switches the system object's event system on exactly
   // when all flags are set.
   static void SetEventSystemEanble(bool enable, EventSystemSetEnableLayer flag);

@@ -15,6 +15,7 @@
 #include "masterdata/DragonRace.h"
 #include "masterdata/Special.h"
 #include "savedata/GameData.h"
+#include "savedata/TreasurePossessionInventory.h"
 
 namespace {
 const savefmt::PositionalFormat kDragonDataBattleResultFormat{&DragonData::BattleResult::totalBattle,
@@ -63,7 +64,9 @@ void DragonData::OnLoad(std::shared_ptr<ITreasurePossession> treasurePossessionO
   personalityData = MasterData::DragonPersonality::Select(personality);
   for (auto& slot : abilities) slot->OnLoad();
   specials->OnLoad();
-  _treasurePossession = std::move(treasurePossessionOverride);
+  _treasurePossession = treasurePossessionOverride
+                            ? std::move(treasurePossessionOverride)
+                            : std::shared_ptr<ITreasurePossession>(TreasurePossessionInventory::instance());
   InitializeAddedStatus();
   if (_treasurePossession) _treasurePossession->ObserveChangeNum(shared_from_this());
 }

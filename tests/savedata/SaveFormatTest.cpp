@@ -62,8 +62,8 @@ TEST_F(SaveFormatTest, KnownBytes) {
             (Bytes{0x82, 0xAA, 'b', 'a', 'c', 'k', 'u', 'p', 'C', 'o', 'd', 'e', 0xC0, 0xAF, '_',
                    'b',  'a',  'c', 'k', 'u', 'p', 'D', 'a', 't', 'e', 'T', 'i', 'c',  'k',  0x00}));
 
-  // A normal rod writes nil where an ultimate rod's effects stand.
-  EXPECT_EQ(Write(Inventory::Rod::Create(static_cast<MasterEnum::Rod>(1))), (Bytes{0x93, 0x01, 0xC2, 0xC0}));
+  // A normal rod (new, so marked) writes nil where an ultimate rod's effects stand.
+  EXPECT_EQ(Write(Inventory::Rod::Create(static_cast<MasterEnum::Rod>(1))), (Bytes{0x93, 0x01, 0xC3, 0xC0}));
 
   EXPECT_EQ(Write(std::shared_ptr<DragonData>()), Bytes{0xC0});
 }
