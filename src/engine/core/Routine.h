@@ -164,8 +164,7 @@ namespace detail {
 bool RequestAwaiter::await_suspend(Routine::Handle h) {
   RoutineTaskCore* task = h.promise().task;
   task->current_ = h;
-  task->wait_ = request;
-  request->error = nullptr;
+  task->wait_ = request;  // its error is none: await_resume takes it away
   try {
     if (task->host_->Suspend(*task->self_, *request)) return true;
   } catch (...) {
