@@ -1,7 +1,8 @@
 // Saving and loading a full game record (a dragon with every slot used, 60 maps, 999 of many items,
 // a full album) through the cipher and the atomic shadow-copy write, against the raw encode+encrypt
 // cost of the same record. The disk flush is left out (a file layer without fsync) so the figures
-// measure the store, not the disk.
+// measure the store, not the disk; with TMPDIR on a memory file system (/dev/shm) the disk is left
+// out entirely (ext4 starts writing back a file renamed over another even without a flush).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -26,9 +27,8 @@ class NoFlushFileSystem final : public SaveFileSystem {
   std::vector<uint8_t> Read(const std::string& path) const override { return disk_->Read(path); }
   void Write(const std::string& path, std::span<const uint8_t> bytes) override { disk_->Write(path, bytes); }
   void Flush(const std::string&) override {}
-  void Rename(const std::string& from, const std::string& to) override {
-    std::filesystem::rename(from, to);
-  }
+  void Rename(const std::string& from, const std::string& to) override { std::filesystem::rename(from, to); }
+  bool Link(const std::string& from, const std::string& to) override { return disk_->Link(from, to); }
   void Remove(const std::string& path) override { disk_->Remove(path); }
 
  private:

@@ -25,10 +25,12 @@ void SaveFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
   SaveFileSystem& fs = SaveFileSystem::current();
   const std::string shadow = MakeShadowPath(path);
   const bool mainDamaged = DamagedMains()->count(path) > 0;
-  if (!mainDamaged && fs.Exists(path)) WriteReplacing(fs, shadow, fs.Read(path));
+  // The old file is never written again (the new one replaces it by rename), so a second name for it
+  // keeps it as well as a copy would.
+  if (!mainDamaged && fs.Exists(path) && !fs.Link(path, shadow)) WriteReplacing(fs, shadow, fs.Read(path));
   WriteReplacing(fs, path, bytes);
   DamagedMains()->erase(path);
-  if (fs.Exists(shadow)) fs.Remove(shadow);
+  fs.Remove(shadow);
 }
 
 void SaveFile::MarkMainDamaged(const std::string& path) {

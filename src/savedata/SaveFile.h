@@ -1,7 +1,8 @@
 #pragma once
-// Writing one save file safely. The previous file is first copied to its shadow (path + ".sw"),
-// the new bytes go to a temporary file in the same folder that is flushed and renamed over the old
-// one, and only then is the shadow deleted: a stop at any step leaves the old or the new content.
+// Writing one save file safely. The previous file is first kept as its shadow (path + ".sw": a hard
+// link to it, or a copy where the file system has none), the new bytes go to a temporary file in the
+// same folder that is flushed and renamed over the old one, and only then is the shadow deleted: a
+// stop at any step leaves the old or the new content.
 #include <cstdint>
 #include <span>
 #include <string>

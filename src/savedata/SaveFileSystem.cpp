@@ -84,6 +84,17 @@ class DiskFileSystem final : public SaveFileSystem {
     if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail("cannot flush the folder of", to);
   }
 
+  bool Link(const std::string& from, const std::string& to) override {
+    int result = ::link(from.c_str(), to.c_str());
+    if (result != 0 && errno == EEXIST) {
+      Remove(to);
+      result = ::link(from.c_str(), to.c_str());
+    }
+    if (result == 0) return true;
+    if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) return false;
+    Fail("cannot link to", to);
+  }
+
   void Remove(const std::string& path) override {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("cannot delete", path);
   }

@@ -23,6 +23,10 @@ class SaveFileSystem {
   virtual void Flush(const std::string& path) = 0;
   // Replaces `to` by `from` in one step and forces the folder entry to the disk.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
+  // Makes `to` (replaced when it exists) a second name of the file `from`, without copying its
+  // bytes. False when the file system has no hard links; the caller copies instead.
+  virtual bool Link(const std::string& from, const std::string& to) = 0;
+  // A file that is not there is no error.
   virtual void Remove(const std::string& path) = 0;
 
   static SaveFileSystem& current();

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "SampleRecords.h"
 #include "SaveTestFixture.h"
@@ -11,10 +12,11 @@
 
 namespace {
 
-// The disk, stopping for good at one chosen write, flush, rename or delete (a write stops half done).
+// The disk, stopping for good at one chosen write, flush, rename, link or delete (a write stops half
+// done); optionally a file system without hard links.
 class StoppingFileSystem final : public SaveFileSystem {
  public:
-  explicit StoppingFileSystem(int stopAt) : stopAt_(stopAt) {}
+  StoppingFileSystem(int stopAt, bool links) : stopAt_(stopAt), links_(links) {}
 
   int steps() const { return steps_; }
 
@@ -35,6 +37,11 @@ class StoppingFileSystem final : public SaveFileSystem {
     if (Step()) throw std::runtime_error("stopped before renaming " + from);
     disk_->Rename(from, to);
   }
+  bool Link(const std::string& from, const std::string& to) override {
+    if (!links_) return false;
+    if (Step()) throw std::runtime_error("stopped before linking " + to);
+    return disk_->Link(from, to);
+  }
   void Remove(const std::string& path) override {
     if (Step()) throw std::runtime_error("stopped before deleting " + path);
     disk_->Remove(path);
@@ -49,13 +56,14 @@ class StoppingFileSystem final : public SaveFileSystem {
 
   std::shared_ptr<SaveFileSystem> disk_ = SaveFileSystem::Disk();
   int stopAt_;
+  bool links_;
   int steps_ = 0;
   bool stopped_ = false;
 };
 
 enum class Start { MainOnly, MainAndShadow, ShadowOnly, DamagedMainGoodShadow };
 
-class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterface<Start> {
+class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterface<std::tuple<Start, bool>> {
  protected:
   static constexpr int32_t OldTurns = 100;
   static constexpr int32_t NewTurns = 200;
@@ -65,7 +73,7 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
       std::filesystem::remove(dataDir / name);
     auto old = sample::FullGameData();
     old->totalTurn = OldTurns;
-    switch (GetParam()) {
+    switch (std::get<Start>(GetParam())) {
       case Start::MainOnly: ASSERT_TRUE(GameDataManager::Save(old, File("Daza.sd"))); break;
       case Start::MainAndShadow:
         ASSERT_TRUE(GameDataManager::Save(old, File("Daza.sd")));
@@ -103,7 +111,8 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
 
 TEST_P(SaveFaultTest, AStopAtAnyStepKeepsTheOldOrTheNewRecord) {
   Prepare();
-  auto counting = std::make_shared<StoppingFileSystem>(-1);
+  const bool links = std::get<bool>(GetParam());
+  auto counting = std::make_shared<StoppingFileSystem>(-1, links);
   ASSERT_TRUE(LoadChangeAndSave(counting));
   const int steps = counting->steps();
   ASSERT_GE(steps, 4);
@@ -112,7 +121,7 @@ TEST_P(SaveFaultTest, AStopAtAnyStepKeepsTheOldOrTheNewRecord) {
   for (int stopAt = 0; stopAt < steps; ++stopAt) {
     SCOPED_TRACE("stopped at step " + std::to_string(stopAt));
     Prepare();
-    EXPECT_FALSE(LoadChangeAndSave(std::make_shared<StoppingFileSystem>(stopAt)));
+    EXPECT_FALSE(LoadChangeAndSave(std::make_shared<StoppingFileSystem>(stopAt, links)));
     const int32_t turns = LoadTurns();
     EXPECT_TRUE(turns == OldTurns || turns == NewTurns) << turns;
 
@@ -127,5 +136,6 @@ TEST_P(SaveFaultTest, AStopAtAnyStepKeepsTheOldOrTheNewRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileStates, SaveFaultTest,
-                         ::testing::Values(Start::MainOnly, Start::MainAndShadow, Start::ShadowOnly,
-                                           Start::DamagedMainGoodShadow));
+                         ::testing::Combine(::testing::Values(Start::MainOnly, Start::MainAndShadow, Start::ShadowOnly,
+                                                              Start::DamagedMainGoodShadow),
+                                            ::testing::Bool()));
