@@ -15,15 +15,20 @@
 #include "engine/core/ProcessStatic.h"
 #include "engine/math/Color.h"
 
+#include "masterdata/MasterEnum/Person.h"
+#include "savedata/Sex.h"
+
 namespace eng {
+class Graphic;
 class Transform;
-}
+}  // namespace eng
 namespace MasterEnum {
 enum class Item : int32_t;
 enum class MapCategory : int32_t;
 }  // namespace MasterEnum
 class MapData;
 enum class MapLevel : int32_t;
+class DragonData;
 
 class Utility {
  public:
@@ -109,6 +114,27 @@ class Utility {
   static std::string MakeStatusGrowIndicateText(float amount, bool withoutTag);
   // Each byte in upper-case hexadecimal without a leading zero (diagnostic logs).
   static std::string BytesToString(std::span<const uint8_t> bytes);
+
+  // ---- Player character ----
+  static Sex GetAnotherSex(Sex sex);
+  // Person_001 for a male breeder, Person_002 for a female one (and without a game record).
+  static MasterEnum::Person GetActivePlayerPerson();
+  static MasterEnum::Person GetWaitPlayerPerson();
+  static std::string MakeRemainContractTurnText(const DragonData& dragon);
+  static std::string MakeContractTurnProgressText(const DragonData& dragon);
+
+  // ---- Screens and services ----
+  // The quit question: Yes quits the application, No only closes.
+  static void ShowAppQuitDialog();
+  // The sprite's native size, then the rectangle's size assigned again unchanged.
+  static void SetNativeSize(eng::Graphic* graphic);
+  // A mail to the support address (a setting) with the support information in its body.
+  static void MailToSupport();
+  static void MailToSupportWhenLoadingFailed(const std::string& backupCode, bool uploadOk,
+                                             const std::string& errorMessage);
+  // Every character but the unreserved ones (letters, digits, - _ . ~) as UTF-8 percent escapes, so a
+  // text cannot add fields to a link.
+  static std::string EscapeUriData(std::string_view text);
 
   // ---- The name check ----
   enum class NameCheckResult : int32_t { OK = 0, UseNGChara = 1, LengthOver = 2 };

@@ -1,0 +1,269 @@
+#include "app/SceneSystem.h"
+
+#include "app/AudioManager.h"
+#include "app/BlankScene.h"
+#include "app/ScreenFadeSystem.h"
+#include "app/SystemObject.h"
+#include "app/Utility.h"
+#include "app/VarietyParam.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Waits.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sys/Format.h"
+#include "story/StoryUICtrl.h"
+#include "ui/DialogWindow.h"
+#include "ui/FooterUICtrl.h"
+#include "ui/HeaderUICtrl.h"
+#include "ui/InfoMessageUICtrl.h"
+#include "ui/TurnIndicatorCtrl.h"
+
+namespace {
+using Lock = Utility::EventSystemSetEnableLayer;
+using BGM = MasterEnum::BGM;
+
+const SceneSystem::SceneSetting& RowOf(SceneName scene) {
+  const auto i = static_cast<size_t>(scene);
+  return SceneSystem::SceneSettings()[i < SceneSystem::kSceneCount ? i : 0];
+}
+
+eng::Routine WaitForLoad(std::shared_ptr<eng::AsyncOperation> op) {
+  while (!op->isDone()) co_await eng::NextFrame();
+}
+}  // namespace
+
+const std::array<SceneSystem::SceneSetting, SceneSystem::kSceneCount>& SceneSystem::SceneSettings() {
+  using F = FooterMenu;
+  static const std::array<SceneSetting, kSceneCount> settings = {{
+      {},
+      {"Boot", false, false, BGM::None, false, false, F::_None, false},
+      {"Blank", false, false, BGM::None, false, false, F::_None, false},
+      {"Garden", true, true, BGM::Garden, true, true, F::Garden, true},
+      {"World", true, true, BGM::ADV, true, true, F::Adventure, true},
+      {"ADV", true, true, BGM::ADV, true, true, F::Adventure, true},
+      {"Areana", true, true, BGM::Areana, true, true, F::Areana, true},
+      {"Battle", false, false, BGM::None, false, false, F::_None, false},
+      {"BattlePrepare", false, false, BGM::None, false, true, F::_None, false},
+      {"AutoBattlePrepare", false, false, BGM::None, false, true, F::_None, false},
+      {"Result", true, true, BGM::None, false, true, F::Areana, true},
+      {"MISC", true, true, BGM::Garden, true, true, F::MISC, true},
+      {"Prologue", false, false, BGM::ADV, false, false, F::_None, false},
+      {"VersionUpGuide", false, false, BGM::Garden, false, false, F::_None, false},
+      {"SwitchLanguage", false, false, BGM::Garden, false, false, F::_None, false},
+      {"TreasureLot", true, true, BGM::Garden, false, true, F::_None, true},
+      {"BPGacha", true, true, BGM::Areana, false, true, F::_None, true},
+  }};
+  return settings;
+}
+
+void SceneSystem::ChangeScene(SceneName scene, bool withFadeOut) { ChangeScene({scene, !withFadeOut, false, 0}); }
+
+void SceneSystem::ChangeScene(SceneName scene, bool withTurnIndi, int32_t turnNum) {
+  ChangeScene({scene, false, withTurnIndi, turnNum});
+}
+
+void SceneSystem::ChangeScene(ChangeSceneParam param) {
+  SceneCtrl* current = _currentSceneCtrl.get();
+  if (current != nullptr && current->sceneName() == param.nextScene) return;
+  eng::Log::Info(eng::sys::Format("ChangeScene {1} ==> {0}", SceneNameText(param.nextScene),
+                                  SceneNameText(current ? current->sceneName() : SceneName::None)));
+  _nowChangingScene = true;
+  _changeSceneParam = param;
+  Utility::SetEventSystemEanble(false, Lock::SceneSystem);
+  if (_coChangeScene) StopCoroutine(_coChangeScene);
+  _coChangeScene = StartCoroutine(CoChangeScene());
+  if (!_coChangeScene) {
+    // An inactive scene system cannot run the change: it must not keep the input locked.
+    _nowChangingScene = false;
+    Utility::SetEventSystemEanble(true, Lock::SceneSystem);
+  }
+}
+
+void SceneSystem::ChangeSceneAcrossBlank(SceneName scene, bool withFadeOut) {
+  ChangeSceneAcrossBlank({scene, !withFadeOut, false, 0});
+}
+
+void SceneSystem::ChangeSceneAcrossBlank(SceneName scene, bool withTurnIndi, int32_t turnNum) {
+  ChangeSceneAcrossBlank({scene, false, withTurnIndi, turnNum});
+}
+
+void SceneSystem::ChangeSceneAcrossBlank(ChangeSceneParam param) {
+  *BlankScene::_changeSceneParam = param;
+  ChangeScene({SceneName::Blank, param.withoutFadeout, false, 0});
+}
+
+SceneName SceneSystem::GetCurrentSceneName() {
+  SceneCtrl* current = GetCurrent<SceneCtrl>();
+  return current ? current->sceneName() : SceneName::None;
+}
+
+bool SceneSystem::HadSceneLoaded(SceneName scene) const {
+  if (cachedSceneCtrl(scene) != nullptr) return true;
+  return HadSceneLoaded(RowOf(scene).name);
+}
+
+bool SceneSystem::HadSceneLoaded(std::string_view sceneFileName) {
+  return eng::SceneManager::GetSceneByName(sceneFileName).isLoaded();
+}
+
+SceneCtrl* SceneSystem::FindSceneCtrlInScenes(SceneName scene) const {
+  if (SceneCtrl* cached = cachedSceneCtrl(scene)) return cached;
+  for (int i = 0; i < eng::SceneManager::sceneCount(); ++i) {
+    for (eng::GameObject* root : eng::SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+      for (SceneCtrl* ctrl : root->GetComponents<SceneCtrl>()) {
+        if (ctrl->sceneName() == scene) return ctrl;
+      }
+    }
+  }
+  return nullptr;
+}
+
+SceneCtrl* SceneSystem::FindSceneCtrlInScenes() {
+  for (int i = 0; i < eng::SceneManager::sceneCount(); ++i) {
+    for (eng::GameObject* root : eng::SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+      if (SceneCtrl* ctrl = root->GetComponent<SceneCtrl>()) return ctrl;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<eng::GameObject*> SceneSystem::GetSceneRootObjects(std::string_view sceneName) {
+  eng::Scene scene = eng::SceneManager::GetSceneByName(sceneName);
+  return scene.isLoaded() ? scene.GetRootGameObjects() : std::vector<eng::GameObject*>{};
+}
+
+void SceneSystem::SetDontDestroySceneRoot(std::string_view sceneName, bool withActivateAll) {
+  eng::Scene scene = eng::SceneManager::GetSceneByName(sceneName);
+  if (!scene.isLoaded()) return;
+  for (eng::GameObject* root : scene.GetRootGameObjects()) {
+    eng::DontDestroyOnLoad(root);
+    if (withActivateAll) root->SetActive(true);
+  }
+  eng::SceneManager::UnloadSceneAsync(scene);
+}
+
+eng::Routine SceneSystem::CoLoadCommonScenes() {
+  if (!_commonUISceneRootObjects) {
+    co_await WaitForLoad(eng::SceneManager::LoadSceneAsync(CommonUISceneName, eng::LoadSceneMode::Additive));
+    std::vector<eng::Ref<eng::GameObject>> roots;
+    for (eng::GameObject* root : GetSceneRootObjects(CommonUISceneName)) roots.emplace_back(root);
+    _commonUISceneRootObjects = std::move(roots);
+    SetDontDestroySceneRoot(CommonUISceneName, true);
+    HeaderUICtrl::SetVisibility(false);
+    HeaderUICtrl::SetVisibilityButtons(false);
+    FooterUICtrl::SetVisibility(false);
+  }
+  if (!_debugSceneLoaded) {
+    co_await WaitForLoad(eng::SceneManager::LoadSceneAsync(DebugSceneName, eng::LoadSceneMode::Additive));
+    _debugSceneLoaded = true;
+    SetDontDestroySceneRoot(DebugSceneName, true);
+  }
+}
+
+void SceneSystem::DestroyAllLoadedScene() {
+  for (auto& slot : _loadedSceneCtrls) {
+    if (SceneCtrl* ctrl = slot.get()) eng::Destroy(ctrl->gameObject());
+    slot.reset();
+  }
+  if (_commonUISceneRootObjects) {
+    for (const auto& root : *_commonUISceneRootObjects) {
+      if (eng::GameObject* go = root.get()) eng::Destroy(go);
+    }
+  }
+  _commonUISceneRootObjects.reset();
+}
+
+eng::Routine SceneSystem::CoLoadSingle(std::string name) {
+  co_await WaitForLoad(eng::SceneManager::LoadSceneAsync(std::move(name), eng::LoadSceneMode::Single));
+}
+
+void SceneSystem::FinishChange(SceneCtrl* ctrl) {
+  _changeSceneParam = {};
+  Utility::SetEventSystemEanble(true, Lock::SceneSystem);
+  if (ctrl != nullptr) ctrl->StartTick();
+}
+
+eng::Routine SceneSystem::CoChangeScene() {
+  while (!*SystemObject::systemSetupDone) co_await eng::NextFrame();
+  const ChangeSceneParam param = _changeSceneParam;
+  if (!param.withoutFadeout) co_await ScreenFadeSystem::CoImageOUT(-1.f);
+  if (StoryUICtrl* story = StoryUICtrl::instance()) story->CloseTutorial();
+  InfoMessageUICtrl::Hide();
+  if (DialogWindow::isOpen()) DialogWindow::Close();
+  if (SceneCtrl* current = _currentSceneCtrl.get()) {
+    eng::Log::Info(std::string("EndScene: ") + SceneNameText(current->sceneName()));
+    current->EndScene();
+    current->gameObject()->SetActive(false);
+  }
+  co_await CoLoadCommonScenes();
+
+  const SceneSetting& row = RowOf(param.nextScene);
+  SceneCtrl* leaving = _currentSceneCtrl.get();
+  std::string load;
+  if (!HadSceneLoaded(param.nextScene)) {
+    load = row.name;
+  } else if (leaving != nullptr && !RowOf(leaving->sceneName()).cache) {
+    load = DummySceneName;
+  }
+  if (!load.empty()) {
+    co_await CoLoadSingle(load);
+    if (!HadSceneLoaded(load)) {
+      // The scene could not be built (the load logged why): the scene being left runs on.
+      _nowChangingScene = false;
+      SceneCtrl* back = _currentSceneCtrl.get();
+      if (back != nullptr) {
+        back->gameObject()->SetActive(true);
+        back->StartScene();
+      }
+      co_await ScreenFadeSystem::CoFadeIN(-1.f);
+      FinishChange(back);
+      co_return;
+    }
+    leaving = _currentSceneCtrl.get();
+  }
+
+  if (row.bgm != BGM::None || param.nextScene == SceneName::Battle) {
+    AudioManager* audio = AudioManager::instance();
+    if (audio != nullptr && !audio->IsPlaying(row.bgm)) {
+      const VarietyParam& tuning = VarietyParam::instance();
+      const bool toBattle = param.nextScene == SceneName::Battle;
+      const float fadeOut =
+          toBattle ? tuning.BgmFadeoutDurationChangeToBattleScene : tuning.BgmFadeoutDurationChangeScene;
+      const bool remember = leaving != nullptr && RowOf(leaving->sceneName()).bgmPosRemember;
+      audio->PlayBGM(BGM::None, fadeOut, remember);
+      co_await eng::WaitForSeconds(toBattle ? tuning.DelayTimeAtChangeToBattleScene : fadeOut);
+      if (AudioManager* still = AudioManager::instance()) still->PlayBGM(row.bgm, tuning.BgmResumeFadeinDuration, true);
+    }
+  }
+
+  HeaderUICtrl::SetVisibility(row.needHeader);
+  if (row.needHeader) HeaderUICtrl::OpenWithAnim();
+  HeaderUICtrl::SetVisibilityButtons(false);
+  FooterUICtrl::SetVisibility(row.needFooter);
+  if (row.needFooter) FooterUICtrl::OpenWithAnim();
+  if (param.withTurnIndicator) TurnIndicatorCtrl::Appear(param.indicateTurnNum, 0.5f);
+  if (row.activeMenu != FooterMenu::_None) FooterUICtrl::SetActiveSceneButton(row.activeMenu);
+
+  SceneCtrl* ctrl = FindSceneCtrlInScenes(param.nextScene);
+  _currentSceneCtrl = ctrl;
+  if (ctrl == nullptr) {
+    _nowChangingScene = false;
+  } else {
+    if (row.cache) {
+      _loadedSceneCtrls[static_cast<size_t>(param.nextScene)] = ctrl;
+      eng::DontDestroyOnLoad(ctrl->gameObject());
+    }
+    while (!*SystemObject::systemSetupDone) co_await eng::NextFrame();
+    if (!ctrl->_initialized) {
+      ctrl->_initialized = true;
+      ctrl->OnSystemReady();
+    }
+    _nowChangingScene = false;
+    if (!ctrl->gameObject()->activeSelf()) ctrl->gameObject()->SetActive(true);
+    eng::Log::Info(std::string("StartScene: ") + SceneNameText(ctrl->sceneName()));
+    ctrl->StartScene();
+  }
+  if (row.fadeIN && (ctrl == nullptr || !ctrl->denyAutoStartSceneFadeIN())) co_await ScreenFadeSystem::CoFadeIN(-1.f);
+  FinishChange(_currentSceneCtrl.get());
+}

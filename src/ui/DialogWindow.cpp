@@ -1,0 +1,197 @@
+#include "ui/DialogWindow.h"
+
+#include <utility>
+
+#include "app/BackKeyObserver.h"
+#include "app/LTX.h"
+#include "app/Layout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Waits.h"
+#include "engine/ui/Text.h"
+#include "ui/TapArrow.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIButton.h"
+
+namespace {
+BackKeyObserver::Handler BackKey(DialogWindow* d) { return BackKeyObserver::Handler::Bind<&DialogWindow::OnPushBackKey>(d); }
+
+void Show(eng::GameObject* go, bool visible) {
+  if (go != nullptr) go->SetActive(visible);
+}
+
+bool Shown(const eng::GameObject* go) { return go != nullptr && go->activeSelf(); }
+
+void SetLabel(eng::Text* text, const std::string& label) {
+  if (text != nullptr) text->text(label);
+}
+
+eng::Transform* MakeLocator(const char* name, eng::Transform* button) {
+  if (button == nullptr) return nullptr;
+  eng::GameObject* locator = eng::GameObject::CreateRect(name, button->parent());
+  locator->transform()->localPosition(button->localPosition());
+  return locator->transform();
+}
+}  // namespace
+
+void DialogWindow::OnCreated() {
+  SingletoneBehaviour::OnCreated();
+  if (eng::Transform* root = Layout::Require(transform(), "DialogCanvas/Root")) {
+    _root = root->gameObject();
+    _messageText = Layout::RequireRecursive<eng::Text>(root, "MessageText");
+    auto bind = [root](const char* name, eng::GameObject*& node, eng::Text*& label, eng::Delegate<void()> onClick) {
+      eng::Transform* t = Layout::RequireRecursive(root, name);
+      if (t == nullptr) return;
+      node = t->gameObject();
+      label = node->GetComponentInChildren<eng::Text>(true);
+      if (auto* button = node->GetComponent<UIButton>()) {
+        button->onClick().AddListener(std::move(onClick));
+      } else {
+        Layout::Missing(t, "UIButton");
+      }
+    };
+    bind("YesButton", _yesButtonRoot, _yesButtonText, eng::Delegate<void()>::Bind<&DialogWindow::OnClickYes>(this));
+    bind("NoButton", _noButtonRoot, _noButtonText, eng::Delegate<void()>::Bind<&DialogWindow::OnClickNo>(this));
+    bind("YesButtonMid", _midButtonRoot, _midButtonText, eng::Delegate<void()>::Bind<&DialogWindow::OnClickYes>(this));
+    _yesButtonTransform = _yesButtonRoot ? _yesButtonRoot->transform() : nullptr;
+    _noButtonTransform = _noButtonRoot ? _noButtonRoot->transform() : nullptr;
+    _yesButtonLocator = MakeLocator("YesPos", _yesButtonTransform);
+    _noButtonLocator = MakeLocator("NoPos", _noButtonTransform);
+    _uiAnimator = Layout::RequireInChildren<UIAnimator>(root, "UIAnimator");
+  }
+  if (eng::Transform* plane = Layout::Require(transform(), "DialogCanvas/RawImage")) _backPlaneRoot = plane->gameObject();
+  Show(_backPlaneRoot, false);
+  if (_uiAnimator != nullptr) _uiAnimator->Initialize();
+  Show(_root, false);
+  BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::CommonDialog);
+  _backKeyRegistered = true;
+}
+
+void DialogWindow::OnRemoved() {
+  if (_backKeyRegistered) BackKeyObserver::RemoveHandler(BackKey(this));
+  SingletoneBehaviour::OnRemoved();
+}
+
+void DialogWindow::Open(const std::string& message, const std::string& yesButton, const std::string& noButton,
+                        Callback yesCallback, Callback noCallback, bool reverseYesNo) {
+  *TapArrow::disableTapArrowGuard = true;
+  if (_messageText != nullptr) _messageText->text(message);
+  Show(_root, true);
+  Show(_backPlaneRoot, true);
+  if (yesButton.empty() && noButton.empty()) {
+    Show(_yesButtonRoot, false);
+    Show(_noButtonRoot, false);
+    Show(_midButtonRoot, false);
+  } else if (!noButton.empty()) {
+    Show(_yesButtonRoot, true);
+    Show(_noButtonRoot, true);
+    Show(_midButtonRoot, false);
+    SetLabel(_yesButtonText, yesButton);
+    SetLabel(_noButtonText, noButton);
+    eng::Transform* yesPlace = reverseYesNo ? _noButtonLocator : _yesButtonLocator;
+    eng::Transform* noPlace = reverseYesNo ? _yesButtonLocator : _noButtonLocator;
+    if (_yesButtonTransform && yesPlace) _yesButtonTransform->localPosition(yesPlace->localPosition());
+    if (_noButtonTransform && noPlace) _noButtonTransform->localPosition(noPlace->localPosition());
+  } else {
+    Show(_yesButtonRoot, false);
+    Show(_noButtonRoot, false);
+    Show(_midButtonRoot, true);
+    SetLabel(_midButtonText, yesButton);
+  }
+  _yesCallback = std::move(yesCallback);
+  _noCallback = std::move(noCallback);
+  _result = Result::None;
+  if (_uiAnimator != nullptr) _uiAnimator->Open();
+}
+
+void DialogWindow::OpenYesNo(const std::string& message, const std::string& yesButton, const std::string& noButton,
+                             Callback yesCallback, Callback noCallback, bool reverseYesNo) {
+  if (DialogWindow* self = instance()) {
+    self->Open(message, yesButton, noButton, std::move(yesCallback), std::move(noCallback), reverseYesNo);
+  }
+}
+
+void DialogWindow::OpenYesNo(const std::string& message) {
+  OpenYesNo(message, LTX::Common_Yes(), LTX::Common_No(), nullptr, nullptr, false);
+}
+
+void DialogWindow::OpenYesNo(const std::string& message, Callback yesCallback, Callback noCallback) {
+  OpenYesNo(message, LTX::Common_Yes(), LTX::Common_No(), std::move(yesCallback), std::move(noCallback), false);
+}
+
+void DialogWindow::OpenYesNo(const std::string& message, const std::string& yesButton, const std::string& noButton) {
+  OpenYesNo(message, yesButton, noButton, nullptr, nullptr, false);
+}
+
+void DialogWindow::OpenYes(const std::string& message, const std::string& yesButton) {
+  OpenYesNo(message, yesButton.empty() ? LTX::Common_OK() : yesButton, std::string(), nullptr, nullptr, false);
+}
+
+void DialogWindow::OpenWithoutButtons(const std::string& message) {
+  OpenYesNo(message, std::string(), std::string(), nullptr, nullptr, false);
+}
+
+eng::Routine DialogWindow::CoOpenYesNo(std::string message, std::string yesButton, std::string noButton,
+                                       Callback yesCallback, Callback noCallback, bool reverseYesNo) {
+  DialogWindow* self = instance();
+  if (self == nullptr) co_return;
+  Show(self->_backPlaneRoot, true);
+  self->Open(message, yesButton, noButton, std::move(yesCallback), std::move(noCallback), reverseYesNo);
+  while (result() == Result::None) co_await eng::NextFrame();
+}
+
+eng::Routine DialogWindow::CoOpenYesNo(std::string message) {
+  co_await CoOpenYesNo(std::move(message), LTX::Common_Yes(), LTX::Common_No(), nullptr, nullptr, false);
+}
+
+eng::Routine DialogWindow::CoOpenYes(std::string message, std::string yesButton) {
+  std::string label = yesButton.empty() ? LTX::Common_OK() : std::move(yesButton);
+  co_await CoOpenYesNo(std::move(message), std::move(label), std::string(), nullptr, nullptr, false);
+}
+
+void DialogWindow::CloseWindow() {
+  SetLabel(_messageText, {});
+  SetLabel(_yesButtonText, {});
+  SetLabel(_noButtonText, {});
+  SetLabel(_midButtonText, {});
+  _yesCallback = nullptr;
+  _noCallback = nullptr;
+  Show(_root, false);
+  Show(_backPlaneRoot, false);
+  *TapArrow::disableTapArrowGuard = false;
+}
+
+void DialogWindow::Close() {
+  if (DialogWindow* self = instance()) self->CloseWindow();
+}
+
+DialogWindow::Result DialogWindow::result() {
+  DialogWindow* self = instance();
+  return self ? self->_result : Result::None;
+}
+
+bool DialogWindow::isOpen() {
+  DialogWindow* self = instance();
+  return self != nullptr && self->_root != nullptr && self->_root->activeSelf();
+}
+
+void DialogWindow::Click(Result answer) {
+  if (_result != Result::None) return;
+  Callback callback = answer == Result::Yes ? std::move(_yesCallback) : std::move(_noCallback);
+  _result = answer;
+  CloseWindow();
+  if (callback) callback();
+}
+
+void DialogWindow::OnClickYes() { Click(Result::Yes); }
+
+void DialogWindow::OnClickNo() { Click(Result::No); }
+
+bool DialogWindow::OnPushBackKey() {
+  if (!Shown(_backPlaneRoot)) return false;
+  if (Shown(_noButtonRoot)) {
+    OnClickNo();
+  } else if (Shown(_midButtonRoot)) {
+    OnClickYes();
+  }
+  return true;
+}

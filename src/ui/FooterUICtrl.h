@@ -1,0 +1,24 @@
+#pragma once
+// The footer of the common UI, as far as scene changes drive it: shown or hidden, opened with its
+// animation, and the scene button marked as active. The footer screen builds on this.
+#include "app/SingletoneBehaviour.h"
+#include "engine/core/ComponentType.h"
+#include "ui/FooterMenu.h"
+
+class FooterUICtrl : public SingletoneBehaviour<FooterUICtrl> {
+  ENG_COMPONENT(FooterUICtrl)
+
+ public:
+  // Each acts on the instance when there is one.
+  static void SetVisibility(bool visible);
+  static void OpenWithAnim();
+  static void SetActiveSceneButton(FooterMenu menu);
+  FooterMenu activeMenu() const { return _activeMenu; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  eng::GameObject* _root = nullptr;
+  FooterMenu _activeMenu = FooterMenu::_None;
+};
