@@ -2,8 +2,11 @@
 
 #include "app/AppConst.h"
 #include "app/AppTicker.h"
+#include "app/AudioManager.h"
+#include "app/BackKeyObserver.h"
 #include "app/LocalizeTextHelper.h"
 #include "app/ResourceLoader.h"
+#include "app/ScreenFadeSystem.h"
 #include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
@@ -54,6 +57,7 @@ void SystemObject::OnCreated() {
   _eventSystem = GetComponentInChildren<eng::EventSystem>(true);
   SocialPosting::instance().Init();
   SocialPosting::instance().RestoreSession();
+  if (ScreenFadeSystem* fade = ScreenFadeSystem::instance()) fade->Initialize();
   eng::Application::SetMultiTouchEnabled(false);
   RemoteSettings::instance().Updated.Add(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
   OpeningLink::instance().onOpenUrl.Add(
@@ -103,6 +107,7 @@ eng::Routine SystemObject::CoSystemSetup() {
   LogStep("Wait GameDataManager.instance != null:");
   while (GameDataManager::instance() == nullptr) co_await eng::NextFrame();
   LogStep("AudioManager.instance.Setup:");
+  if (AudioManager* audio = AudioManager::instance()) audio->Setup();
   LogStep("LocalizeTextHelper.Load:");
   // The store exists from step 3 on, so the language record is there (loaded or made new).
   LocalizeTextHelper::Load(LanguageData::current()->language);
@@ -110,11 +115,15 @@ eng::Routine SystemObject::CoSystemSetup() {
   MasterData::MasterDataExtension::Preprocess();
   LogStep("GameDataManager.instance.CoLoadGameData:");
   co_await GameDataManager::instance()->CoLoadGameData();
-  if (GameData::current()) {
+  if (const auto game = GameData::current()) {
+    AudioManager* audio = AudioManager::instance();
     LogStep("AudioManager.instance.SetMuteBGM:");
+    if (audio != nullptr) audio->SetMuteBGM(game->muteBGM);
     LogStep("AudioManager.instance.SetMuteSE:");
+    if (audio != nullptr) audio->SetMuteSE(game->muteSE);
   }
   LogStep("BackKeyObserver.StartObserve:");
+  BackKeyObserver::StartObserve();
   eng::Log::Info("============== Done system setup:" + std::to_string(eng::Time::frameCount()) +
                  " =====================");
   *systemSetupDone = true;

@@ -21,7 +21,8 @@ void Image::SetNativeSize() {
 void Image::Fields(FieldVisitor& f) {
   Graphic::Fields(f);
   f("sprite", sprite_);
-  f("type", type);
+  // "type" names the component in documents, so the image type is read as "imageType".
+  f("imageType", type);
   f("fillMethod", fillMethod);
   f("fillOrigin", fillOrigin);
   f("fillAmount", fillAmount_);

@@ -1,0 +1,31 @@
+#include "ui/SwipeScrollPanel.h"
+
+#include "app/AudioManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
+#include "ui/DialogWindow.h"
+
+void SwipeScrollPanel::OnCreated() {
+  _rawImage = GetComponent<eng::RawImage>();
+  if (_rawImage != nullptr) _rawImage->color(eng::Color::clear());
+}
+
+void SwipeScrollPanel::OnEnable() { eng::Gestures::OnFingerSwipe().Add(Handler()); }
+
+void SwipeScrollPanel::OnDisable() { eng::Gestures::OnFingerSwipe().Remove(Handler()); }
+
+void SwipeScrollPanel::OnFingerSwipe(const eng::TouchFinger& finger) {
+  const std::vector<eng::RaycastResult> hits = eng::EventSystem::RaycastAll(finger.startScreenPosition);
+  if (hits.empty() || DialogWindow::isOpen()) return;
+  bool onPanel = false;
+  for (const eng::RaycastResult& hit : hits) onPanel = onPanel || hit.gameObject == gameObject();
+  if (!onPanel) return;
+  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::PageNext);
+  OnDetectSwipe.Invoke(finger);
+  if (finger.swipeScreenDelta.x < 0.f) {
+    OnDetectSwipeLeft.Invoke(finger);
+  } else if (finger.swipeScreenDelta.x > 0.f) {
+    OnDetectSwipeRight.Invoke(finger);
+  }
+}
