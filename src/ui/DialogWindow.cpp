@@ -19,7 +19,7 @@ void Show(eng::GameObject* go, bool visible) {
   if (go != nullptr) go->SetActive(visible);
 }
 
-bool Shown(const eng::GameObject* go) { return go != nullptr && go->activeSelf(); }
+bool Shown(const eng::GameObject* go) { return go != nullptr && go->activeInHierarchy(); }
 
 void SetLabel(eng::Text* text, const std::string& label) {
   if (text != nullptr) text->text(label);

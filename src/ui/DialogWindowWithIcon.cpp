@@ -32,7 +32,7 @@ void DialogWindowWithIcon::OnCreated() {
       _noButton = ButtonProxy(no->gameObject(), eng::Delegate<void()>::Bind<&DialogWindowWithIcon::OnClickNo>(this));
     }
   }
-  if (_root != nullptr) _root->SetActive(false);
+  CloseWindow();
   BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::CommonDialog);
   _backKeyRegistered = true;
 }
@@ -91,7 +91,7 @@ void DialogWindowWithIcon::OnClickNo() {
 }
 
 bool DialogWindowWithIcon::OnPushBackKey() {
-  if (_backPlaneRoot == nullptr || !_backPlaneRoot->activeSelf()) return false;
+  if (_backPlaneRoot == nullptr || !_backPlaneRoot->activeInHierarchy()) return false;
   OnClickNo();
   return true;
 }
