@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/SceneName.h"
+#include "app/SceneSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/UiTestFixture.h"
+
+namespace {
+
+// Every scene of SceneName and the common scenes load headless, with nothing missing on the layout channel.
+class SceneDocumentsTest : public uitest::UiTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    MakeSystem();
+  }
+};
+
+TEST_P(SceneDocumentsTest, LoadsHeadlessWithNothingMissing) {
+  const int errors = log().Count(eng::LogLevel::Error);
+  ASSERT_TRUE(eng::SceneManager::LoadScene(GetParam(), eng::LoadSceneMode::Additive).IsValid());
+  Step(2);
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), errors);
+  EXPECT_EQ(LayoutMisses(), 0);
+}
+
+std::vector<std::string> SceneFiles() {
+  std::vector<std::string> names = {SceneSystem::CommonUISceneName, SceneSystem::DebugSceneName,
+                                    SceneSystem::DummySceneName};
+  for (int32_t i = 1; i < static_cast<int32_t>(SceneName::MaxNum); ++i) {
+    names.push_back(SceneSystem::SceneSettings()[static_cast<size_t>(i)].name);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneDocumentsTest, ::testing::ValuesIn(SceneFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
