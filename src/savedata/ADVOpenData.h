@@ -12,6 +12,11 @@ class ADVOpenData {
 
   std::map<MasterEnum::ADVLocation, Status> statusOfLocations;
   std::map<MasterEnum::ADV, Status> statusOfADVs;
+
+  // Opens a course that is still unopened; its location is opened or marked new. True when it changed.
+  bool OpenNew(MasterEnum::ADV course);
+  // Closes again every course a destination skill of up to that level opened (not level 1).
+  void Reset(int32_t skillLevel);
 };
 
 void Serialize(SaveWriter& w, const ADVOpenData& v);

@@ -101,8 +101,14 @@ void GameData::InstantiateMember() {
     breederData = std::make_shared<BreederData>();
     breederData->Initialize(inventory->GetRod(0));
   }
-  if (!shopOpenData) shopOpenData = std::make_shared<ShopOpenData>();
-  if (!dpShopOpenData) dpShopOpenData = std::make_shared<DPShopOpenData>();
+  if (!shopOpenData) {
+    shopOpenData = std::make_shared<ShopOpenData>();
+    shopOpenData->Initialize();
+  }
+  if (!dpShopOpenData) {
+    dpShopOpenData = std::make_shared<DPShopOpenData>();
+    dpShopOpenData->Initialize();
+  }
   if (!areanaData) areanaData = std::make_shared<AreanaData>();
   if (!championshipData) championshipData = std::make_shared<ChampionshipData>();
   if (!exAreanaData) exAreanaData = std::make_shared<ExAreanaData>();
