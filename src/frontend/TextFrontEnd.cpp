@@ -1,38 +1,16 @@
 #include "frontend/TextFrontEnd.h"
 
-#include <sstream>
-
 #include "app/SystemObject.h"
-#include "engine/core/Engine.h"
+#include "app/Utility.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/NodePath.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/ScreenText.h"
 
-namespace {
-void DescribeNode(const eng::GameObject& go, int depth, std::ostringstream& out) {
-  if (!go.activeSelf()) return;
-  out << std::string(2 * depth, ' ') << go.name() << '\n';
-  const eng::Transform* t = go.transform();
-  for (int i = 0; i < t->childCount(); ++i) DescribeNode(*t->GetChild(i)->gameObject(), depth + 1, out);
-}
-
-void DescribeScene(const eng::SceneData& scene, const char* label, std::ostringstream& out) {
-  out << label << scene.name << '\n';
-  for (const auto& root : scene.roots) DescribeNode(*root, 1, out);
-}
-}  // namespace
-
-std::string TextFrontEnd::Describe() const {
-  std::ostringstream out;
-  eng::Engine* engine = eng::Engine::current();
-  if (engine == nullptr) return {};
-  eng::SceneSet& scenes = engine->scenes();
-  for (const auto& scene : scenes.loaded()) {
-    DescribeScene(*scene, scene.get() == scenes.active() ? "scene (active): " : "scene: ", out);
-  }
-  if (const eng::SceneData* keep = scenes.persistent(); keep != nullptr && !keep->roots.empty()) {
-    DescribeScene(*keep, "kept across scenes: ", out);
-  }
-  return out.str();
-}
+std::string TextFrontEnd::Describe() const { return ScreenText::Describe(); }
 
 void TextFrontEnd::AfterFrame() {
   if (!setupDoneShown_ && *SystemObject::systemSetupDone) {
@@ -47,13 +25,53 @@ void TextFrontEnd::AfterFrame() {
   }
 }
 
+bool TextFrontEnd::Tap(const std::string& path) {
+  eng::GameObject* go = eng::FindNodeByPath(path);
+  auto* rect = go ? dynamic_cast<eng::RectTransform*>(go->transform()) : nullptr;
+  if (rect == nullptr) {
+    out_ << "no screen node at " << path << '\n';
+    return false;
+  }
+  // Through the input queue and the hit test, as a finger would: locks and covering widgets hold.
+  eng::Canvas::UpdateLayouts();
+  const eng::Vector2 centre = rect->WorldCenter();
+  eng::InputQueue::TouchBegan(0, centre);
+  eng::InputQueue::TouchEnded(0, centre);
+  return true;
+}
+
+bool TextFrontEnd::Type(const std::string& path, const std::string& text) {
+  eng::GameObject* go = eng::FindNodeByPath(path);
+  auto* field = go ? go->GetComponent<eng::InputField>() : nullptr;
+  if (field == nullptr) {
+    out_ << "no input field at " << path << '\n';
+    return false;
+  }
+  if (!Utility::IsEventSystemEnabled() || !field->IsActive() || !field->IsInteractable()) {
+    out_ << "input field not available: " << path << '\n';
+    return false;
+  }
+  field->ActivateInputField();
+  field->text(text);
+  field->DeactivateInputField();
+  return true;
+}
+
 bool TextFrontEnd::Execute(const FrontEndCommand& command) {
   switch (command.kind) {
     case FrontEndCommand::Kind::Show:
-      out_ << "----\n" << Describe();
+      out_ << "----\n" << Describe() << ScreenText::DescribeTree();
       return true;
+    case FrontEndCommand::Kind::Tap:
+      return Tap(command.path);
+    case FrontEndCommand::Kind::Back:
+      eng::InputQueue::KeyDown(eng::KeyCode::Escape);
+      eng::InputQueue::KeyUp(eng::KeyCode::Escape);
+      return true;
+    case FrontEndCommand::Kind::Type:
+      return Type(command.path, command.text);
     default:
-      out_ << "not available yet\n";
+      out_ << "not a screen command\n";
       return false;
   }
 }

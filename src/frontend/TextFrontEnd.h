@@ -1,6 +1,6 @@
 #pragma once
-// The text front end: after each frame it prints what changed on screen (the loaded scenes and the
-// tree of active objects), and it turns commands into engine input.
+// The text front end: after each frame it prints what changed on screen (scene, layer, open dialog,
+// visible texts and interactable buttons with their paths), and it turns commands into engine input.
 #include <ostream>
 #include <string>
 
@@ -15,9 +15,13 @@ class TextFrontEnd {
   // The current screen as text.
   std::string Describe() const;
   // show, tap, back, type; wait and quit belong to the runner. False when the command failed (explained).
+  // Taps and the back key are queued as input: the frames that follow carry them out.
   bool Execute(const FrontEndCommand& command);
 
  private:
+  bool Tap(const std::string& path);
+  bool Type(const std::string& path, const std::string& text);
+
   std::ostream& out_;
   std::string lastScreen_;
   bool setupDoneShown_ = false;

@@ -1,0 +1,90 @@
+#include "frontend/ScreenText.h"
+
+#include <sstream>
+
+#include "app/SceneCtrl.h"
+#include "app/SceneSystem.h"
+#include "app/UICtrl.h"
+#include "app/UILayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/NodePath.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/DialogWindow.h"
+
+namespace {
+
+bool Visible(const eng::Graphic& g) {
+  return g.isActiveAndEnabled() && g.canvas() != nullptr && eng::CanvasGroup::EffectiveAlpha(g.gameObject()) > 0.f;
+}
+
+// Texts and controls in tree order; a control's own label is printed with it, not again as a text.
+void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out) {
+  if (!go.activeSelf()) return;
+  if (auto* control = go.GetComponent<eng::Selectable>(); control && control->IsActive() && control->IsInteractable()) {
+    const char* kind = dynamic_cast<eng::InputField*>(control) ? "field" : "button";
+    const auto* label = go.GetComponentInChildren<eng::Text>();
+    out << kind << ' ' << eng::NodePath(&go) << " \"" << (label ? label->text() : std::string()) << "\"\n";
+    return;
+  }
+  if (auto* text = go.GetComponent<eng::Text>(); text && !text->text().empty() && Visible(*text)) {
+    out << "text " << eng::NodePath(&go) << " \"" << text->text() << "\"\n";
+  }
+  const eng::Transform* t = go.transform();
+  for (int i = 0; i < t->childCount(); ++i) DescribeWidgets(*t->GetChild(i)->gameObject(), out);
+}
+
+void DescribeNode(const eng::GameObject& go, int depth, std::ostringstream& out) {
+  if (!go.activeSelf()) return;
+  out << std::string(2 * depth, ' ') << go.name() << '\n';
+  const eng::Transform* t = go.transform();
+  for (int i = 0; i < t->childCount(); ++i) DescribeNode(*t->GetChild(i)->gameObject(), depth + 1, out);
+}
+
+template <class F>
+void ForEachSceneRoot(F&& f) {
+  eng::Engine* engine = eng::Engine::current();
+  if (engine == nullptr) return;
+  eng::SceneSet& scenes = engine->scenes();
+  for (const auto& scene : scenes.loaded()) {
+    for (const auto& root : scene->roots) f(*root);
+  }
+  if (const eng::SceneData* keep = scenes.persistent()) {
+    for (const auto& root : keep->roots) f(*root);
+  }
+}
+
+}  // namespace
+
+std::string ScreenText::Describe() {
+  std::ostringstream out;
+  eng::Engine* engine = eng::Engine::current();
+  if (engine == nullptr) return {};
+  const SceneCtrl* ctrl = SceneSystem::GetCurrent<SceneCtrl>();
+  const eng::SceneData* active = engine->scenes().active();
+  out << "scene: " << (ctrl ? SceneNameText(ctrl->sceneName()) : active ? active->name : std::string("none"));
+  const UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
+  out << "  layer: " << (layer ? layer->layerName() : std::string("none")) << '\n';
+  if (DialogWindow::isOpen()) out << "dialog open\n";
+  ForEachSceneRoot([&out](const eng::GameObject& root) { DescribeWidgets(root, out); });
+  return out.str();
+}
+
+std::string ScreenText::DescribeTree() {
+  std::ostringstream out;
+  eng::Engine* engine = eng::Engine::current();
+  if (engine == nullptr) return {};
+  eng::SceneSet& scenes = engine->scenes();
+  for (const auto& scene : scenes.loaded()) {
+    out << (scene.get() == scenes.active() ? "scene (active): " : "scene: ") << scene->name << '\n';
+    for (const auto& root : scene->roots) DescribeNode(*root, 1, out);
+  }
+  if (const eng::SceneData* keep = scenes.persistent(); keep != nullptr && !keep->roots.empty()) {
+    out << "kept across scenes: " << keep->name << '\n';
+    for (const auto& root : keep->roots) DescribeNode(*root, 1, out);
+  }
+  return out.str();
+}

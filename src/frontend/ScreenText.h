@@ -1,0 +1,11 @@
+#pragma once
+// The screen as text: the current scene and layer, the open dialog, each visible text and each
+// interactable button with the path `tap` takes.
+#include <string>
+
+class ScreenText {
+ public:
+  static std::string Describe();
+  // The loaded scenes and their trees of active objects.
+  static std::string DescribeTree();
+};
