@@ -22,6 +22,9 @@ namespace eng {
 class Graphic;
 class Transform;
 }  // namespace eng
+namespace MasterData {
+class DragonRace;
+}  // namespace MasterData
 namespace MasterEnum {
 enum class Item : int32_t;
 enum class MapCategory : int32_t;
@@ -71,6 +74,12 @@ class Utility {
     const auto last = static_cast<int64_t>(list.size()) - 1;
     return list[static_cast<size_t>(index < 0 ? 0 : index > last ? last : index)];
   }
+
+  // ---- Dragon statuses ----
+  // The six status rises of holding `treasureNum` treasures of a race (HP … SPD): per status the rise
+  // of the race's favoured level (none for Normal and Weakened) times the count.
+  static std::array<int32_t, 6> MakeTreasureBonusStatusValues(const MasterData::DragonRace& raceData,
+                                                              int32_t treasureNum);
 
   // ---- Treasure maps ----
   // Items 801-803 are cave maps of level 1-3, 811-813 special maps, 821-823 ability maps; any other

@@ -13,8 +13,10 @@
 #include "masterdata/AbilityKind.h"
 #include "masterdata/DragonPersonality.h"
 #include "masterdata/DragonRace.h"
+#include "masterdata/Enemy.h"
 #include "masterdata/Special.h"
 #include "savedata/GameData.h"
+#include "savedata/TreasurePossessionFixed.h"
 #include "savedata/TreasurePossessionInventory.h"
 
 namespace {
@@ -173,6 +175,41 @@ std::shared_ptr<DragonData> DragonData::Create(MasterEnum::DragonRace race, bool
   return d;
 }
 
+std::shared_ptr<DragonData> DragonData::CreateFromEnemy(const MasterData::Enemy& enemy) {
+  auto d = std::make_shared<DragonData>();
+  d->ID = static_cast<int32_t>(enemy.race());
+  d->IDStr = eng::sys::Format("{0:D4}", d->ID);
+  d->race = enemy.race();
+  d->raceData = MasterData::DragonRace::Select(enemy.race());
+  d->name = d->raceData ? d->raceData->name().current : std::string();
+  d->personality = enemy.personality();
+  d->personalityData = MasterData::DragonPersonality::Select(enemy.personality());
+  d->SetBaseStatusesWithin({enemy.HP(), enemy.POW(), enemy.HIT(), enemy.DEF(), enemy.AVO(), enemy.SPD()},
+                           StoredStatusMax);
+  if (enemy.treasureNum() > 0) {
+    auto fixed = std::make_shared<TreasurePossessionFixed>();
+    fixed->UpdateByInventory(enemy.race(), enemy.treasureNum());
+    d->_treasurePossession = fixed;
+  }
+  // After the treasure source, so the added statuses include its bonus.
+  d->InitializeAbilities(enemy.abilities());
+  d->specials->Set(enemy.specials());
+  d->aiSetID = enemy.aiSetID();
+  d->__contractPeriod = 0;
+  return d;
+}
+
+void DragonData::SetBaseStatusesWithin(const Statuses& values, const Statuses& highest) {
+  Statuses kept{};
+  for (int32_t i = 0; i < StatusNum; ++i) kept[i] = std::clamp(values[i], 0, highest[i]);
+  _baseHP = static_cast<int16_t>(kept[0]);
+  _basePOW = static_cast<int16_t>(kept[1]);
+  _baseHIT = static_cast<int16_t>(kept[2]);
+  _baseDEF = static_cast<int16_t>(kept[3]);
+  _baseAVO = static_cast<int16_t>(kept[4]);
+  _baseSPD = static_cast<int16_t>(kept[5]);
+}
+
 void DragonData::InitializeAbilities(const std::vector<MasterEnum::Ability>& abilityIDs) {
   abilities.assign(AbilityMaxNum, nullptr);
   for (size_t i = 0; i < static_cast<size_t>(AbilityMaxNum); ++i) {
@@ -185,6 +222,10 @@ void DragonData::InitializeAbilities(const std::vector<MasterEnum::Ability>& abi
 
 void DragonData::InitializeAddedStatus() {
   addedStatusValues = {};
+  if (_treasurePossession && raceData) {
+    const int32_t held = _treasurePossession->PossessNum(raceData->seqNumber());
+    addedStatusValues = Utility::MakeTreasureBonusStatusValues(*raceData, held);
+  }
   for (const auto& slot : abilities) {
     if (!slot || slot->__ID == 0 || !slot->data) continue;
     const MasterData::Ability& a = *slot->data;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +14,16 @@
 #include "savedata/MasterIds.h"
 #include "savedata/SaveFormat.h"
 
+namespace Network {
+class DataDict;
+}
+
 namespace MasterData {
 class Ability;
 class AbilityKind;
 class DragonPersonality;
 class DragonRace;
+class Enemy;
 class Special;
 }  // namespace MasterData
 
@@ -27,6 +33,12 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
    public:
     int32_t totalBattle = 0;
     int32_t totalWin = 0;
+
+    void Set(const BattleResult& src);
+    // {"totalBattle", "totalWin"}; counts read from outside are kept at 0 or above.
+    nlohmann::ordered_json ToDictionary() const;
+    static std::shared_ptr<BattleResult> FromDictionary(const Network::DataDict& dict);
+    std::string ToString() const;
   };
 
   class AbilityData {
@@ -97,6 +109,17 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
 
   // A new contracted dragon of a race: rates drawn around 1 unless told not to, then the personality.
   static std::shared_ptr<DragonData> Create(MasterEnum::DragonRace race, bool ignoreStatusNoise);
+  // An opponent from an enemy preset: it observes nothing, and counts the row's treasures (if any)
+  // instead of the inventory's.
+  static std::shared_ptr<DragonData> CreateFromEnemy(const MasterData::Enemy& enemy);
+  // The dictionary form of the PvP team records: base statuses, slot ids and the treasure count the
+  // dragon counts now (individual rates and added statuses are not part of it).
+  nlohmann::ordered_json ToDictionary() const;
+  // A dragon from its dictionary form, which comes from outside: amounts are kept within their rules,
+  // ids without a row here leave an empty slot, and it counts exactly the transmitted treasures.
+  static std::shared_ptr<DragonData> FromDictionary(const nlohmann::ordered_json& dict);
+  // "(" + the dictionary form as indented JSON + ")", for the diagnostic log.
+  std::string ToString() const;
 
   void InitializeAbilities(const std::vector<MasterEnum::Ability>& abilityIDs);
   void InitializeAddedStatus();
@@ -114,6 +137,25 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
   int32_t DEF() const { return Final(3); }
   int32_t AVO() const { return Final(4); }
   int32_t SPD() const { return Final(5); }
+  // Base statuses, stored as signed 16-bit.
+  int32_t baseHP() const { return _baseHP; }
+  int32_t basePOW() const { return _basePOW; }
+  int32_t baseHIT() const { return _baseHIT; }
+  int32_t baseDEF() const { return _baseDEF; }
+  int32_t baseAVO() const { return _baseAVO; }
+  int32_t baseSPD() const { return _baseSPD; }
+  void baseHP(int32_t v) { _baseHP = static_cast<int16_t>(v); }
+  void basePOW(int32_t v) { _basePOW = static_cast<int16_t>(v); }
+  void baseHIT(int32_t v) { _baseHIT = static_cast<int16_t>(v); }
+  void baseDEF(int32_t v) { _baseDEF = static_cast<int16_t>(v); }
+  void baseAVO(int32_t v) { _baseAVO = static_cast<int16_t>(v); }
+  void baseSPD(int32_t v) { _baseSPD = static_cast<int16_t>(v); }
+  int32_t addedHP() const { return addedStatusValues[0]; }
+  int32_t addedPOW() const { return addedStatusValues[1]; }
+  int32_t addedHIT() const { return addedStatusValues[2]; }
+  int32_t addedDEF() const { return addedStatusValues[3]; }
+  int32_t addedAVO() const { return addedStatusValues[4]; }
+  int32_t addedSPD() const { return addedStatusValues[5]; }
   Statuses GetStatusValues() const;
   Statuses GetBaseStatusValues() const;
   Statuses GetAddedStatusValues() const { return addedStatusValues; }
@@ -126,6 +168,10 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
 
  private:
   int32_t Final(int32_t status) const;
+  // The largest base status a record can hold.
+  static constexpr Statuses StoredStatusMax = {INT16_MAX, INT16_MAX, INT16_MAX, INT16_MAX, INT16_MAX, INT16_MAX};
+  // Base statuses from a table row or a dictionary, kept within 0 … `highest`.
+  void SetBaseStatusesWithin(const Statuses& values, const Statuses& highest);
 };
 
 void Serialize(SaveWriter& w, const DragonData& v);
