@@ -25,7 +25,17 @@ class AlbumData {
   std::set<MasterEnum::Person> newMarkPersonByID;
   bool newPerson = false;
 
+  static constexpr int32_t MaxHistory = 40;
+
   void OnLoad();
+  // At 40 entries the oldest that is not a favourite goes (the oldest of all when every one is).
+  std::shared_ptr<DragonInfo> AddDragon(const std::shared_ptr<DragonData>& dragon);
+  int32_t CalcFavoHistoryNum() const;
+  void AddPerson(MasterEnum::Person id);
+  bool IsOpen(MasterEnum::Person id) const { return unlockPersonByID.count(id) > 0; }
+  bool IsNew(MasterEnum::Person id) const { return newMarkPersonByID.count(id) > 0; }
+  // True when a mark was removed.
+  bool UnsetNew(MasterEnum::Person id) { return newMarkPersonByID.erase(id) > 0; }
 };
 
 void Serialize(SaveWriter& w, const AlbumData& v);

@@ -112,12 +112,18 @@ void GameData::InstantiateMember() {
   if (!areanaData) areanaData = std::make_shared<AreanaData>();
   if (!championshipData) championshipData = std::make_shared<ChampionshipData>();
   if (!exAreanaData) exAreanaData = std::make_shared<ExAreanaData>();
-  if (!achievementData) achievementData = std::make_shared<AchievementData>();
+  if (!achievementData) {
+    achievementData = std::make_shared<AchievementData>();
+    achievementData->Initialize();
+  }
   if (!albumData) albumData = std::make_shared<AlbumData>();
   if (!recordData) recordData = std::make_shared<RecordData>();
   if (!medalData) medalData = std::make_shared<MedalData>();
   if (!pvpData) pvpData = std::make_shared<PvPData>();
-  if (!pvpMemberData) pvpMemberData = std::make_shared<PvPMember>();
+  if (!pvpMemberData) {
+    pvpMemberData = std::make_shared<PvPMember>();
+    pvpMemberData->SetDefaultDragonToEmptySlot();
+  }
   if (!systemFlagData) systemFlagData = std::make_shared<SystemFlagData>();
   if (!eventData) {
     eventData = std::make_shared<EventData>();
@@ -136,6 +142,7 @@ void GameData::OnLoad() {
   systemFlagData->OnLoad();
   inventory->OnLoad();
   breederData->OnLoad(*inventory);
+  achievementData->OnLoad();
   albumData->OnLoad();
   pvpMemberData->OnLoad();
   eng::Log::Info("GameData.OnLoad. uuid:" + uuid.value_or(""));

@@ -1,5 +1,7 @@
 #include "savedata/PvPData.h"
 
+#include "savedata/GameData.h"
+
 namespace {
 using savefmt::F;
 const savefmt::KeyedFormat kFormat{F("uid", &PvPData::uid),
@@ -15,3 +17,15 @@ const savefmt::KeyedFormat kFormat{F("uid", &PvPData::uid),
 }  // namespace
 
 SAVE_RECORD_FORMAT(PvPData, kFormat)
+
+bool PvPData::ConsumeBP(int32_t bp) {
+  if (battlePoint() < bp) return false;
+  consumedBp += bp;
+  return true;
+}
+
+void PvPData::SetBasicPostData(std::map<std::string, std::string>& postData) const {
+  if (uid != 0) postData["id"] = std::to_string(uid);
+  const auto game = GameData::current();
+  postData["guid"] = game ? game->uuid.value_or("") : std::string();
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The player's PvP state.
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "savedata/SaveFormat.h"
 
@@ -16,6 +18,12 @@ class PvPData {
   int32_t matchId = 0;
   bool isSavedBattleResult = false;
   bool lastMatchResult = false;
+
+  int32_t battlePoint() const { return static_cast<int32_t>(totalBp - consumedBp); }
+  // False, and nothing spent, when fewer points are left.
+  bool ConsumeBP(int32_t bp);
+  // The fields every PvP request starts from: "id" once the server gave one, and "guid".
+  void SetBasicPostData(std::map<std::string, std::string>& postData) const;
 };
 
 void Serialize(SaveWriter& w, const PvPData& v);

@@ -16,7 +16,10 @@ class PvPMember {
    public:
     std::shared_ptr<DragonData> data;
     eng::sys::DateTime date;
-    std::shared_ptr<DragonData::BattleResult> battleResult;
+    std::shared_ptr<DragonData::BattleResult> battleResult = std::make_shared<DragonData::BattleResult>();
+
+    // The current dragon itself with its PvP record; none without a current dragon.
+    static std::shared_ptr<DragonInfo> CreateByCurrentDragon();
   };
 
   std::map<MasterEnum::DragonRace, std::shared_ptr<DragonInfo>> dragonByRace;
@@ -24,6 +27,15 @@ class PvPMember {
   int32_t rodIndex = 0;
 
   void OnLoad();
+  // A named default dragon for every race without a fee that has none remembered.
+  void SetDefaultDragonToEmptySlot();
+  bool IsExists(MasterEnum::DragonRace race) const { return dragonByRace.count(race) > 0; }
+  std::shared_ptr<DragonInfo> Get(MasterEnum::DragonRace race) const;
+  // Replaces the race's remembered dragon; the battle record is copied, or starts empty.
+  void Register(const std::shared_ptr<DragonData>& dragon,
+                const std::shared_ptr<DragonData::BattleResult>& battleResult);
+  // The team order as races, 0 standing for the current dragon.
+  void UpdateTeamDragonList(const std::vector<std::shared_ptr<DragonInfo>>& entries);
 };
 
 void Serialize(SaveWriter& w, const PvPMember& v);

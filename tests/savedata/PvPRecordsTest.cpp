@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "SampleGameFixture.h"
+#include "masterdata/DragonRace.h"
+#include "savedata/PvPData.h"
+#include "savedata/PvPMember.h"
+
+namespace {
+
+MasterEnum::DragonRace Race(int id) {
+  return static_cast<MasterEnum::DragonRace>(id);
+}
+
+class PvPRecordsTest : public SampleGameFixture {};
+
+TEST_F(PvPRecordsTest, NewTeamHoldsTheFreeRaces) {
+  const PvPMember& team = *game->pvpMemberData;
+  ASSERT_EQ(team.dragonByRace.size(), 2u);  // 101 and 201; the races with a fee get none
+  for (int race : {101, 201}) {
+    EXPECT_EQ(*team.Get(Race(race))->data->name, MasterData::DragonRace::Select(Race(race))->name().current);
+    EXPECT_FALSE(team.Get(Race(race))->data->name->empty());
+  }
+  EXPECT_FALSE(team.IsExists(Race(102)));
+  EXPECT_EQ(team.Get(Race(101))->battleResult->totalBattle, 0);
+}
+
+TEST_F(PvPRecordsTest, BattlePoints) {
+  PvPData& pvp = *game->pvpData;
+  pvp.totalBp = 50;
+  pvp.consumedBp = 20;
+  EXPECT_FALSE(pvp.ConsumeBP(31));
+  EXPECT_EQ(pvp.battlePoint(), 30);
+  EXPECT_TRUE(pvp.ConsumeBP(30));
+  EXPECT_EQ(pvp.battlePoint(), 0);
+
+  std::map<std::string, std::string> post;
+  pvp.SetBasicPostData(post);
+  EXPECT_EQ(post, (std::map<std::string, std::string>{{"guid", *game->uuid}}));
+  pvp.uid = 1234;
+  pvp.SetBasicPostData(post);
+  EXPECT_EQ(post["id"], "1234");
+}
+
+TEST_F(PvPRecordsTest, TeamOrderNamesTheCurrentDragonZero) {
+  PvPMember& team = *game->pvpMemberData;
+  EXPECT_EQ(PvPMember::DragonInfo::CreateByCurrentDragon(), nullptr);
+  game->currentDragon = DragonData::Create(Race(102), true);
+  game->currentDragonPvPBattleResult = std::make_shared<DragonData::BattleResult>();
+  game->currentDragonPvPBattleResult->totalWin = 4;
+  const auto current = PvPMember::DragonInfo::CreateByCurrentDragon();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->data, game->currentDragon);
+  EXPECT_EQ(current->battleResult, game->currentDragonPvPBattleResult);
+  team.UpdateTeamDragonList({team.Get(Race(201)), current, nullptr, team.Get(Race(101))});
+  EXPECT_EQ(team.teamDragonRaceList, (std::vector<int32_t>{201, 0, 101}));
+
+  team.Register(game->currentDragon, game->currentDragonPvPBattleResult);
+  ASSERT_TRUE(team.IsExists(Race(102)));
+  EXPECT_EQ(team.Get(Race(102))->battleResult->totalWin, 4);
+  EXPECT_NE(team.Get(Race(102))->battleResult, game->currentDragonPvPBattleResult);  // a copy
+}
+
+}  // namespace
