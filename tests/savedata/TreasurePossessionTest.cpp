@@ -22,16 +22,17 @@ class TreasurePossessionTest : public SampleGameFixture {
   MasterEnum::Item TreasureOf(int32_t seq) { return MasterData::Item::ConvertFromRaceSeqNum(seq); }
 };
 
+// Race 4 has no dragon in a new game (its fee keeps it out of the PvP team), so nothing read it yet.
 TEST_F(TreasurePossessionTest, FirstReadFillsTheCacheAndTellsOnce) {
-  inventory->GetItem(TreasureOf(1))->num = 3;
+  inventory->GetItem(TreasureOf(4))->num = 3;
   auto live = TreasurePossessionInventory::instance();
   auto listener = std::make_shared<Listener>();
   live->ObserveChangeNum(listener);
-  EXPECT_EQ(live->PossessNum(1), 3);
+  EXPECT_EQ(live->PossessNum(4), 3);
   EXPECT_EQ(listener->told, 1);
-  EXPECT_EQ(live->PossessNum(1), 3);
+  EXPECT_EQ(live->PossessNum(4), 3);
   EXPECT_EQ(listener->told, 1);
-  live->UpdateNum(TreasureOf(1));  // unchanged: nobody told
+  live->UpdateNum(TreasureOf(4));  // unchanged: nobody told
   EXPECT_EQ(listener->told, 1);
   EXPECT_EQ(live->PossessNum(MasterData::DragonRace::maxSeqNum() + 5), 0);
 }
