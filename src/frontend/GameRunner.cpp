@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/random/Random.h"
 #include "services/OpeningLink.h"
@@ -83,7 +84,10 @@ bool GameRunner::Apply(const FrontEndCommand& command) {
       return true;
     default:
       front_.Execute(command);
-      Frame();
+      // A press and its release land in separate frames: run until the queue is empty.
+      do {
+        Frame();
+      } while (eng::InputQueue::pending() > 0 && !eng::Application::quitRequested());
       return true;
   }
 }
