@@ -1,10 +1,12 @@
 #include "savedata/Inventory.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/AppConst.h"
 #include "app/Utility.h"
 #include "app/VarietyParam.h"
+#include "arena/DataDict.h"
 #include "engine/core/Log.h"
 #include "masterdata/ContractItem.h"
 #include "masterdata/Item.h"
@@ -338,4 +340,35 @@ void Inventory::PutContractItem(MasterEnum::Item id) {
   if (const MasterData::ContractItem* contract = MasterData::ContractItem::Select(id)) {
     _contractItemByPosition[contract->position()] = contract->id();
   }
+}
+
+nlohmann::ordered_json Inventory::Rod::ToDictionary() const {
+  nlohmann::ordered_json dict;
+  dict["id"] = static_cast<int32_t>(ID);
+  if (MasterData::Rod::IsUltimateRod(ID)) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (MasterEnum::RodEffect effect : GetEffects()) list.push_back(static_cast<int32_t>(effect));
+    dict["effects"] = list;
+  }
+  return dict;
+}
+
+std::shared_ptr<Inventory::Rod> Inventory::Rod::FromDictionary(const nlohmann::ordered_json& dict) {
+  auto rod = std::make_shared<Rod>();
+  rod->ID = static_cast<MasterEnum::Rod>(Network::DataDict(dict).GetInt("id"));
+  if (MasterData::Rod::Select(rod->ID) == nullptr) rod->ID = AppConst::InitialEquipRod;
+  if (MasterData::Rod::IsUltimateRod(rod->ID)) {
+    rod->effects.emplace();
+    const bool hasList = dict.is_object() && dict.contains("effects") && dict["effects"].is_array();
+    for (const auto& value : hasList ? dict["effects"] : nlohmann::ordered_json::array()) {
+      if (rod->effects->size() >= 2) break;
+      if (!value.is_number()) continue;
+      const double number = value.get<double>();
+      if (!(number >= 1 && number <= 1e9)) continue;
+      const auto effect = static_cast<MasterEnum::RodEffect>(static_cast<int32_t>(number));
+      if (MasterData::RodEffect::Select(effect) != nullptr) rod->effects->push_back(effect);
+    }
+  }
+  rod->OnLoad();
+  return rod;
 }

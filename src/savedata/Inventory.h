@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ class Inventory {
     // The name in the current language, a line end and the effect and rarity lines.
     void MakeUltimateRodHelpText();
     std::string ToString() const;
+
+    // The PvP team record's form: "id", and for an ultimate rod its "effects".
+    nlohmann::ordered_json ToDictionary() const;
+    // From another player's team record: an id without a rod row reads as the first rod, and only
+    // effect ids with a row count (two at most).
+    static std::shared_ptr<Rod> FromDictionary(const nlohmann::ordered_json& dict);
 
    private:
     mutable const MasterData::Rod* _mstRod = nullptr;

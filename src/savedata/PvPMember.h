@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/sys/DateTime.h"
@@ -20,6 +22,12 @@ class PvPMember {
 
     // The current dragon itself with its PvP record; none without a current dragon.
     static std::shared_ptr<DragonInfo> CreateByCurrentDragon();
+
+    // The team record's form: "date", "battleResult", "dragon".
+    nlohmann::ordered_json ToDictionary() const;
+    // From another player's team record: what is missing or unreadable reads as empty or the zero date.
+    static std::shared_ptr<DragonInfo> FromDictionary(const nlohmann::ordered_json& dict);
+    std::string ToString() const;
   };
 
   std::map<MasterEnum::DragonRace, std::shared_ptr<DragonInfo>> dragonByRace;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "SampleGameFixture.h"
@@ -173,6 +174,25 @@ TEST_F(InventoryTest, MapNamesAndIds) {
   EXPECT_EQ(map->masterIDs[0], 5);
   EXPECT_EQ(Utility::MakeMapCategoryAndLevel(I(823)),
             (std::pair<MasterEnum::MapCategory, MapLevel>{MasterEnum::MapCategory::Ability, MapLevel::Gold}));
+}
+
+TEST_F(InventoryTest, RodDictionaryFormKeepsTheDrawnEffects) {
+  eng::Random::InitState(5);
+  const auto ultimate = Inventory::CreateUltimateRod(R(9999));
+  const auto dict = ultimate->ToDictionary();
+  EXPECT_EQ(dict["id"], 9999);
+  const auto back = Inventory::Rod::FromDictionary(dict);
+  EXPECT_EQ(back->effects, ultimate->effects);
+  EXPECT_FALSE(back->newMark);
+  EXPECT_EQ(back->helpText(), ultimate->helpText());
+  EXPECT_FALSE(Inventory::CreateRod(R(2))->ToDictionary().contains("effects"));
+
+  // From outside: an unknown rod is the first rod; unknown, odd or surplus effects are left out.
+  EXPECT_EQ(Inventory::Rod::FromDictionary(nlohmann::ordered_json::parse(R"({"id": 4242})"))->ID, R(1));
+  const auto odd = Inventory::Rod::FromDictionary(
+      nlohmann::ordered_json::parse(R"({"id": 9999, "effects": [77, "x", -1, 1e300, 3, 4, 6]})"));
+  EXPECT_EQ(odd->effects, (std::vector<MasterEnum::RodEffect>{static_cast<MasterEnum::RodEffect>(3),
+                                                              static_cast<MasterEnum::RodEffect>(4)}));
 }
 
 }  // namespace

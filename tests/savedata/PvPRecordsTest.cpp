@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "SampleGameFixture.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/PvPData.h"
@@ -58,6 +60,39 @@ TEST_F(PvPRecordsTest, TeamOrderNamesTheCurrentDragonZero) {
   ASSERT_TRUE(team.IsExists(Race(102)));
   EXPECT_EQ(team.Get(Race(102))->battleResult->totalWin, 4);
   EXPECT_NE(team.Get(Race(102))->battleResult, game->currentDragonPvPBattleResult);  // a copy
+}
+
+TEST_F(PvPRecordsTest, TeamEntryDictionaryFormRoundTrips) {
+  auto dragon = DragonData::Create(Race(101), true);
+  game->pvpMemberData->Register(dragon, nullptr);
+  const auto entry = game->pvpMemberData->Get(Race(101));
+  entry->battleResult->totalBattle = 7;
+  entry->battleResult->totalWin = 5;
+  const auto dict = entry->ToDictionary();
+  EXPECT_EQ(dict.begin().key(), "date");
+  EXPECT_EQ(std::next(dict.begin()).key(), "battleResult");
+  EXPECT_EQ(std::next(dict.begin(), 2).key(), "dragon");
+
+  const auto back = PvPMember::DragonInfo::FromDictionary(dict);
+  EXPECT_EQ(back->date, entry->date);
+  EXPECT_EQ(back->battleResult->totalWin, 5);
+  EXPECT_EQ(back->data->race, Race(101));
+  EXPECT_EQ(back->ToString(), entry->ToString());
+}
+
+// Another player's record: what is missing or unreadable reads as empty, never as a failure.
+TEST_F(PvPRecordsTest, TeamEntryFromBrokenRecords) {
+  for (const char* text : {R"({})", R"([1,2])", R"({"date":"yesterday","battleResult":5,"dragon":"x"})",
+                           R"({"date":"2024-13-40T99:00:00Z"})", R"({"date":"2024-05-10T12:00:00.5+25:00"})"}) {
+    const auto entry = PvPMember::DragonInfo::FromDictionary(nlohmann::ordered_json::parse(text));
+    ASSERT_NE(entry, nullptr) << text;
+    EXPECT_EQ(entry->date, eng::sys::DateTime()) << text;
+    EXPECT_EQ(entry->battleResult->totalBattle, 0) << text;
+    EXPECT_NE(entry->data, nullptr) << text;
+  }
+  const auto utc =
+      PvPMember::DragonInfo::FromDictionary(nlohmann::ordered_json::parse(R"({"date":"2024-05-10T03:00:00Z"})"));
+  EXPECT_EQ(utc->date, eng::sys::DateTime(2024, 5, 10, 12, 0, 0));  // the fixture's zone is +9
 }
 
 }  // namespace
