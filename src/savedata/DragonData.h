@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sys/DateTime.h"
+#include "masterdata/MasterEnum/PvPDragonData.h"
 #include "savedata/ITreasurePossession.h"
 #include "savedata/MasterIds.h"
 #include "savedata/SaveFormat.h"
@@ -112,6 +113,14 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
   // An opponent from an enemy preset: it observes nothing, and counts the row's treasures (if any)
   // instead of the inventory's.
   static std::shared_ptr<DragonData> CreateFromEnemy(const MasterData::Enemy& enemy);
+  // The same from a PvP preset (with its name, rank and contract date) or a test preset (name and
+  // rank); none, logged, for an id without a row.
+  static std::shared_ptr<DragonData> CreateFromPvP(MasterEnum::PvPDragonData id);
+  static std::shared_ptr<DragonData> DebugCreate(const std::string& debugDragonID);
+  // A random dragon of the automatic battle harness: the seed reseeds the shared generator and picks
+  // the race; the same seed and master data give the same dragon.
+  static std::shared_ptr<DragonData> CreateRandom(int32_t randomSeed);
+  static std::shared_ptr<DragonData> CreateRandom(MasterEnum::DragonRace race);
   // The dictionary form of the PvP team records: base statuses, slot ids and the treasure count the
   // dragon counts now (individual rates and added statuses are not part of it).
   nlohmann::ordered_json ToDictionary() const;
@@ -168,6 +177,8 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
 
  private:
   int32_t Final(int32_t status) const;
+  template <class Row>
+  static std::shared_ptr<DragonData> FromPresetRow(const Row& row);
   // The largest base status a record can hold.
   static constexpr Statuses StoredStatusMax = {INT16_MAX, INT16_MAX, INT16_MAX, INT16_MAX, INT16_MAX, INT16_MAX};
   // Base statuses from a table row or a dictionary, kept within 0 … `highest`.

@@ -2,13 +2,16 @@
 // bonus, the enemy form and the dictionary form on the sample game's tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "SampleGameFixture.h"
 #include "SaveTestFixture.h"
+#include "app/AppConst.h"
 #include "app/Utility.h"
+#include "masterdata/Ability.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Enemy.h"
 #include "masterdata/Item.h"
@@ -270,4 +273,51 @@ TEST_F(DragonDataOnSampleGameTest, DictionaryFromOutsideIsKeptWithinTheRules) {
     EXPECT_EQ(DragonData::FromDictionary(dated)->contractDate.Ticks(), 0) << ticks;
   }
   EXPECT_NO_THROW(DragonData::FromDictionary(ordered_json::array({1, 2, 3})));
+}
+
+TEST_F(DragonDataOnSampleGameTest, PresetDragonsTakeNameRankAndDateFromTheirRows) {
+  auto pvp = DragonData::CreateFromPvP(static_cast<MasterEnum::PvPDragonData>(11));
+  ASSERT_TRUE(pvp);
+  EXPECT_EQ(pvp->name, "Ember");
+  EXPECT_EQ(pvp->rank, 0);
+  EXPECT_EQ(pvp->baseHP(), 360);
+  EXPECT_EQ(pvp->contractDate, eng::sys::DateTime(2024, 1, 10, 10, 0, 0));
+  EXPECT_EQ(pvp->GetTreasureNum(), 0);  // no treasures in the row: the inventory's do not count either
+
+  auto debug = DragonData::DebugCreate("debug_ember");
+  ASSERT_TRUE(debug);
+  EXPECT_EQ(debug->name, "Testy");
+  EXPECT_EQ(debug->rank, 2);
+  EXPECT_EQ(debug->GetTreasureNum(), 5);
+
+  EXPECT_FALSE(DragonData::CreateFromPvP(static_cast<MasterEnum::PvPDragonData>(7000)));
+  EXPECT_FALSE(DragonData::DebugCreate("no such dragon"));
+  EXPECT_TRUE(log().Contains("DebugCreate: DebugDragonData not found. id:no such dragon"));
+}
+
+TEST_F(DragonDataOnSampleGameTest, RandomDragonsRepeatWithTheirSeedAndStayWithinTheDrawRanges) {
+  const auto first = DragonData::CreateRandom(20240510);
+  const auto again = DragonData::CreateRandom(20240510);
+  ASSERT_TRUE(first && again);
+  EXPECT_EQ(first->ToDictionary(), again->ToDictionary());
+  EXPECT_EQ(first->name, "Random");
+  EXPECT_EQ(first->aiSetID, 801);
+  EXPECT_EQ(first->GetTreasureNum(), 0);
+  EXPECT_NE(first->raceData, nullptr);
+
+  const DragonData::Statuses lowest = {400, 500, 400, 200, 200, 400};
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    const auto d = DragonData::CreateRandom(seed);
+    const auto base = d->GetBaseStatusValues();
+    for (int32_t i = 0; i < DragonData::StatusNum; ++i) {
+      EXPECT_GE(base[i], lowest[i]) << seed;
+      EXPECT_LT(base[i], AppConst::StatusMaxValueArray[i]) << seed;
+    }
+    std::vector<int32_t> kinds;
+    for (const auto& slot : d->abilities) {
+      if (slot->__ID != 0) kinds.push_back(static_cast<int32_t>(slot->data->kind()));
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end()) << "one ability of each kind";
+  }
 }
