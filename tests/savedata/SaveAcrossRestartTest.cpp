@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AudioManager.h"
 #include "app/LocalizeTextHelper.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -83,6 +85,7 @@ TEST_F(SaveAcrossRestartTest, ANewGameSavedComesBackAfterARestart) {
   game->currentDragon = DragonData::Create(race, false);
   game->currentDragon->name = "Ember";
   game->AddMoney(1234, false);
+  game->muteBGM = true;
   GameData::Save();
   const std::vector<uint8_t> saved = Bytes(*game);
   const std::string uuid = *game->uuid;
@@ -101,6 +104,10 @@ TEST_F(SaveAcrossRestartTest, ANewGameSavedComesBackAfterARestart) {
   ASSERT_TRUE(back->currentDragon);
   EXPECT_EQ(back->currentDragon->raceData, MasterData::DragonRace::Select(race));
   EXPECT_EQ(back->GetMoney(), 5000 + 1234);
+  // The set-up applied the saved mute choices.
+  ASSERT_NE(AudioManager::instance(), nullptr);
+  EXPECT_TRUE(AudioManager::instance()->bgmSource(0)->mute);
+  EXPECT_FALSE(AudioManager::instance()->seWork(0).source->mute);
 }
 
 TEST_F(SaveAcrossRestartTest, TheTextsOfTheSavedLanguageAreLoaded) {
