@@ -19,6 +19,7 @@
 #include "masterdata/Enemy.h"
 #include "masterdata/PvPDragonData.h"
 #include "masterdata/Special.h"
+#include "menu/AchievementUtil.h"
 #include "savedata/GameData.h"
 #include "savedata/TreasurePossessionFixed.h"
 #include "savedata/TreasurePossessionInventory.h"
@@ -377,6 +378,14 @@ DragonData::Statuses DragonData::GetBaseStatusValues() const {
 }
 
 void DragonData::SetBaseStatusValues(const Statuses& setValues) {
+  // A base status that rises feeds its achievement kind; an equal or lower one feeds nothing.
+  static constexpr MasterEnum::AchievementKind kKinds[] = {
+      MasterEnum::AchievementKind::HP,  MasterEnum::AchievementKind::POW, MasterEnum::AchievementKind::HIT,
+      MasterEnum::AchievementKind::DEF, MasterEnum::AchievementKind::AVO, MasterEnum::AchievementKind::SPD};
+  const Statuses before = GetBaseStatusValues();
+  for (int32_t i = 0; i < StatusNum; ++i) {
+    if (setValues[i] > before[i]) AchievementUtil::SetProgress(kKinds[i], setValues[i]);
+  }
   _baseHP = static_cast<int16_t>(setValues[0]);
   _basePOW = static_cast<int16_t>(setValues[1]);
   _baseHIT = static_cast<int16_t>(setValues[2]);

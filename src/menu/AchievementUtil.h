@@ -1,0 +1,17 @@
+#pragma once
+// Feeds achievement progress by kind: every level of a kind gets the value, each level keeping it at
+// its own goal.
+#include <cstdint>
+
+#include "masterdata/MasterEnum/AchievementKind.h"
+
+class AchievementUtil {
+ public:
+  static void SetProgress(MasterEnum::AchievementKind kind, int32_t value);
+  static void AddProgress(MasterEnum::AchievementKind kind, int32_t amount);
+  // The current dragon's filled ability and special slots.
+  static void AbilityNum();
+  static void SpecialNum();
+  // A new contract: the slot counts and the six base statuses of the current dragon.
+  static void CheckOnContract();
+};
