@@ -38,6 +38,8 @@ class PvPReward {
     void Add(const PvPReward* record);
     // Drops candidate i and its weight; an index out of range does nothing.
     void Remove(int32_t index);
+    // Drops the contract items and accessories the player already holds.
+    void CheckRemoveCandidates();
   };
 
   // The item row of `item`, looked up on first use and kept; none for item None.
@@ -48,6 +50,11 @@ class PvPReward {
   static std::array<std::optional<Group>, kGroupNum>& _groupArray();
 
   static void Preprocess();
+
+  // `count` draws from the group of a PvP rank; every prize returned is already in the inventory.
+  static std::vector<const PvPReward*> Lottery(int32_t rank, int32_t count);
+  // One draw: adds the prize to the inventory; none when nothing can be drawn.
+  static const PvPReward* Lottery(Group& group);
 
  private:
   mutable std::optional<const Item*> mstItem_;

@@ -3,12 +3,16 @@
 // animation, and the scene button marked as active. The footer screen builds on this.
 #include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/ProcessStatic.h"
 #include "ui/FooterMenu.h"
 
 class FooterUICtrl : public SingletoneBehaviour<FooterUICtrl> {
   ENG_COMPONENT(FooterUICtrl)
 
  public:
+  // Silences the money count-up sound (set for a while through MuteMoneyCountUpSEScope).
+  static inline eng::ProcessStatic<bool> muteMoneyCountUpSE{false};
+
   // Each acts on the instance when there is one.
   static void SetVisibility(bool visible);
   static void OpenWithAnim();
