@@ -8,13 +8,20 @@
 #include <typeinfo>
 #include <utility>
 
+#include "app/LTX.h"
+#include "app/ResourceLoader.h"
+#include "app/Utility.h"
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/core/Application.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "savedata/Crypto.h"
+#include "savedata/LoadFailureReport.h"
+#include "savedata/S3Uploader.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SaveFileSystem.h"
+#include "ui/DialogWindow.h"
 
 namespace {
 
@@ -273,13 +280,27 @@ std::optional<std::string> GameDataManager::LoadGameDataStep() {
 
 eng::Routine GameDataManager::CoLoadGameData() {
   if (auto failure = LoadGameDataStep()) {
-    LoadingFailed(*failure);
+    co_await CoLoadingFailed(*failure);
     co_return;
   }
   co_await eng::NextFrame();
 }
 
-void GameDataManager::LoadingFailed(const std::string& errorText) {
-  eng::Log::Error(errorText);
+eng::Routine GameDataManager::CoLoadingFailed(std::string errorMessage) {
+  eng::Log::Error(errorMessage);
+  // The common UI is not loaded yet: the report makes a dialog of its own from the template.
+  if (DialogWindow::instance() == nullptr) {
+    if (auto* dialogTemplate = ResourceLoader::Load<eng::GameObject>("Templates/DialogWindow")) {
+      eng::Instantiate(dialogTemplate);
+    }
+  }
+  co_await DialogWindow::CoOpenYesNo(LTX::Common_GameDataLoadFailed());
+  if (DialogWindow::result() == DialogWindow::Result::Yes) {
+    LoadFailureReport report(saveFolder(), eng::Application::temporaryCachePath(), S3Uploader::CreateInstance());
+    co_await eng::WaitUntil([&report] { return report.Poll(); });
+    Utility::MailToSupportWhenLoadingFailed(report.reportCode(), report.uploadDone(),
+                                            LoadFailureReport::EncodeErrorText(errorMessage));
+  }
+  co_await DialogWindow::CoOpenYes(LTX::Common_QuictApplication());
   eng::Application::Quit();
 }

@@ -43,8 +43,9 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   std::optional<std::string> LoadGameDataStep();
   // The system set-up's load: runs the load step and ends one frame later, or reports the failure.
   eng::Routine CoLoadGameData();
-  // Until the backup container's report exists: log the error text and end the application.
-  static void LoadingFailed(const std::string& errorText);
+  // The load-failure report: asks whether to send the save files, uploads them under "c/" + a report
+  // code, opens the support mail and ends the application; it never changes the save files.
+  static eng::Routine CoLoadingFailed(std::string errorMessage);
 
   // Each writes one record now; false (logged) when it could not be written.
   bool SaveGameData();

@@ -1,0 +1,83 @@
+// The load-failure report as the system set-up runs it: the question, the upload under "c/", the
+// support mail and the quit.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "SaveTestFixture.h"
+#include "app/LocalizeTextHelper.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
+#include "engine/sys/File.h"
+#include "savedata/BackupContainer.h"
+#include "services/MailOutbox.h"
+#include "ui/DialogWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadFailureFlowTest : public SaveTestFixture {
+ protected:
+  void SetUp() override {
+    SaveTestFixture::SetUp();
+    eng::AssetStore::instance().SetRoot(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
+    LocalizeTextHelper::Load(Language::EN);
+    eng::Application::SetTemporaryCachePath((dataDir / "cache").string());
+    fs::create_directories(dataDir / "cache");
+    Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");
+    std::ofstream(File("Daza.sd"), std::ios::binary) << "not a save file at all";
+    store = &NewStore();
+    load = store->StartCoroutine(store->CoLoadGameData());
+    Step();
+  }
+  // Steps (the upload runs on its worker meanwhile) until the quit notice shows, then closes it.
+  void CloseTheQuitNotice() {
+    StepUntil([] { return DialogWindow::isOpen(); }, 1'000'000);
+    ASSERT_FALSE(eng::Application::quitRequested());
+    DialogWindow::instance()->OnClickYes();
+    Step();
+  }
+  fs::path Uploads() const { return dataDir / "CloudStorage" / "scalegrove" / "c"; }
+
+  GameDataManager* store = nullptr;
+  eng::Coroutine load;
+};
+
+TEST_F(LoadFailureFlowTest, NoQuitsWithoutUploadOrMail) {
+  ASSERT_TRUE(DialogWindow::isOpen());
+  DialogWindow::instance()->OnClickNo();
+  Step();
+  CloseTheQuitNotice();
+  EXPECT_TRUE(eng::Application::quitRequested());
+  EXPECT_TRUE(load.done());
+  EXPECT_TRUE(MailOutbox::instance().opened().empty());
+  EXPECT_FALSE(fs::exists(Uploads()));
+}
+
+TEST_F(LoadFailureFlowTest, YesUploadsTheSaveFilesMailsTheCodeAndQuits) {
+  ASSERT_TRUE(DialogWindow::isOpen());
+  DialogWindow::instance()->OnClickYes();
+  Step();
+  CloseTheQuitNotice();
+  EXPECT_TRUE(eng::Application::quitRequested());
+
+  ASSERT_TRUE(fs::is_directory(Uploads()));
+  const auto upload = fs::directory_iterator(Uploads())->path();
+  const std::string code = upload.filename().string();
+  ASSERT_EQ(MailOutbox::instance().opened().size(), 1u);
+  const std::string& mail = MailOutbox::instance().opened()[0];
+  EXPECT_NE(mail.find(code + "%20%2F%20True"), std::string::npos);  // the code and the upload flag
+
+  BackupContainer::UnzipExistingDataRequest request;
+  request.extractToStorage = false;
+  ASSERT_TRUE(
+      BackupContainer::UnzipExistingData(*eng::sys::File::ReadAllBytes(upload.string()).value, request, dataDir));
+  const std::string damaged = "not a save file at all";
+  EXPECT_EQ(request.unzippedItemList[0].data, std::vector<uint8_t>(damaged.begin(), damaged.end()));
+  std::ifstream in(File("Daza.sd"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);  // never changed
+}
+
+}  // namespace
