@@ -24,13 +24,7 @@ void Areana::Preprocess() {
   RowGroups<Areana> byRank;
   for (Areana& row : mutableRows()) {
     if (row.id_ == MasterEnum::Areana::None) continue;
-    row.firstRewardItems_ = {row.firstRwdItem1_, row.firstRwdItem2_, row.firstRwdItem3_, row.firstRwdItem4_,
-                             row.firstRwdItem5_, row.firstRwdItem6_, row.firstRwdItem7_, row.firstRwdItem8_,
-                             row.firstRwdItem9_, row.firstRwdItem10_};
-    row.firstRewrdItemRates_ = {row.firstRwdItemRate1_, row.firstRwdItemRate2_, row.firstRwdItemRate3_,
-                                row.firstRwdItemRate4_, row.firstRwdItemRate5_, row.firstRwdItemRate6_,
-                                row.firstRwdItemRate7_, row.firstRwdItemRate8_, row.firstRwdItemRate9_,
-                                row.firstRwdItemRate10_};
+    CollectFirstRewards(row, row.firstRewardItems_, row.firstRewrdItemRates_);
     byRank.Add(row.rank_, &row);
   }
   *RecordsByRank() = std::move(byRank);

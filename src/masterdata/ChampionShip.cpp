@@ -20,13 +20,7 @@ void ChampionShip::Preprocess() {
   RowGroups<ChampionShip> byCategory;
   for (ChampionShip& row : mutableRows()) {
     if (row.id_ == MasterEnum::ChampionShip::None) continue;
-    row.firstRewardItems_ = {row.firstRwdItem1_, row.firstRwdItem2_, row.firstRwdItem3_, row.firstRwdItem4_,
-                             row.firstRwdItem5_, row.firstRwdItem6_, row.firstRwdItem7_, row.firstRwdItem8_,
-                             row.firstRwdItem9_, row.firstRwdItem10_};
-    row.firstRewrdItemRates_ = {row.firstRwdItemRate1_, row.firstRwdItemRate2_, row.firstRwdItemRate3_,
-                                row.firstRwdItemRate4_, row.firstRwdItemRate5_, row.firstRwdItemRate6_,
-                                row.firstRwdItemRate7_, row.firstRwdItemRate8_, row.firstRwdItemRate9_,
-                                row.firstRwdItemRate10_};
+    CollectFirstRewards(row, row.firstRewardItems_, row.firstRewrdItemRates_);
     byCategory.Add(row.category_, &row);
   }
   *RecordsByCategory() = std::move(byCategory);
