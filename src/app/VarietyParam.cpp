@@ -1,10 +1,9 @@
 #include "app/VarietyParam.h"
 
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/TuningValue.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
@@ -18,16 +17,7 @@ eng::ProcessStatic<std::optional<VarietyParam>>& Instance() {
   return instance;
 }
 
-// Out of the float range counts as the wrong type.
-bool ReadFloat(const json& v, float& out) {
-  if (!v.is_number()) return false;
-  double d = v.get<double>();
-  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
-  out = static_cast<float>(d);
-  return true;
-}
-
-bool Read(const json& v, float& out) { return ReadFloat(v, out); }
+using TuningValue::Read;
 
 bool Read(const json& v, int32_t& out) {
   if (!v.is_number_integer()) return false;
@@ -40,24 +30,6 @@ bool Read(const json& v, int32_t& out) {
 bool Read(const json& v, std::string& out) {
   if (!v.is_string()) return false;
   out = v.get<std::string>();
-  return true;
-}
-
-// [r, g, b, a]
-bool Read(const json& v, eng::Color& out) {
-  eng::Color c;
-  if (!v.is_array() || v.size() != 4 || !ReadFloat(v[0], c.r) || !ReadFloat(v[1], c.g) || !ReadFloat(v[2], c.b) ||
-      !ReadFloat(v[3], c.a)) {
-    return false;
-  }
-  out = c;
-  return true;
-}
-
-bool Read(const json& v, eng::Vector2& out) {
-  eng::Vector2 p;
-  if (!v.is_array() || v.size() != 2 || !ReadFloat(v[0], p.x) || !ReadFloat(v[1], p.y)) return false;
-  out = p;
   return true;
 }
 
