@@ -3,12 +3,10 @@
 // machine doing the same steps.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,41 +14,6 @@
 #include "engine/core/RoutineHost.h"
 #include "engine/core/RoutineTask.h"
 #include "engine/core/Waits.h"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; g++ only sees the halves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-  return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -93,12 +56,12 @@ void BM_IdleFrame(benchmark::State& state) {
   engine.Step(2);  // Start has run; every later frame is idle
 
   int64_t frames = 0;
-  const int64_t before = g_allocations.load();
+  const int64_t before = bench::allocations.load();
   for (auto _ : state) {
     engine.RunFrame();
     ++frames;
   }
-  const int64_t allocations = g_allocations.load() - before;
+  const int64_t allocations = bench::allocations.load() - before;
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   benchmark::DoNotOptimize(tickers.front()->ticks);
 }
@@ -120,16 +83,22 @@ eng::Routine CoTenSteps(int64_t* sum) {
   }
 }
 
+// Ten steps an iteration, counted as ten items.
+template <class StepOnce>
+void RunTenSteps(benchmark::State& state, StepOnce step, int64_t& sum) {
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) step();
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * 10);
+}
+
 void BM_RoutineResume(benchmark::State& state) {
   BareHost host;
   int64_t sum = 0;
   auto task = std::make_shared<eng::RoutineTask>(CoTenSteps(&sum), &host);
   task->Resume();  // to the first wait
-  for (auto _ : state) {
-    for (int i = 0; i < 10; ++i) task->Resume();
-  }
-  benchmark::DoNotOptimize(sum);
-  state.SetItemsProcessed(state.iterations() * 10);
+  RunTenSteps(state, [&task] { task->Resume(); }, sum);
 }
 BENCHMARK(BM_RoutineResume);
 
@@ -165,16 +134,16 @@ class TenSteps final : public StepMachine {
   int state_ = 0;
 };
 
-void BM_StateMachineStep(benchmark::State& state) {
-  int64_t sum = 0;
-  std::unique_ptr<StepMachine> machine = std::make_unique<TenSteps>(&sum);
+// The machine is hidden from the optimiser, so that every step stays a virtual call.
+void RunMachine(benchmark::State& state, std::unique_ptr<StepMachine> machine, int64_t& sum) {
   StepMachine* m = machine.get();
   benchmark::DoNotOptimize(m);
-  for (auto _ : state) {
-    for (int i = 0; i < 10; ++i) m->Step();
-  }
-  benchmark::DoNotOptimize(sum);
-  state.SetItemsProcessed(state.iterations() * 10);
+  RunTenSteps(state, [m] { m->Step(); }, sum);
+}
+
+void BM_StateMachineStep(benchmark::State& state) {
+  int64_t sum = 0;
+  RunMachine(state, std::make_unique<TenSteps>(&sum), sum);
 }
 BENCHMARK(BM_StateMachineStep);
 
@@ -210,28 +179,12 @@ class ScheduledTenSteps final : public StepMachine {
 void BM_ScheduledStateMachineStep(benchmark::State& state) {
   int64_t sum = 0;
   BareScheduler scheduler;
-  std::unique_ptr<StepMachine> machine = std::make_unique<ScheduledTenSteps>(&sum, &scheduler);
-  StepMachine* m = machine.get();
-  benchmark::DoNotOptimize(m);
-  for (auto _ : state) {
-    for (int i = 0; i < 10; ++i) m->Step();
-  }
-  benchmark::DoNotOptimize(sum);
-  state.SetItemsProcessed(state.iterations() * 10);
+  RunMachine(state, std::make_unique<ScheduledTenSteps>(&sum, &scheduler), sum);
 }
 BENCHMARK(BM_ScheduledStateMachineStep);
 
 // The resume as the frame loop does it: one behaviour's routine through ten NextFrame waits, against a
 // behaviour stepping the state machine in its Update, both a whole frame each.
-eng::Routine CoTenFrames(int64_t* sum) {
-  for (;;) {
-    for (int i = 0; i < 10; ++i) {
-      co_await eng::NextFrame();
-      *sum += i;
-    }
-  }
-}
-
 class MachineHost : public eng::Behaviour {
  public:
   std::unique_ptr<StepMachine> machine;
@@ -252,7 +205,7 @@ void BM_FrameWithRoutine(benchmark::State& state) {
   eng::Engine engine;
   int64_t sum = 0;
   auto* host = eng::GameObject::Create("host")->AddComponent<Ticker>();
-  host->StartCoroutine(CoTenFrames(&sum));
+  host->StartCoroutine(CoTenSteps(&sum));
   engine.Step(1);
   for (auto _ : state) engine.RunFrame();
   benchmark::DoNotOptimize(sum);

@@ -3,13 +3,11 @@
 // kept, texts and derived data rebuilt). Also Select, which must not allocate.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/LocalizeTextHelper.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -17,20 +15,6 @@
 #include "masterdata/Item.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/MasterDataRegistrar.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocator, paired with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using nlohmann::json;
@@ -136,13 +120,13 @@ void BM_PreprocessFullSizeWarm(benchmark::State& state) { Warm(state, &Full()); 
 void BM_Select(benchmark::State& state) {
   Prepare(&Full());
   MasterData::MasterDataExtension::Preprocess();
-  long before = allocations.load();
+  const int64_t before = bench::allocations.load();
   int32_t id = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(MasterData::Item::Select(static_cast<MasterEnum::Item>(id)));
     id = (id + 7) % 800;
   }
-  state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+  state.counters["allocations"] = static_cast<double>(bench::allocations.load() - before);
 }
 
 BENCHMARK(BM_PreprocessSampleCold)->Unit(benchmark::kMillisecond);
