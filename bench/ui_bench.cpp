@@ -3,10 +3,7 @@
 // and a whole scene change across the blank scene (frames and game time until input is unlocked).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "app/AudioManager.h"
 #include "app/BackKeyObserver.h"
 #include "app/LocalizeTextHelper.h"
@@ -22,41 +19,6 @@
 #include "masterdata/BGM.h"
 #include "masterdata/SoundEffect.h"
 #include "ui/DialogWindow.h"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; g++ only sees the halves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-  return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -102,12 +64,12 @@ void BM_IdleFrameCommonUISceneDialog(benchmark::State& state) {
   engine.Step(120);  // the open animation and every fade have ended
 
   int64_t frames = 0;
-  const int64_t before = g_allocations.load();
+  const int64_t before = bench::allocations.load();
   for (auto _ : state) {
     engine.RunFrame();
     ++frames;
   }
-  const int64_t allocations = g_allocations.load() - before;
+  const int64_t allocations = bench::allocations.load() - before;
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["budget_percent"] = benchmark::Counter(
       static_cast<double>(frames) * kFrameBudgetSeconds / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
