@@ -16,6 +16,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "masterdata/MasterDataExtension.h"
 #include "savedata/Crypto.h"
 #include "savedata/LoadFailureReport.h"
 #include "savedata/S3Uploader.h"
@@ -179,6 +180,14 @@ template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<
 template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<MapHistoryData>&);
 template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<LanguageData>&);
 template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<PvPMatchData>&);
+
+void GameDataManager::OnCreated() {
+  SingletoneBehaviour::OnCreated();
+  MasterData::MasterDataExtension::SetLanguageSource([]() -> std::optional<Language> {
+    const auto language = LanguageData::current();
+    return language ? std::optional<Language>(language->language) : std::nullopt;
+  });
+}
 
 bool GameDataManager::SaveGameData() {
   return Save(GameData::current(), savePath());

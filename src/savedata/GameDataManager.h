@@ -76,6 +76,10 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   template <class T>
   static void LoadSaveData(const std::string& path, std::shared_ptr<T>& out);
 
+ protected:
+  // Becomes the instance and lets the master data's language step read the saved language.
+  void OnCreated() override;
+
  private:
   std::shared_ptr<GameData> _gameData;
   std::shared_ptr<MapHistoryData> _mapHistoryData;
