@@ -8,10 +8,10 @@
 
 namespace Battle {
 namespace {
-std::string Frame(const std::source_location& caller) {
-  std::string_view file = caller.file_name();
+std::string Frame(const eng::CallSite& caller) {
+  std::string_view file = caller.file;
   if (const size_t slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
-  return eng::sys::Format("{0} ({1}:{2})", caller.function_name(), file, caller.line());
+  return eng::sys::Format("{0} ({1}:{2})", caller.function, file, caller.line);
 }
 }  // namespace
 
@@ -24,7 +24,7 @@ void BattleRandom::Initialize(int32_t seed, int32_t /*id*/, bool log) {
   *_log = log;
 }
 
-float BattleRandom::value(std::source_location caller) {
+float BattleRandom::value(eng::CallSite caller) {
   const float v = _rnd->Value();
   if (*_log) {
     eng::Log::Info(
@@ -33,7 +33,7 @@ float BattleRandom::value(std::source_location caller) {
   return v;
 }
 
-int32_t BattleRandom::Range(int32_t min, int32_t max, std::source_location caller) {
+int32_t BattleRandom::Range(int32_t min, int32_t max, eng::CallSite caller) {
   const int32_t r = _rnd->Next(min, max);
   if (*_log) {
     eng::Log::Info(eng::sys::Format("## BattleRandom{0}.Range({1}, {2}) = {3} ... {4}\n--- {5}", *_ID, min, max, r,
@@ -42,7 +42,7 @@ int32_t BattleRandom::Range(int32_t min, int32_t max, std::source_location calle
   return r;
 }
 
-float BattleRandom::Range(float min, float max, std::source_location caller) {
+float BattleRandom::Range(float min, float max, eng::CallSite caller) {
   const float r = min + (max - min) * _rnd->Value();
   if (*_log) {
     eng::Log::Info(eng::sys::Format("## BattleRandom{0}.Range({1}, {2}) = {3} ... {4}\n--- {5}", *_ID, min, max, r,

@@ -2,9 +2,9 @@
 // The battle's seeded random source: every chance that shapes a battle's outcome is drawn here, so the
 // same seed and inputs replay the same battle. Each draw advances the generator exactly once.
 #include <cstdint>
-#include <source_location>
 
 #include "app/Xorshift.h"
+#include "engine/core/CallSite.h"
 #include "engine/core/ProcessStatic.h"
 
 namespace Battle {
@@ -15,11 +15,11 @@ class BattleRandom {
   static void Initialize(int32_t seed, int32_t id, bool log);
 
   // In [0, 1], both ends.
-  static float value(std::source_location caller = std::source_location::current());
+  static float value(eng::CallSite caller = eng::CallSite::current());
   // min + trunc((max - min) * value); max itself when value is exactly 1.
-  static int32_t Range(int32_t min, int32_t max, std::source_location caller = std::source_location::current());
+  static int32_t Range(int32_t min, int32_t max, eng::CallSite caller = eng::CallSite::current());
   // min + (max - min) * value, in single precision.
-  static float Range(float min, float max, std::source_location caller = std::source_location::current());
+  static float Range(float min, float max, eng::CallSite caller = eng::CallSite::current());
 
  private:
   // A fixed seed until the first battle starts, so an early draw is reproducible rather than a crash.
