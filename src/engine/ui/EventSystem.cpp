@@ -228,14 +228,7 @@ void EventSystem::Release(Vector2 position, bool canceled) {
   if (click && press_.get()) {
     if (auto* h = HandlerOn<IPointerClickHandler>(press)) h->OnPointerClick(pointer_);
   }
-  if (pointer_.dragging && drag_.get()) {
-    if (auto* h = HandlerOn<IEndDragHandler>(drag_.get())) h->OnEndDrag(pointer_);
-  }
-  pressed_ = false;
-  fingerId_ = -1;
-  press_.reset();
-  drag_.reset();
-  pointer_ = PointerEventData{};
+  FinishPress();
 }
 
 void EventSystem::EndPress() {
@@ -245,6 +238,10 @@ void EventSystem::EndPress() {
   if (GameObject* press = pointer_.pointerPress) {
     if (auto* up = HandlerOn<IPointerUpHandler>(press)) up->OnPointerUp(pointer_);
   }
+  FinishPress();
+}
+
+void EventSystem::FinishPress() {
   if (pointer_.dragging && drag_.get()) {
     if (auto* h = HandlerOn<IEndDragHandler>(drag_.get())) h->OnEndDrag(pointer_);
   }

@@ -61,6 +61,8 @@ class EventSystem : public Behaviour {
   void Move(Vector2 position);
   void Release(Vector2 position, bool canceled);
   void EndPress();
+  // Ends the press's drag and forgets the press.
+  void FinishPress();
 
   PointerEventData pointer_;
   Ref<GameObject> press_;
