@@ -55,14 +55,7 @@ void BM_IdleFrame(benchmark::State& state) {
   }
   engine.Step(2);  // Start has run; every later frame is idle
 
-  int64_t frames = 0;
-  const int64_t before = bench::allocations.load();
-  for (auto _ : state) {
-    engine.RunFrame();
-    ++frames;
-  }
-  const int64_t allocations = bench::allocations.load() - before;
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  bench::RunFramesCountingAllocations(state, [&] { engine.RunFrame(); });
   benchmark::DoNotOptimize(tickers.front()->ticks);
 }
 BENCHMARK(BM_IdleFrame);

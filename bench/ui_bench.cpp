@@ -63,14 +63,7 @@ void BM_IdleFrameCommonUISceneDialog(benchmark::State& state) {
   DialogWindow::OpenYesNo("Leave the garden?");
   engine.Step(120);  // the open animation and every fade have ended
 
-  int64_t frames = 0;
-  const int64_t before = bench::allocations.load();
-  for (auto _ : state) {
-    engine.RunFrame();
-    ++frames;
-  }
-  const int64_t allocations = bench::allocations.load() - before;
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { engine.RunFrame(); });
   state.counters["budget_percent"] = benchmark::Counter(
       static_cast<double>(frames) * kFrameBudgetSeconds / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   benchmark::DoNotOptimize(DialogWindow::isOpen());
