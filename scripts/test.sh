@@ -2,12 +2,13 @@
 # Sets up, builds and runs every test: first in the dev build, then under ASan + UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/stages.sh
+stage "setup: Debian packages"
 bash scripts/setup.sh
 jobs="$(nproc)"
 for preset in dev asan; do
-  echo "== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset: test"
+  configure "$preset"
+  build "$preset"
+  stage "test $preset"
   ctest --preset "$preset" -j "$jobs"
 done
