@@ -19,6 +19,8 @@ int32_t AppTicker::Add(TickFunc func) {
 void AppTicker::Remove(int32_t id) {
   for (auto it = _userList.begin(); it != _userList.end(); ++it) {
     if (it->_id == id) {
+      // Keep the running pass on the tick it was about to call.
+      if (static_cast<size_t>(it - _userList.begin()) < _nextTick) --_nextTick;
       _userList.erase(it);
       _userIdEntry.erase(id);
       return;
@@ -28,8 +30,8 @@ void AppTicker::Remove(int32_t id) {
 
 void AppTicker::Update() {
   // By position, re-reading the length: a tick added during the pass runs in this pass.
-  for (size_t i = 0; i < _userList.size(); ++i) {
-    TickFunc func = _userList[i]._func;
+  for (_nextTick = 0; _nextTick < _userList.size();) {
+    TickFunc func = _userList[_nextTick++]._func;
     func();
   }
 }

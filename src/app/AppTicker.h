@@ -32,4 +32,5 @@ class AppTicker : public SingletoneBehaviour<AppTicker> {
   };
   std::vector<User> _userList;
   std::unordered_set<int32_t> _userIdEntry;
+  size_t _nextTick = 0;  // during a pass, the position of the next tick to call
 };

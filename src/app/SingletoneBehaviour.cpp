@@ -18,7 +18,11 @@ std::string ShortTypeName(const eng::Component& c) {
 }
 }  // namespace
 
-void SingletoneBehaviourBase::Start() { StartCoroutine(CoStartup()); }
+void SingletoneBehaviourBase::Start() {
+  // A manager that removed itself when created (a duplicate, the debug menu) has nothing to set up.
+  if (gameObject()->pendingDestroy()) return;
+  StartCoroutine(CoStartup());
+}
 
 eng::Routine SingletoneBehaviourBase::CoStartup() {
   if (*SystemObject::systemSetupDone) {

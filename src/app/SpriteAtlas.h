@@ -1,12 +1,14 @@
 #pragma once
 // An engine sprite atlas with the sprites it has handed out, a missing name remembered as none.
+// It holds its own copy of each sprite it hands out, so a released engine atlas leaves none dangling.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/core/Ref.h"
 
 class SpriteAtlas {
  public:
@@ -18,7 +20,7 @@ class SpriteAtlas {
 
  private:
   eng::Ref<eng::SpriteAtlas> _spriteAtlas;
-  std::map<std::string, eng::Sprite*, std::less<>> _cache;
+  std::map<std::string, std::unique_ptr<eng::Sprite>, std::less<>> _cache;
 };
 
 // Searches several atlases in turn.

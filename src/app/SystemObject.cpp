@@ -10,6 +10,7 @@
 #include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayerMask.h"
@@ -30,14 +31,15 @@ namespace {
 void LogStep(const char* label) { eng::Log::Info(std::string(label) + std::to_string(eng::Time::frameCount())); }
 }  // namespace
 
-void SystemObject::EnsureCreated() {
-  if (instance() != nullptr) return;
-  auto* templateRoot = ResourceLoader::Load<eng::GameObject>("Templates/_System");
+bool SystemObject::EnsureCreated() {
+  if (instance() != nullptr) return true;
+  auto* templateRoot = ResourceLoader::Load<eng::GameObject>(kSystemTemplatePath);
   if (templateRoot == nullptr) {
-    eng::Log::Error("System template not found: Templates/_System");
-    return;
+    eng::Log::Error(std::string("System template not found: ") + kSystemTemplatePath);
+    return false;
   }
   eng::Instantiate(templateRoot)->name("_System");
+  return true;
 }
 
 void SystemObject::OnCreated() {
@@ -59,10 +61,18 @@ void SystemObject::OnCreated() {
   SocialPosting::instance().RestoreSession();
   if (ScreenFadeSystem* fade = ScreenFadeSystem::instance()) fade->Initialize();
   eng::Application::SetMultiTouchEnabled(false);
+  DestroyOtherEventSystems();
   RemoteSettings::instance().Updated.Add(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
   OpeningLink::instance().onOpenUrl.Add(
       eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
   subscribed_ = true;
+}
+
+void SystemObject::DestroyOtherEventSystems() {
+  // Any other enabled one would take the taps while the system's own is switched off to lock input.
+  for (eng::EventSystem* other : eng::FindObjectsOfType<eng::EventSystem>()) {
+    if (other != _eventSystem.get() && other->enabled()) eng::Destroy(other->gameObject());
+  }
 }
 
 void SystemObject::OnRemoved() {

@@ -15,9 +15,11 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
 
  public:
   static inline eng::ProcessStatic<bool> systemSetupDone{false};
+  static constexpr const char* kSystemTemplatePath = "Templates/_System";
 
   // Clones the system template "Templates/_System" as "_System" unless a system object exists.
-  static void EnsureCreated();
+  // False when there is none and the template cannot be loaded.
+  static bool EnsureCreated();
 
   void HandleRemoteUpdate();
   // True while no required version has arrived, or when this version is at least the required one.
@@ -39,6 +41,7 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
   friend class SingletoneBehaviourBase;
   // The set-up sequence, run by the start routine of the system object only.
   eng::Routine CoSystemSetup();
+  void DestroyOtherEventSystems();
 
   int32_t _uiLayerMask = 0;
   eng::Ref<eng::EventSystem> _eventSystem;

@@ -20,6 +20,8 @@
 
 namespace eng {
 class Graphic;
+class Image;
+class Sprite;
 class Transform;
 }  // namespace eng
 namespace MasterData {
@@ -137,6 +139,8 @@ class Utility {
   static void ShowAppQuitDialog();
   // The sprite's native size, then the rectangle's size assigned again unchanged.
   static void SetNativeSize(eng::Graphic* graphic);
+  // Sets the image's sprite, then gives it the sprite's native size.
+  static void SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite);
   // A mail to the support address (a setting) with the support information in its body.
   static void MailToSupport();
   static void MailToSupportWhenLoadingFailed(const std::string& backupCode, bool uploadOk,

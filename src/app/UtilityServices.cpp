@@ -6,6 +6,7 @@
 #include "engine/sys/DateTime.h"
 #include "engine/sys/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
@@ -57,6 +58,12 @@ void Utility::SetNativeSize(eng::Graphic* graphic) {
   if (graphic == nullptr) return;
   graphic->SetNativeSize();
   if (eng::RectTransform* rt = graphic->rectTransform()) rt->sizeDelta(rt->sizeDelta());
+}
+
+void Utility::SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite) {
+  if (image == nullptr) return;
+  image->sprite(sprite);
+  SetNativeSize(image);
 }
 
 std::string Utility::EscapeUriData(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 std::string_view Trim(std::string_view s) {
@@ -45,6 +46,13 @@ std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std
     c.seconds = std::strtod(number.c_str(), &end);
     if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(c.seconds) || c.seconds < 0) {
       error = "wait needs a number of seconds";
+    } else {
+      const double frames = std::ceil(c.seconds / kFrameSeconds - 1e-9);
+      if (frames > std::numeric_limits<int32_t>::max()) {
+        error = "wait is longer than the frame count can hold";
+      } else {
+        c.frames = static_cast<int32_t>(frames);
+      }
     }
   } else {
     error = "unknown command: " + std::string(verb);

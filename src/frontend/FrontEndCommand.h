@@ -1,5 +1,6 @@
 #pragma once
 // One command of the text front end: show, tap PATH, back, type PATH TEXT, wait SECONDS, quit.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ struct FrontEndCommand {
   std::string path;
   std::string text;
   double seconds = 0;
+  int32_t frames = 0;  // wait: the seconds on the 60 fps frame clock, rounded up
+
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   // None for an empty line or a comment ("#…"); `error` is set when the line is not a command.
   static std::optional<FrontEndCommand> Parse(std::string_view line, std::string& error);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,17 +15,13 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-int FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9)); }
-
 // True when a line can be read from standard input without blocking.
 bool InputReady() {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
@@ -63,10 +58,15 @@ bool GameRunner::Configure() {
   return true;
 }
 
-void GameRunner::Boot() {
-  SystemObject::EnsureCreated();
+bool GameRunner::Boot() {
+  if (!SystemObject::EnsureCreated()) {
+    out_ << "the assets folder " << options_.assets << " lacks the system template "
+         << SystemObject::kSystemTemplatePath << '\n';
+    return false;
+  }
   RemoteSettings::instance().Refresh();
   eng::SceneManager::LoadScene("Boot");
+  return true;
 }
 
 void GameRunner::Frame() {
@@ -80,7 +80,7 @@ bool GameRunner::Apply(const FrontEndCommand& command) {
     case FrontEndCommand::Kind::Quit:
       return false;
     case FrontEndCommand::Kind::Wait:
-      for (int i = FramesFor(command.seconds); i > 0 && !eng::Application::quitRequested(); --i) Frame();
+      for (int32_t i = command.frames; i > 0 && !eng::Application::quitRequested(); --i) Frame();
       return true;
     default:
       front_.Execute(command);
@@ -133,7 +133,7 @@ int GameRunner::Run() {
   std::unique_ptr<eng::FrameClock> clock;
   if (realtime) clock = std::make_unique<eng::SteadyFrameClock>();
   engine_ = std::make_unique<eng::Engine>(std::move(clock));
-  Boot();
+  if (!Boot()) return 1;
   if (options_.script) {
     std::ifstream script(*options_.script);
     if (!script) {

@@ -22,7 +22,8 @@ class GameRunner {
 
  private:
   bool Configure();
-  void Boot();
+  // False when the game cannot start: the message is written out.
+  bool Boot();
   void Frame();
   // False once the command asks to quit.
   bool Apply(const FrontEndCommand& command);

@@ -139,7 +139,10 @@ TableLoad ReadTableAsset(const std::string& path, const std::string& typeName,
   // ReadJson only accepts .json files, so this names the file that was read.
   fileName = path + ".json";
   auto doc = eng::AssetStore::instance().ReadJson(path);
-  if (!doc) return TableLoad::Missing;
+  if (!doc) {
+    // An asset that is there but not JSON has logged its own error.
+    return eng::AssetStore::instance().Exists(path) ? TableLoad::Refused : TableLoad::Missing;
+  }
   if (!doc->is_object()) {
     RefuseTable(fileName, "not a JSON object");
     return TableLoad::Refused;

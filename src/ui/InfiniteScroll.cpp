@@ -159,8 +159,10 @@ void InfiniteScroll::Update() {
     Place(item, static_cast<float>(currentItemNo) * s);
     Fill(item, currentItemNo);
   }
-  int32_t v = p < 0.f ? static_cast<int32_t>(std::floor((s / 2.f - p) / s)) : 0;
-  v = std::clamp(v, 0, _maxItemNum);
+  // Clamped as a float first: a content far beyond the list must not overflow the cast.
+  const int32_t last = std::max(_maxItemNum - 1, 0);
+  const float page = p < 0.f ? std::floor((s / 2.f - p) / s) : 0.f;
+  const int32_t v = page < static_cast<float>(last) ? static_cast<int32_t>(page) : last;
   if (v != _viewItemIndex) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::PageNext);
     _viewItemIndex = v;

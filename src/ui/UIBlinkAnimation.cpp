@@ -7,7 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 
-void UIBlinkAnimation::Fields(eng::FieldVisitor& f) { f("_curvePreset", _curvePreset); }
+void UIBlinkAnimation::Fields(eng::FieldVisitor& f) {
+  f("_blinkCurve", _blinkCurve);
+  f("_curvePreset", _curvePreset);
+}
 
 float UIBlinkAnimation::Advance(float& time, const eng::AnimationCurve& curve) {
   float t = time + eng::Time::unscaledDeltaTime();
@@ -40,6 +43,8 @@ float UIBlinkAnimation::GetPresetAlpha(Preset preset) {
 }
 
 void UIBlinkAnimation::OnCreated() {
+  // Keys from scene data come in the order written.
+  _blinkCurve = eng::AnimationCurve(_blinkCurve.keys());
   for (eng::Graphic* g : GetComponentsInChildren<eng::Graphic>(true)) _renderers.emplace_back(g);
 }
 

@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "app/ImageExtension.h"
 #include "app/LinkedListExtension.h"
 #include "app/ListExtension.h"
+#include "app/SpriteExtension.h"
 #include "app/StringExtension.h"
+#include "app/Utility.h"
 #include "app/Vec2i.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/random/Random.h"
+#include "engine/test/EngineTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -70,6 +77,23 @@ TEST_F(ExtensionTest, StringsListsAndValues) {
 
   EXPECT_EQ(Vec2i::zero, (Vec2i{0, 0}));
   EXPECT_NE((Vec2i{1, 2}), Vec2i::zero);
+}
+
+class ImageExtensionTest : public eng::test::EngineTest {};
+
+TEST_F(ImageExtensionTest, SpriteSwapsTakeTheSpritesNativeSize) {
+  eng::Sprite wide("wide", {0, 0, 64, 16}, {0.5f, 0.5f}, 32.f);
+  eng::Sprite tall("tall", {0, 0, 8, 40});
+  EXPECT_FLOAT_EQ(SpriteExtension::GetUnitPerPixel(wide), 1.f / 32.f);
+  EXPECT_FLOAT_EQ(SpriteExtension::GetUnitPerPixel(tall), 0.01f);
+
+  auto* image = eng::GameObject::CreateRect("Picture")->AddComponent<eng::Image>();
+  ImageExtension::SetSpriteAndAdjustSize(image, &wide);
+  EXPECT_EQ(image->sprite(), &wide);
+  EXPECT_EQ(image->rectTransform()->sizeDelta(), eng::Vector2(64.f, 16.f));
+  Utility::SetSpriteAndAdjustSize(image, &tall);
+  EXPECT_EQ(image->sprite(), &tall);
+  EXPECT_EQ(image->rectTransform()->sizeDelta(), eng::Vector2(8.f, 40.f));
 }
 
 }  // namespace

@@ -90,4 +90,15 @@ TEST_F(SpriteManagerTest, SecondNamesShareAnAtlasAndMultiSearchesInOrder) {
   EXPECT_FALSE(missing->hasAtlas());
   EXPECT_EQ(missing->GetSprite("rod_01"), nullptr);
 }
+
+TEST_F(SpriteManagerTest, HandedOutSpritesOutliveAReleasedAtlas) {
+  AddAtlas("SpriteAtlas/Person", "npc_0601");
+  SpriteAtlas atlas("SpriteAtlas/Person");
+  eng::Sprite* sprite = atlas.GetSprite("npc_0601");
+  ASSERT_NE(sprite, nullptr);
+  ResourceLoader::Unload("SpriteAtlas/Person");
+  EXPECT_EQ(sprite->name(), "npc_0601");
+  EXPECT_FLOAT_EQ(sprite->rect.width, 32.f);
+  EXPECT_EQ(atlas.GetSprite("npc_0601"), sprite);
+}
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(SystemSetupTest, DevelopmentObjectsRemoveThemselves) {
   Step();
   EXPECT_FALSE(debug);
   EXPECT_FALSE(strip);
+  EXPECT_EQ(log().Count(eng::LogLevel::Warning), 0);
 }
 
 TEST_F(SystemSetupTest, RequiredVersionIsSupportedUntilARemoteValueArrives) {
@@ -205,6 +206,24 @@ TEST_F(AppTickerTest, TicksRunInRegistrationOrderAndANewTickRunsInTheSamePass) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "late"}));
 }
 
+TEST_F(AppTickerTest, ATickRemovedDuringAPassLeavesTheNextTickInThatPass) {
+  std::vector<std::string> calls;
+  int32_t first = ticker_->Add([&] { calls.push_back("first"); });
+  int32_t self = 0;
+  self = ticker_->Add([&] {
+    calls.push_back("self");
+    ticker_->Remove(self);
+    ticker_->Remove(first);
+  });
+  ticker_->Add([&] { calls.push_back("next"); });
+  ticker_->Add([&] { calls.push_back("last"); });
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "self", "next", "last"}));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"next", "last"}));
+}
+
 }  // namespace
 
 namespace {
@@ -226,6 +245,23 @@ TEST_F(SystemTemplateTest, EnsureCreatedClonesTheTemplateOnceAndKeepsItAcrossSce
   eng::SceneManager::LoadScene("Empty");
   Step();
   EXPECT_EQ(SystemObject::instance(), system);
+}
+
+TEST_F(SystemTemplateTest, AStrayEventSystemIsDestroyedSoItCannotTakeTapsWhileInputIsLocked) {
+  eng::Ref<eng::GameObject> stray(eng::GameObject::Create("StrayEventSystem"));
+  stray->AddComponent<eng::EventSystem>();
+  ASSERT_NE(eng::EventSystem::current(), nullptr);
+  eng::AssetStore::instance().Overlay("Templates/_System", R"({"$type": "GameObject", "name": "System",
+      "components": [{"type": "SystemObject"}, {"type": "AppTicker"}],
+      "children": [{"name": "EventSystem", "components": [{"type": "EventSystem"}]}]})");
+  ASSERT_TRUE(SystemObject::EnsureCreated());
+  Step();
+  EXPECT_FALSE(stray);
+  eng::EventSystem* own = SystemObject::instance()->eventSystem();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(eng::EventSystem::current(), own);
+  own->enabled(false);
+  EXPECT_EQ(eng::EventSystem::current(), nullptr);
 }
 
 TEST_F(SystemTemplateTest, ShippedTemplateAndBootSceneLoadWithoutErrors) {

@@ -34,6 +34,15 @@ TEST_F(AssetStoreTest, MalformedJsonNamesFileAndLine) {
   EXPECT_TRUE(capture.Contains("overlay:Data/Bad at line 3"));
 }
 
+TEST_F(AssetStoreTest, NumbersBeyondTheDoubleRangeRefuseTheAsset) {
+  eng::Log::SetConsole(false);
+  eng::LogCapture capture;
+  eng::AssetStore::instance().Overlay("Data/Huge", R"({"a": [1, -1e400]})");
+  EXPECT_FALSE(eng::AssetStore::instance().ReadJson("Data/Huge").has_value());
+  ASSERT_EQ(capture.Count(eng::LogLevel::Error), 1);
+  EXPECT_TRUE(capture.Contains("Malformed JSON asset overlay:Data/Huge"));
+}
+
 TEST_F(AssetStoreTest, UnsafePathsNeverReachTheDisk) {
   for (const char* p : {"", "/etc/passwd", "../secret", "Data/../../x", "a\\b", "./x"}) {
     EXPECT_FALSE(eng::IsSafeResourcePath(p)) << p;

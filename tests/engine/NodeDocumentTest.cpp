@@ -197,6 +197,8 @@ TEST_F(NodeDocumentTest, ErrorsNameTheFileAndTheNodePathAndGiveNothing) {
        "field \"_text\": asset not found: asset:Text/none"},
       {R"({"$type": "GameObject", "name": "A", "children": [{"prefab": "Templates/Case"}]})",
        "node \"A/GameObject\": prefab includes itself: Templates/Case"},
+      {R"({"$type": "GameObject", "name": "A", "components": [{"type": "DocWidget", "_radius": 1e400}]})",
+       "number overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
@@ -214,6 +216,26 @@ TEST_F(NodeDocumentTest, ErrorsNameTheFileAndTheNodePathAndGiveNothing) {
     EXPECT_TRUE(log().Contains(c.expected)) << (log().entries().empty() ? "" : log().entries().back().message);
     EXPECT_TRUE(log().Contains("overlay:Templates/Case"));
   }
+}
+
+TEST_F(NodeDocumentTest, DeeplyNestedNodesAreRefusedWithoutOverflowingTheStack) {
+  auto nested = [](int depth) {
+    std::string doc = R"({"$type": "GameObject")";
+    for (int i = 1; i < depth; ++i) doc += R"(, "children": [{"name": "N")";
+    for (int i = 1; i < depth; ++i) doc += "}]";
+    return doc + "}";
+  };
+  eng::AssetStore::instance().Overlay("Templates/Deep", nested(256));
+  eng::GameObject* ok = eng::Resources::Load<eng::GameObject>("Templates/Deep");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_NE(ok->transform()->Find("N/N/N/N"), nullptr);
+  eng::Resources::UnloadAsset(ok);
+
+  log().Clear();
+  eng::AssetStore::instance().Overlay("Templates/Deep", nested(20000));
+  EXPECT_EQ(eng::Resources::Load<eng::GameObject>("Templates/Deep"), nullptr);
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), 1);
+  EXPECT_TRUE(log().Contains("nested deeper than 256 levels"));
 }
 
 TEST_F(NodeDocumentTest, ResourcesByPathAndUnload) {

@@ -30,6 +30,17 @@ TEST(FrontEndCommandTest, ParsesCommands) {
   }
 }
 
+TEST(FrontEndCommandTest, WaitCountsFramesWithinTheFrameCountRange) {
+  std::string error;
+  EXPECT_EQ(FrontEndCommand::Parse("wait 1.5", error)->frames, 90);
+  EXPECT_EQ(FrontEndCommand::Parse("wait 0.01", error)->frames, 1);
+  EXPECT_EQ(FrontEndCommand::Parse("wait 35791394", error)->frames, 2147483640);
+  for (const char* tooLong : {"wait 35791395", "wait 1e300"}) {
+    EXPECT_FALSE(FrontEndCommand::Parse(tooLong, error)) << tooLong;
+    EXPECT_FALSE(error.empty()) << tooLong;
+  }
+}
+
 TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
   std::string error;
   EXPECT_FALSE(FrontEndCommand::Parse("", error));

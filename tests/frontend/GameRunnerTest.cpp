@@ -58,4 +58,15 @@ TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
   std::ostringstream out2;
   EXPECT_EQ(GameRunner(bad, in, out2).Run(), 1);
 }
+
+TEST_F(GameRunnerTest, AssetsWithoutTheSystemTemplateStopWithExitOne) {
+  std::filesystem::create_directories(dir_ / "empty-assets");
+  CommandLine cl = Options();
+  cl.assets = (dir_ / "empty-assets").string();
+  cl.frames = 5;
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(GameRunner(cl, in, out).Run(), 1);
+  EXPECT_NE(out.str().find("lacks the system template Templates/_System"), std::string::npos) << out.str();
+}
 }  // namespace

@@ -96,13 +96,17 @@ TEST_F(MasterTableTest, AMalformedAssetIsRefusedWithOneWarningAndCountsAsMissing
   }
 }
 
-TEST_F(MasterTableTest, MalformedJsonIsAnErrorAndTheTableMissing) {
-  eng::AssetStore::instance().Overlay("Data/MasterData/BGM", "{\"recoards\": [");
-  eng::LogCapture log;
-  MasterData::MasterDataExtension::LoadTables();
-  EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
-  EXPECT_EQ(log.Count("MasterData loading failed: Data/MasterData/BGM"), 1);
-  EXPECT_TRUE(BGM::recoards().empty());
+TEST_F(MasterTableTest, MalformedJsonIsOneErrorAndTheTableRefused) {
+  for (const char* bytes : {"{\"recoards\": [", "{\"recoards\": [{\"id_\": 1e400}]}"}) {
+    SCOPED_TRACE(bytes);
+    eng::AssetStore::instance().Overlay("Data/MasterData/BGM", bytes);
+    eng::LogCapture log;
+    EXPECT_EQ(MasterData::SetTableFromAsset<BGM>("Data/MasterData/BGM"), MasterData::TableLoad::Refused);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count("overlay:Data/MasterData/BGM"), 1);
+    EXPECT_TRUE(BGM::recoards().empty());
+  }
 }
 
 TEST_F(MasterTableTest, AMissingAssetGivesOneWarningAndTheOtherTablesLoad) {

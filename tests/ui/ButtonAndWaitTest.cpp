@@ -192,4 +192,18 @@ TEST_F(ButtonAndWaitTest, BlinksOfOnePresetRunInStep) {
                   UIBlinkAnimation::GetPresetAlpha(UIBlinkAnimation::Preset::ListItemCursor));
 }
 
+TEST_F(ButtonAndWaitTest, ABlinkCurveComesFromSceneDataInAnyKeyOrder) {
+  eng::AssetStore::instance().Overlay("Templates/OwnBlink", R"({"$type": "GameObject", "name": "Blink", "rect": {},
+    "components": [{"type": "Image"}, {"type": "UIBlinkAnimation", "_blinkCurve": {"keys": [
+      {"time": 1, "value": 0, "inTangent": -1, "outTangent": -1},
+      {"time": 0, "value": 1, "inTangent": -1, "outTangent": -1}]}}]})");
+  auto* blink = eng::Resources::Load<eng::GameObject>("Templates/OwnBlink");
+  ASSERT_NE(blink, nullptr);
+  auto* image = eng::Instantiate(blink)->GetComponent<eng::Image>();
+  Step(30);
+  EXPECT_NEAR(image->GetAlpha(), 0.5f, 0.05f);  // the linear fade from 1 to 0, half way
+  Step(15);
+  EXPECT_NEAR(image->GetAlpha(), 0.25f, 0.05f);
+}
+
 }  // namespace

@@ -74,6 +74,17 @@ TEST_F(ScrollListTest, ThreeNodesRecycleAlongTheListAndPagesOutsideItAreHidden) 
   EXPECT_EQ(list->viewItemIndex(), 0);
 }
 
+TEST_F(ScrollListTest, TheViewIndexStopsAtTheLastPage) {
+  list->Initialize({});
+  list->SetMaxScrollItem(4);
+  list->SetViewItemIndex(0);
+  for (float p : {-1500.f, -2500.f, -1e30f}) {
+    list->SetScrollPosition(p);
+    Step();
+    EXPECT_EQ(list->viewItemIndex(), 3) << p;
+  }
+}
+
 TEST_F(ScrollListTest, SnapsToThePageStartOrAFastFlicksDirection) {
   list->Initialize({});
   list->SetMaxScrollItem(10);

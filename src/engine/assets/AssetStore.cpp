@@ -126,8 +126,11 @@ std::optional<nlohmann::json> AssetStore::ParseJson(const File& file) {
     std::ostringstream msg;
     msg << "Malformed JSON asset " << file.name << " at line " << LineOf(file.bytes, e.byte) << ": " << e.what();
     Log::Error(msg.str());
-    return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number beyond the range of a double and the like: the library reports them with other types.
+    Log::Error("Malformed JSON asset " + file.name + ": " + e.what());
   }
+  return std::nullopt;
 }
 
 }  // namespace eng

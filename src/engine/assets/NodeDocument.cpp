@@ -27,6 +27,9 @@ struct BuildError : std::runtime_error {
   std::string nodePath;
 };
 
+// Deeper documents are refused before the recursive build can run out of stack.
+constexpr size_t kMaxNodeDepth = 256;
+
 struct PendingRef {
   FieldRef field;
   std::string ref;
@@ -86,7 +89,8 @@ class Builder {
  public:
   explicit Builder(std::string_view file) : file_(file) {}
 
-  std::unique_ptr<GameObject> Node(const json& j, const std::string& parentPath);
+  // Builds the node `j` under the node whose path is `path_` (empty for a root).
+  std::unique_ptr<GameObject> Node(const json& j, size_t depth = 1);
   void AddRef(PendingRef r) { refs_.push_back(std::move(r)); }
   // Resolves "@…" references against `find` (a node path → node) and "asset:…" through Resources.
   template <class FindNode>
@@ -102,6 +106,7 @@ class Builder {
   void ReadComponent(const json& j, GameObject* go, bool fromPrefab, const std::string& path);
 
   std::string_view file_;
+  std::string path_;  // the path of the node being built; each level appends its name and takes it off again
   std::vector<PendingRef> refs_;
 };
 
@@ -173,12 +178,18 @@ void JsonFields::Read(const json& v, const FieldRef& f, const std::string& name)
 const std::set<std::string, std::less<>> kNodeKeys = {"name", "active",     "tag",      "layer",  "transform",
                                                       "rect", "components", "children", "prefab", "$type"};
 
-std::unique_ptr<GameObject> Builder::Node(const json& j, const std::string& parentPath) {
-  if (!j.is_object()) throw BuildError(parentPath, "a node must be an object");
+std::unique_ptr<GameObject> Builder::Node(const json& j, size_t depth) {
+  if (depth > kMaxNodeDepth) {
+    throw BuildError(path_, "nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+  }
+  if (!j.is_object()) throw BuildError(path_, "a node must be an object");
   auto name = j.find("name");
-  if (name != j.end() && !name->is_string()) throw BuildError(parentPath, "\"name\" must be a text");
+  if (name != j.end() && !name->is_string()) throw BuildError(path_, "\"name\" must be a text");
   std::string nodeName = name != j.end() ? name->get<std::string>() : std::string("GameObject");
-  std::string path = parentPath.empty() ? nodeName : parentPath + "/" + nodeName;
+  const size_t parentLength = path_.size();
+  if (!path_.empty()) path_ += '/';
+  path_ += nodeName;
+  const std::string& path = path_;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!kNodeKeys.count(it.key())) throw BuildError(path, "unknown node field \"" + it.key() + "\"");
   }
@@ -225,8 +236,9 @@ std::unique_ptr<GameObject> Builder::Node(const json& j, const std::string& pare
   }
   if (auto ch = j.find("children"); ch != j.end()) {
     if (!ch->is_array()) throw BuildError(path, "\"children\" must be an array");
-    for (const json& c : *ch) ObjectLife::Attach(Node(c, path), go->transform(), nullptr);
+    for (const json& c : *ch) ObjectLife::Attach(Node(c, depth + 1), go->transform(), nullptr);
   }
+  path_.resize(parentLength);
   return go;
 }
 
@@ -358,7 +370,7 @@ GameObject* FindUnder(GameObject* root, std::string_view path) {
 std::unique_ptr<GameObject> NodeDocument::BuildTemplate(const json& document, std::string_view file) {
   Builder b(file);
   try {
-    std::unique_ptr<GameObject> root = b.Node(document, "");
+    std::unique_ptr<GameObject> root = b.Node(document);
     b.ResolveRefs([&root](std::string_view path) { return FindUnder(root.get(), path); });
     return root;
   } catch (const BuildError& e) {
@@ -379,7 +391,7 @@ std::optional<std::vector<std::unique_ptr<GameObject>>> NodeDocument::BuildScene
     std::vector<std::unique_ptr<GameObject>> roots;
     if (auto r = document.find("roots"); r != document.end()) {
       if (!r->is_array()) throw BuildError("", "\"roots\" must be an array");
-      for (const json& node : *r) roots.push_back(b.Node(node, ""));
+      for (const json& node : *r) roots.push_back(b.Node(node));
     }
     b.ResolveRefs([&roots](std::string_view path) -> GameObject* {
       while (!path.empty() && path.front() == '/') path.remove_prefix(1);

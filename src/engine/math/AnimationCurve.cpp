@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Fields.h"
+
 namespace eng {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
@@ -36,9 +38,21 @@ std::optional<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& jso
   return AnimationCurve(std::move(keys));
 }
 
+void Keyframe::Fields(FieldVisitor& f) {
+  f("time", time);
+  f("value", value);
+  f("inTangent", inTangent);
+  f("outTangent", outTangent);
+}
+
+void AnimationCurve::Fields(FieldVisitor& f) {
+  f("keys", keys_);
+}
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
-  if (time <= keys_.front().time) return keys_.front().value;
+  // Also a time that is not a number: the key search below needs one inside the keys.
+  if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                [](float t, const Keyframe& k) { return t < k.time; });

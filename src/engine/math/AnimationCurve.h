@@ -7,11 +7,15 @@
 
 namespace eng {
 
+class FieldVisitor;
+
 struct Keyframe {
   float time = 0.0f;
   float value = 0.0f;
   float inTangent = 0.0f;
   float outTangent = 0.0f;
+
+  void Fields(FieldVisitor& f);
 };
 
 class AnimationCurve {
@@ -29,6 +33,9 @@ class AnimationCurve {
   // Time of the last key; 0 without keys.
   float length() const;
   const std::vector<Keyframe>& keys() const { return keys_; }
+  // As a scene field: {"keys": [{"time", "value", "inTangent", "outTangent"}, …]}. Keys read this way
+  // keep their order as written; build a new curve from them to sort them.
+  void Fields(FieldVisitor& f);
 
  private:
   std::vector<Keyframe> keys_;  // sorted by time

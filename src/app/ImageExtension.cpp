@@ -1,0 +1,7 @@
+#include "app/ImageExtension.h"
+
+#include "app/Utility.h"
+
+void ImageExtension::SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite) {
+  Utility::SetSpriteAndAdjustSize(image, sprite);
+}
