@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -157,7 +158,8 @@ void JsonFields::Read(const json& v, const FieldRef& f, const std::string& name)
         f.objectOps().set(f.ptr, nullptr);
         break;
       }
-      Expect(v.is_string(), name, "a reference (\"@path\", \"@path:Type\", \"asset:Path\") or null");
+      Expect(v.is_string(), name,
+             "a reference (\"@path\", \"@path:Type\", \"asset:Path\", \"asset:Atlas#sprite\") or null");
       b_.AddRef({f, v.get<std::string>(), nodePath_, name});
       break;
     case FieldKind::Array:
@@ -328,8 +330,17 @@ void Builder::ResolveRefs(FindNode&& find) {
     };
     Object* target = nullptr;
     if (r.ref.rfind("asset:", 0) == 0) {
-      target = Resources::Load(std::string_view(r.ref).substr(6));
-      if (!target) fail("asset not found");
+      std::string_view path = std::string_view(r.ref).substr(6);
+      if (size_t hash = path.find('#'); hash != std::string_view::npos) {
+        // "asset:SpriteAtlas/Character#name": a sprite of an atlas.
+        auto* atlas = Resources::Load<SpriteAtlas>(path.substr(0, hash));
+        if (!atlas) fail("sprite atlas not found");
+        target = atlas->GetSprite(path.substr(hash + 1));
+        if (!target) fail("sprite not in its atlas");
+      } else {
+        target = Resources::Load(path);
+        if (!target) fail("asset not found");
+      }
     } else if (!r.ref.empty() && r.ref.front() == '@') {
       std::string_view spec = std::string_view(r.ref).substr(1);
       size_t colon = spec.find(':');

@@ -8,14 +8,18 @@
 
 namespace eng {
 
+class Texture2D;
+
 class Sprite : public Object {
  public:
-  explicit Sprite(std::string name, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f)
-      : Object(std::move(name)), rect(rect), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {}
+  explicit Sprite(std::string name, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f,
+                  Texture2D* texture = nullptr)
+      : Object(std::move(name)), rect(rect), pivot(pivot), pixelsPerUnit(pixelsPerUnit), texture(texture) {}
 
   Rect rect;
   Vector2 pivot;
   float pixelsPerUnit;
+  Texture2D* texture;  // the atlas's page; none for a sprite made without one
 };
 
 }  // namespace eng

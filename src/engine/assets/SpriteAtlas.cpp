@@ -1,5 +1,7 @@
 #include "engine/assets/SpriteAtlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -21,6 +23,22 @@ bool SpriteAtlas::Read(const nlohmann::json& document, std::string& error) {
     error = "\"sprites\" must be a list";
     return false;
   }
+  float textureSize[2] = {0, 0};
+  auto size = document.find("textureSize");
+  if (size != document.end() && (!ReadFloats(*size, textureSize, 2) || textureSize[0] <= 0 || textureSize[1] <= 0)) {
+    error = "\"textureSize\" must be [width, height] in pixels";
+    return false;
+  }
+  std::string file;
+  if (auto t = document.find("texture"); t != document.end()) {
+    if (!t->is_string()) {
+      error = "\"texture\" must be a file name";
+      return false;
+    }
+    file = t->get<std::string>();
+  }
+  texture_ = std::make_unique<Texture2D>(file, 0, 0, file);
+  float extent[2] = {0, 0};
   for (const auto& entry : *list) {
     auto name = entry.find("name");
     if (!entry.is_object() || name == entry.end() || !name->is_string()) {
@@ -45,10 +63,19 @@ bool SpriteAtlas::Read(const nlohmann::json& document, std::string& error) {
       }
       ppu = u->get<float>();
     }
+    if (rect[2] < 0 || rect[3] < 0) {
+      error = "sprite " + name->get<std::string>() + ": \"rect\" must not have a negative size";
+      return false;
+    }
+    extent[0] = std::max(extent[0], rect[0] + rect[2]);
+    extent[1] = std::max(extent[1], rect[1] + rect[3]);
     const std::string spriteName = name->get<std::string>();
-    sprites_[spriteName] =
-        std::make_unique<Sprite>(spriteName, Rect{rect[0], rect[1], rect[2], rect[3]}, Vector2{pivot[0], pivot[1]}, ppu);
+    sprites_[spriteName] = std::make_unique<Sprite>(spriteName, Rect{rect[0], rect[1], rect[2], rect[3]},
+                                                    Vector2{pivot[0], pivot[1]}, ppu, texture_.get());
   }
+  const bool sized = size != document.end();
+  texture_->width = static_cast<int32_t>(std::ceil(sized ? textureSize[0] : extent[0]));
+  texture_->height = static_cast<int32_t>(std::ceil(sized ? textureSize[1] : extent[1]));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A sprite atlas asset: { "$type": "SpriteAtlas", "sprites": [ { "name", "rect": [x, y, w, h],
-// "pivot": [x, y], "pixelsPerUnit" } ] }. The atlas owns its sprites.
+// A sprite atlas asset: { "$type": "SpriteAtlas", "texture": "file.png", "textureSize": [w, h],
+// "sprites": [ { "name", "rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit" } ] }. The atlas owns its
+// sprites and their texture page; without "textureSize" the page just holds every rectangle.
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 
 namespace eng {
 
@@ -19,9 +21,11 @@ class SpriteAtlas final : public DataAsset {
   // None when the atlas holds no sprite of that name.
   Sprite* GetSprite(std::string_view name) const;
   size_t spriteCount() const { return sprites_.size(); }
+  Texture2D* texture() const { return texture_.get(); }
 
  private:
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+  std::unique_ptr<Texture2D> texture_;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -80,6 +81,12 @@ void Gestures::DispatchFrame() {
       }
     }
   }
+}
+
+Vector3 TouchFinger::GetWorldPosition(float distance, const Camera* camera) const {
+  if (!camera) camera = Camera::main();
+  const Vector3 screen{screenPosition.x, screenPosition.y, distance};
+  return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
 }  // namespace eng

@@ -6,8 +6,11 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace eng {
+
+class Camera;
 
 struct TouchFinger {
   int32_t index = 0;  // the finger id
@@ -16,6 +19,10 @@ struct TouchFinger {
   Vector2 lastScreenPosition;
   Vector2 swipeScreenDelta;  // screenPosition − startScreenPosition at release
   float age = 0.f;           // seconds since the press, unscaled
+
+  // The world point under the finger, `distance` in front of the camera (the main camera when none
+  // is given); the screen position itself when there is no camera.
+  Vector3 GetWorldPosition(float distance, const Camera* camera = nullptr) const;
 };
 
 class Gestures {

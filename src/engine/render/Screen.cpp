@@ -16,8 +16,12 @@ ProcessStatic<Size>& Current() {
 }
 }  // namespace
 
-int32_t Screen::width() { return Current()->width; }
-int32_t Screen::height() { return Current()->height; }
+int32_t Screen::width() {
+  return Current()->width;
+}
+int32_t Screen::height() {
+  return Current()->height;
+}
 void Screen::SetResolution(int32_t width, int32_t height) {
   Current()->width = std::max(1, width);
   Current()->height = std::max(1, height);
