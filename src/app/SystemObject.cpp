@@ -104,9 +104,11 @@ void SystemObject::OnOpenUrl(const std::string& callbackText) {
   eng::Log::Info("OnOpenUrl: " + callbackText);
   auto url = FetchOpenURL();
   if (!url || url->empty()) return;
-  // A link that arrives before the load step has no history to go into yet.
   const auto history = MapHistoryData::current();
-  if (!history) return;
+  if (!history) {
+    eng::Log::Warning("Opening link not kept: the save data is not loaded yet: " + *url);
+    return;
+  }
   history->AddURL(*url);
   MapHistoryData::Save();
 }

@@ -3,9 +3,9 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "app/SystemObject.h"
@@ -52,8 +52,9 @@ bool GameRunner::Configure() {
   Settings::instance().Load(options_.settings);
   eng::AssetStore::instance().SetRoot(options_.assets);
   OpeningLink::instance().SetLaunchUrl(options_.openUrl);
-  const auto seed = options_.seed ? *options_.seed
-                                  : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  // Without a fixed seed, from the system's entropy: the clock would give two starts in the same tick
+  // the same draws, and the load-failure report code is drawn from this generator.
+  const uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
   eng::Random::InitState(static_cast<int32_t>(seed));
   return true;
 }

@@ -1,6 +1,8 @@
 #include "savedata/BackupContainer.h"
 
 #include <limits>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "savedata/Crypto.h"
 #include "savedata/CryptoKeys.h"
 #include "savedata/GameDataManager.h"
+#include "savedata/SaveFile.h"
 #include "services/AtomicFile.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +39,7 @@ const char* BackupContainer::Describe(Result result) {
     case Result::Truncated: return "the container ends early";
     case Result::WrongVersion: return "the container has an unknown version";
     case Result::NameNotAllowed: return "the container holds a file that is not a save file";
+    case Result::DuplicateName: return "the container names a save file twice";
     case Result::LengthBeyondData: return "a length in the container runs past its end";
     case Result::WriteFailed: return "a save file could not be written";
   }
@@ -75,6 +79,9 @@ BackupContainer::Result BackupContainer::Read(std::span<const uint8_t> plain, st
     const std::vector<uint8_t> name = reader.ReadBytes(nameLength);
     Item item{std::string(name.begin(), name.end()), std::nullopt};
     if (!IsSaveFileName(item.filename)) return Result::NameNotAllowed;
+    for (const Item& earlier : items) {
+      if (earlier.filename == item.filename) return Result::DuplicateName;
+    }
     const int32_t length = reader.ReadInt32();
     if (reader.failed()) return Result::Truncated;
     if (length > 0) {
@@ -168,26 +175,24 @@ bool BackupContainer::UnzipExistingData(std::span<const uint8_t> bytes, UnzipExi
 
 bool BackupContainer::ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request,
                                                    const fs::path& saveFolder) {
-  std::vector<std::pair<fs::path, fs::path>> staged;  // temp, target
+  std::vector<SaveFile::Replacement> files;
   std::string error;
+  std::set<std::string_view> names;
   for (const Item& item : request.unzippedItemList) {
-    if (!item.data) continue;  // the local file stays as it is
     if (!IsSaveFileName(item.filename)) {
       error = Describe(Result::NameNotAllowed);
-      break;
+    } else if (!names.insert(item.filename).second) {
+      error = Describe(Result::DuplicateName);
     }
-    const fs::path target = saveFolder / item.filename;
-    const fs::path temp = target.string() + ".restore" + std::to_string(staged.size());
-    error = AtomicFile::WriteSynced(temp, AsText(*item.data));
     if (!error.empty()) break;
-    staged.emplace_back(temp, target);
+    if (!item.data) continue;  // the local file stays as it is
+    files.push_back({(saveFolder / item.filename).string(), *item.data});
   }
-  for (const auto& [temp, target] : staged) {
-    if (error.empty()) {
-      error = AtomicFile::Rename(temp, target);
-    } else {
-      std::error_code ec;
-      fs::remove(temp, ec);
+  if (error.empty()) {
+    try {
+      SaveFile::WriteAll(files);
+    } catch (const std::exception& e) {
+      error = e.what();
     }
   }
   if (!error.empty()) {

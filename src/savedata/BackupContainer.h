@@ -30,6 +30,7 @@ class BackupContainer {
     Truncated,      // the data ends inside a field
     WrongVersion,
     NameNotAllowed,
+    DuplicateName,
     LengthBeyondData,  // a name or file length runs past the end
     WriteFailed,
   };
@@ -64,8 +65,9 @@ class BackupContainer {
   // Reads container bytes into the request, and into the folder when it asks; false after logging.
   static bool UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request,
                                 const std::filesystem::path& saveFolder);
-  // Writes every entry with data, all or none: each goes to a synced temp file first, and the
-  // files are renamed into place only when all of them were written.
+  // Writes every entry with data, all or none, through the save file layer: a request with a name
+  // that is not a save file or that occurs twice changes nothing, and when any file step fails every
+  // save file is back as it was. Shadows left from earlier saves of the restored files are removed.
   static bool ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request,
                                            const std::filesystem::path& saveFolder);
   static bool IsSaveFileName(std::string_view name);

@@ -1,6 +1,7 @@
 #include "savedata/DragonData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -60,6 +61,8 @@ void DragonData::OnLoad(std::shared_ptr<ITreasurePossession> treasurePossessionO
   if (!specials) specials = std::make_shared<Specials>();
   if (!battleResult) battleResult = std::make_shared<BattleResult>();
   individualRates.resize(StatusNum, 1.0f);
+  // A rate from a save is outside input: keep it where a growth value stays a sane integer.
+  for (float& rate : individualRates) rate = std::isfinite(rate) ? std::clamp(rate, 0.0f, MaxIndividualRate) : 1.0f;
   raceData = MasterData::DragonRace::Select(race);
   personalityData = MasterData::DragonPersonality::Select(personality);
   for (auto& slot : abilities) slot->OnLoad();
@@ -76,6 +79,12 @@ void DragonData::OnTreasurePossesNumChanged() {
 }
 
 namespace {
+
+// Toward zero; a product beyond the int32 range saturates and NaN gives 0, never an undefined cast.
+int32_t TruncateWithinInt(float v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::clamp(v, -2147483520.0f, 2147483520.0f));
+}
 
 const MasterData::Special* SpecialRow(int16_t id) {
   return MasterData::Special::Select(static_cast<MasterEnum::Special>(id));
@@ -171,6 +180,7 @@ void DragonData::InitializeAddedStatus() {
 
 void DragonData::IncreaseTurn(int32_t addNum) {
   __contractTurn = static_cast<int8_t>(std::min(contractTurn() + addNum, contractPeriod()));
+  AchievementUtil::SetProgress(MasterEnum::AchievementKind::Turn, contractTurn());
   if (const auto game = GameData::current()) ++game->totalTurn;
 }
 
@@ -218,7 +228,7 @@ DragonData::Statuses DragonData::GetGrowStatusValues() const {
                               raceData->DEFRate(), raceData->AVORate(), raceData->SPDRate()};
   for (int32_t i = 0; i < StatusNum; ++i) {
     const float product = personal[i] * static_cast<float>(raceRates[i]) * individualRates[static_cast<size_t>(i)];
-    grow[i] = static_cast<int32_t>(product);
+    grow[i] = TruncateWithinInt(product);
   }
   return grow;
 }

@@ -74,6 +74,8 @@ class DragonData : public ITreasurePossessNumObserver, public std::enable_shared
 
   static constexpr int32_t AbilityMaxNum = 4;
   static constexpr int32_t StatusNum = 6;
+  // Drawn rates lie around 1; a loaded rate beyond this (or below 0) is clamped, NaN becomes 1.
+  static constexpr float MaxIndividualRate = 10.0f;
   using Statuses = std::array<int32_t, StatusNum>;
 
   int32_t ID = 0;

@@ -4,9 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppConst.h"
+#include "app/Utility.h"
 #include "app/VarietyParam.h"
 #include "arena/DataDict.h"
+#include "engine/core/Log.h"
 #include "masterdata/Ability.h"
+#include "masterdata/DragonRace.h"
 #include "masterdata/Special.h"
 #include "savedata/AreanaRank.h"
 #include "savedata/DragonData.h"
@@ -34,6 +37,15 @@ MasterEnum::Ability KnownOrEmpty(MasterEnum::Ability id) {
 }
 MasterEnum::Special KnownOrEmpty(MasterEnum::Special id) {
   return MasterData::Special::Select(id) ? id : MasterEnum::Special{};
+}
+
+// Another player's name reaches labels: it keeps to the naming rules, or the race's name stands in.
+std::optional<std::string> AcceptableName(std::optional<std::string> name, const MasterData::DragonRace* race) {
+  if (!name) return name;
+  std::string message;
+  if (Utility::NameCheck(message, *name)) return name;
+  eng::Log::Warning("A received dragon name is refused: " + message);
+  return race ? std::optional<std::string>(race->name().current) : std::nullopt;
 }
 
 }  // namespace
@@ -116,6 +128,7 @@ std::shared_ptr<DragonData> DragonData::FromDictionary(const nlohmann::ordered_j
   auto fixed = std::make_shared<TreasurePossessionFixed>();
   fixed->UpdateByInventory(d->race, dict.GetInt("treasureNum"));
   d->OnLoad(fixed);
+  d->name = AcceptableName(d->name, d->raceData);
   return d;
 }
 

@@ -149,6 +149,11 @@ void GameData::OnLoad() {
 }
 
 void GameData::AddMoney(int32_t add, [[maybe_unused]] bool withUpdateUI) {
+  // A negative amount is spending: it stops at 0 and earns nothing.
+  if (add < 0) {
+    ConsumeMoney(-int64_t{add});
+    return;
+  }
   __money += add;
   // The counter is 32-bit and counts the full amount, so it stops at its limit instead of wrapping.
   recordData->earnMoney = static_cast<int32_t>(std::clamp<int64_t>(

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 
@@ -38,6 +39,15 @@ eng::codec::MsgPackLimits SaveLimits() {
   limits.maxExt = 1u << 16;
   limits.maxDepth = 24;
   return limits;
+}
+
+// A document past the reading limits would stop every later start, so it is never written.
+void CheckLoadable(std::span<const uint8_t> document) {
+  try {
+    eng::codec::MsgPackDocument::Decode(document, SaveLimits());
+  } catch (const eng::codec::MsgPackError& e) {
+    throw std::length_error(std::string("the record would not load again: ") + e.what());
+  }
 }
 
 std::string ErrorText(const std::exception& e) {
@@ -115,10 +125,15 @@ bool GameDataManager::ExtractUnzippedDataToStorage(const UnzipExistingDataReques
 template <class T>
 bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& path) {
   try {
+    // A none would be written as nil and read back as a new game.
+    if (!record) throw std::invalid_argument("there is no record to save");
     SaveWriter w;
     savefmt::Value<std::shared_ptr<T>>::Write(w, record);
+    CheckLoadable(w.bytes());
     const auto encrypted = Crypto::Encrypt(w.bytes());
     if (!encrypted) throw std::runtime_error("the record could not be encrypted");
+    if (encrypted->size() > SaveFileSystem::MaxFileSize)
+      throw std::length_error("the record is too large to load again");
     SaveFile::Write(path, *encrypted);
     eng::Log::Info("<color=cyan>Save:" + path + " (" + std::to_string(encrypted->size() / 1024) + "KB)</color>");
     return true;

@@ -66,6 +66,8 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   static bool UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request);
   static bool ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request);
 
+  // False (logged, nothing written) for none, for a record that the reading limits would refuse, or
+  // when the file could not be written.
   template <class T>
   static bool Save(const std::shared_ptr<T>& record, const std::string& path);
   // Decrypts and reads one root record; throws when the bytes do not decrypt or do not read.

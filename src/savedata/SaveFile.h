@@ -15,6 +15,15 @@ class SaveFile {
   // Throws std::runtime_error; what was on disk before stays readable.
   static void Write(const std::string& path, std::span<const uint8_t> bytes);
 
+  struct Replacement {
+    std::string path;
+    std::span<const uint8_t> bytes;
+  };
+  // Several files as one: every new content goes to a flushed temporary file, every old file is kept
+  // as its shadow, then all are renamed into place. When a step fails, every file is put back as it
+  // was and the error is thrown. On success the shadows, also older ones, are gone.
+  static void WriteAll(std::span<const Replacement> files);
+
   // The main file could not be read but its shadow could: the next write keeps that shadow instead
   // of copying the damaged file over it.
   static void MarkMainDamaged(const std::string& path);

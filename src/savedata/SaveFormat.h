@@ -122,7 +122,8 @@ struct Value<std::shared_ptr<R>> {
 };
 
 // Array or list. A nil document value reads as an empty list, so lists are always usable; a nil
-// record inside a list of records stands for nothing and is left out.
+// record inside a list of records reads as a blank record in its place, so the later elements keep
+// their positions and nobody meets a none.
 template <class T>
 struct Value<std::vector<T>> {
   static void Write(SaveWriter& w, const std::vector<T>& v) {
@@ -137,7 +138,10 @@ struct Value<std::vector<T>> {
     for (uint32_t i = 0; i < size; ++i) {
       const SaveNode e = n.ArrayAt(i);
       if constexpr (IsSharedPtr<T>::value) {
-        if (e.IsNil()) continue;
+        if (e.IsNil()) {
+          out.push_back(std::make_shared<typename T::element_type>());
+          continue;
+        }
       }
       out.push_back(Value<T>::Read(e));
     }

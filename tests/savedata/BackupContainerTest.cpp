@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 
+#include "StoppingFileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/Crypto.h"
+#include "savedata/SaveFileSystem.h"
 #include "services/Settings.h"
 
 namespace {
@@ -141,6 +144,7 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
       {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed},
       {"name of another file", with("settings.json", "x"), Result::NameNotAllowed},
       {"name with a folder", with("sub/Daza.sd", "x"), Result::NameNotAllowed},
+      {"a file named twice", with("Daza.sd", "x"), Result::DuplicateName},
       {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData},
       {"name length beyond the data", patched(8, {0x7f}), Result::LengthBeyondData},
       {"count beyond the entries", patched(4, {5, 0, 0, 0}), Result::Truncated},
@@ -171,19 +175,60 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
   }
 }
 
-// A write that fails half way leaves the earlier files as they were too.
-TEST_F(BackupContainerTest, FailedExtractionWritesNothing) {
-  WriteBytes(target_ / "Daza.sd", "local game");
-  WriteBytes(target_ / "Caxus.sd", "local links");
-  const auto before = Snapshot(target_);
-  fs::create_directories(target_ / "Caxus.sd.restore1");  // the second file cannot be staged
+// A fault at any one file step leaves every save file as it was; a whole extraction also removes the
+// shadows of the restored files, and a request naming a file twice changes nothing.
+TEST_F(BackupContainerTest, ExtractionIsAllOrNothingAtEveryFileStep) {
+  const auto prepare = [&] {
+    fs::remove_all(target_);
+    fs::create_directories(target_);
+    WriteBytes(target_ / "Daza.sd", "local game");
+    WriteBytes(target_ / "Caxus.sd", "local links");
+    WriteBytes(target_ / "Kiccho.sd", "local language");
+    WriteBytes(target_ / "Indrus.sd.sw", "stale shadow of the opponents");
+    return Snapshot(target_);
+  };
   BackupContainer::UnzipExistingDataRequest request;
-  request.unzippedItemList = {{"Daza.sd", Bytes("new game")}, {"Caxus.sd", Bytes("new links")}};
+  request.unzippedItemList = {{"Daza.sd", Bytes("new game")},
+                              {"Caxus.sd", Bytes("new links")},
+                              {"Kiccho.sd", std::nullopt},
+                              {"Indrus.sd", Bytes("new opponents")}};
+  const std::map<std::string, std::vector<uint8_t>> restored = {{"Daza.sd", Bytes("new game")},
+                                                                {"Caxus.sd", Bytes("new links")},
+                                                                {"Kiccho.sd", Bytes("local language")},
+                                                                {"Indrus.sd", Bytes("new opponents")}};
   eng::LogCapture capture;
-  EXPECT_FALSE(BackupContainer::ExtractUnzippedDataToStorage(request, target_));
-  EXPECT_EQ(capture.Count("ExtractUnzippedDataToStorage failed.\n"), 1);
-  fs::remove(target_ / "Caxus.sd.restore1");
+
+  auto duplicate = request;
+  duplicate.unzippedItemList[2] = {"Daza.sd", Bytes("another game")};
+  auto before = prepare();
+  EXPECT_FALSE(BackupContainer::ExtractUnzippedDataToStorage(duplicate, target_));
   EXPECT_EQ(Snapshot(target_), before);
+
+  for (const bool links : {true, false}) {
+    prepare();
+    auto counting = std::make_shared<StoppingFileSystem>(-1, links);
+    SaveFileSystem::Install(counting);
+    EXPECT_TRUE(BackupContainer::ExtractUnzippedDataToStorage(request, target_));
+    SaveFileSystem::Install(nullptr);
+    EXPECT_EQ(Snapshot(target_), restored);
+
+    for (int failAt = 0; failAt < counting->steps(); ++failAt) {
+      SCOPED_TRACE("links " + std::to_string(links) + ", failed at step " + std::to_string(failAt));
+      before = prepare();
+      SaveFileSystem::Install(std::make_shared<StoppingFileSystem>(failAt, links, StoppingFileSystem::Mode::Once));
+      const bool extracted = BackupContainer::ExtractUnzippedDataToStorage(request, target_);
+      SaveFileSystem::Install(nullptr);
+      auto after = Snapshot(target_);
+      if (extracted) {
+        // Only removing a shadow at the end failed: the new files are all in place.
+        std::erase_if(after, [](const auto& file) { return file.first.ends_with(".sw"); });
+        EXPECT_EQ(after, restored);
+      } else {
+        EXPECT_EQ(after, before);
+      }
+    }
+  }
+  EXPECT_GT(capture.Count("ExtractUnzippedDataToStorage failed.\n"), 0);
 }
 
 TEST_F(BackupContainerTest, PackingFailuresAreLoggedAndGiveFalse) {

@@ -11,7 +11,9 @@
 #include "SaveTestFixture.h"
 #include "app/AppConst.h"
 #include "app/Utility.h"
+#include "engine/codec/MsgPackDocument.h"
 #include "masterdata/Ability.h"
+#include "masterdata/Achievement.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Enemy.h"
 #include "masterdata/Item.h"
@@ -88,6 +90,19 @@ TEST_F(DragonDataTest, LoadRepairsShortDocuments) {
   EXPECT_EQ(d->individualRates, (std::vector<float>{0.5f, 1, 1, 1, 1, 1}));
   EXPECT_EQ(d->GetLearnedSpecialNum(), 1);
   EXPECT_EQ(d->GetLearnedAiblityNum(), 0);
+}
+
+TEST_F(DragonDataTest, LoadedRatesAreClampedBeforeTheyBecomeGrowth) {
+  const float inf = std::numeric_limits<float>::infinity();
+  auto d = std::make_shared<DragonData>();
+  d->individualRates = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, -0.5f, 1e30f, 1.25f};
+  SaveWriter w;
+  Serialize(w, *d);
+  auto read = std::make_shared<DragonData>();
+  Deserialize(eng::codec::MsgPackDocument::Decode(w.bytes()).root(), *read);
+  read->OnLoad(nullptr);
+  // Not a number or infinite reads as the blank record's 1; finite ones are kept within [0, max].
+  EXPECT_EQ(read->individualRates, (std::vector<float>{1.0f, 1.0f, 1.0f, 0.0f, DragonData::MaxIndividualRate, 1.25f}));
 }
 
 namespace {
@@ -273,6 +288,18 @@ TEST_F(DragonDataOnSampleGameTest, DictionaryFromOutsideIsKeptWithinTheRules) {
     EXPECT_EQ(DragonData::FromDictionary(dated)->contractDate.Ticks(), 0) << ticks;
   }
   EXPECT_NO_THROW(DragonData::FromDictionary(ordered_json::array({1, 2, 3})));
+
+  // Names from another player keep to the naming rules; a refused one gives way to the race's name.
+  const std::string raceName = MasterData::DragonRace::Select(Race(101))->name().current;
+  const std::pair<const char*, std::string> names[] = {
+      {"Ember\n\t", "Ember"},          {"<color=red>Ember", raceName},           {"Em{0}ber", raceName},
+      {"ABCDEFGHIJKLMNOPQ", raceName}, {"ドラゴンドラゴン", "ドラゴンドラゴン"}, {"", ""},
+  };
+  for (const auto& [name, kept] : names) {
+    ordered_json named = sent;
+    named["name"] = name;
+    EXPECT_EQ(DragonData::FromDictionary(named)->name, kept) << name;
+  }
 }
 
 TEST_F(DragonDataOnSampleGameTest, PresetDragonsTakeNameRankAndDateFromTheirRows) {
@@ -320,4 +347,17 @@ TEST_F(DragonDataOnSampleGameTest, RandomDragonsRepeatWithTheirSeedAndStayWithin
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end()) << "one ability of each kind";
   }
+}
+
+TEST_F(DragonDataOnSampleGameTest, ContractTurnsFeedTheTurnAchievement) {
+  const auto& row = *MasterData::Achievement::Select(static_cast<MasterEnum::Achievement>(1201));
+  ASSERT_EQ(row.kind(), MasterEnum::AchievementKind::Turn);
+  auto d = DragonData::Create(Race(101), true);
+  d->__contractPeriod = 30;
+  d->__contractTurn = 0;
+  d->IncreaseTurn(2);
+  const auto entry = game->achievementData->GetProgress(row.id());
+  EXPECT_EQ(entry->progress, std::min(2, entry->progressMax));
+  d->IncreaseTurn(1);
+  EXPECT_EQ(entry->progress, std::min(3, entry->progressMax));
 }

@@ -43,6 +43,17 @@ TEST_F(GameDataManagerTest, NoFilesStartsANewGameAndWritesNothing) {
   EXPECT_FALSE(Exists("Daza.sd.tmp"));
 }
 
+TEST_F(GameDataManagerTest, NoneIsNeverSavedOverARecord) {
+  auto game = sample::FullGameData();
+  SaveGame(game, File("Daza.sd"));
+  EXPECT_FALSE(GameDataManager::Save(std::shared_ptr<GameData>(), File("Daza.sd")));
+  GameDataManager& store = NewStore();
+  ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
+  EXPECT_EQ(GameData::current()->uuid, game->uuid);
+  EXPECT_FALSE(Exists("Daza.sd.sw"));
+  EXPECT_FALSE(Exists("Daza.sd.tmp"));
+}
+
 TEST_F(GameDataManagerTest, SavedRecordComesBackAndOnLoadCompletesIt) {
   auto game = sample::FullGameData();
   game->dataBackupInfo = nullptr;  // an older save without it

@@ -50,6 +50,16 @@ TEST_F(GameDataTest, MoneyAndDailyPointsAreClamped) {
   game->recordData->earnMoney = std::numeric_limits<int32_t>::max() - 1;
   game->AddMoney(100, false);
   EXPECT_EQ(game->recordData->earnMoney, std::numeric_limits<int32_t>::max());
+
+  // A negative amount spends: never below 0, and not counted as earned.
+  game->__money = 50;
+  game->recordData->earnMoney = 7;
+  game->AddMoney(-80, false);
+  EXPECT_EQ(game->GetMoney(), 0);
+  EXPECT_EQ(game->recordData->earnMoney, 7);
+  game->__money = 50;
+  game->AddMoney(std::numeric_limits<int32_t>::min(), false);
+  EXPECT_EQ(game->GetMoney(), 0);
 }
 
 TEST_F(GameDataTest, TheSameStoredSeedGivesTheSameNextSeedAndDraws) {

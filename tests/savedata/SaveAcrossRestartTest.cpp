@@ -135,3 +135,19 @@ TEST_F(SaveAcrossRestartTest, ALinkOpeningTheRunningGameIsKeptInTheHistory) {
   EXPECT_EQ(MapHistoryData::current()->_mapList[0]->_url, "https://example.invalid/map?m=1");
   EXPECT_TRUE(MapHistoryData::current()->ExistsNew());
 }
+
+TEST_F(SaveAcrossRestartTest, AnOverlongLinkNeverReachesTheSaveFiles) {
+  ASSERT_NO_FATAL_FAILURE(StartProcess());
+  const std::string longLink = "https://example.invalid/map?m=" + std::string(70000, 'a');
+  OpeningLink::instance().OpenWhileRunning(longLink);
+  EXPECT_TRUE(MapHistoryData::current()->_mapList.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Caxus.sd"));
+
+  // A record that the reading limits would refuse is not written either.
+  MapHistoryData::current()->AddURL(longLink);
+  EXPECT_FALSE(GameDataManager::instance()->SaveHistory());
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Caxus.sd"));
+
+  ASSERT_NO_FATAL_FAILURE(StartProcess());
+  EXPECT_TRUE(MapHistoryData::current()->_mapList.empty());
+}

@@ -2,64 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <tuple>
 
 #include "SampleRecords.h"
 #include "SaveTestFixture.h"
+#include "StoppingFileSystem.h"
 #include "savedata/GameDataManager.h"
-#include "savedata/SaveFileSystem.h"
 
 namespace {
-
-// The disk, stopping for good at one chosen write, flush, rename, link or delete (a write stops half
-// done); optionally a file system without hard links.
-class StoppingFileSystem final : public SaveFileSystem {
- public:
-  StoppingFileSystem(int stopAt, bool links) : stopAt_(stopAt), links_(links) {}
-
-  int steps() const { return steps_; }
-
-  bool Exists(const std::string& path) const override { return disk_->Exists(path); }
-  std::vector<uint8_t> Read(const std::string& path) const override { return disk_->Read(path); }
-  void Write(const std::string& path, std::span<const uint8_t> bytes) override {
-    if (Step()) {
-      disk_->Write(path, bytes.first(bytes.size() / 2));
-      throw std::runtime_error("stopped while writing " + path);
-    }
-    disk_->Write(path, bytes);
-  }
-  void Flush(const std::string& path) override {
-    if (Step()) throw std::runtime_error("stopped before flushing " + path);
-    disk_->Flush(path);
-  }
-  void Rename(const std::string& from, const std::string& to) override {
-    if (Step()) throw std::runtime_error("stopped before renaming " + from);
-    disk_->Rename(from, to);
-  }
-  bool Link(const std::string& from, const std::string& to) override {
-    if (!links_) return false;
-    if (Step()) throw std::runtime_error("stopped before linking " + to);
-    return disk_->Link(from, to);
-  }
-  void Remove(const std::string& path) override {
-    if (Step()) throw std::runtime_error("stopped before deleting " + path);
-    disk_->Remove(path);
-  }
-
- private:
-  bool Step() {
-    if (stopped_) throw std::runtime_error("stopped");
-    stopped_ = steps_++ == stopAt_;
-    return stopped_;
-  }
-
-  std::shared_ptr<SaveFileSystem> disk_ = SaveFileSystem::Disk();
-  int stopAt_;
-  bool links_;
-  int steps_ = 0;
-  bool stopped_ = false;
-};
 
 enum class Start { MainOnly, MainAndShadow, ShadowOnly, DamagedMainGoodShadow };
 
@@ -139,3 +89,19 @@ INSTANTIATE_TEST_SUITE_P(FileStates, SaveFaultTest,
                          ::testing::Combine(::testing::Values(Start::MainOnly, Start::MainAndShadow, Start::ShadowOnly,
                                                               Start::DamagedMainGoodShadow),
                                             ::testing::Bool()));
+
+TEST_P(SaveFaultTest, AFailedStepLeavesNoTemporaryFile) {
+  Prepare();
+  const bool links = std::get<bool>(GetParam());
+  auto counting = std::make_shared<StoppingFileSystem>(-1, links);
+  ASSERT_TRUE(LoadChangeAndSave(counting));
+  for (int failAt = 0; failAt < counting->steps(); ++failAt) {
+    SCOPED_TRACE("failed at step " + std::to_string(failAt));
+    Prepare();
+    LoadChangeAndSave(std::make_shared<StoppingFileSystem>(failAt, links, StoppingFileSystem::Mode::Once));
+    EXPECT_FALSE(Exists("Daza.sd.tmp"));
+    EXPECT_FALSE(Exists("Daza.sd.sw.tmp"));
+    const int32_t turns = LoadTurns();
+    EXPECT_TRUE(turns == OldTurns || turns == NewTurns) << turns;
+  }
+}

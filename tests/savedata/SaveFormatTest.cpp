@@ -179,11 +179,26 @@ TEST_F(SaveFormatTest, LocalDatesFollowTheTimeZoneUnspecifiedOnesKeepTheirTicks)
   EXPECT_EQ(Read<PvPMatchData::Memory>(unspecified)->lastMatchDate.Ticks(), memory->lastMatchDate.Ticks());
 }
 
-TEST_F(SaveFormatTest, NilRecordsInsideListsStandForNothing) {
+TEST_F(SaveFormatTest, NilRecordsInsideListsKeepTheirPlaceAsBlankRecords) {
   // _mapList: [nil, ["u", 0, true]]
   const Bytes doc = Map({{"_mapList", {0x92, 0xC0, 0x93, 0xA1, 'u', 0x00, 0xC3}}});
   const auto history = Read<MapHistoryData>(doc);
-  ASSERT_EQ(history->_mapList.size(), 1u);
-  EXPECT_EQ(history->_mapList[0]->_url, "u");
+  ASSERT_EQ(history->_mapList.size(), 2u);
+  ASSERT_TRUE(history->_mapList[0]);
+  EXPECT_EQ(history->_mapList[0]->_url, std::nullopt);
+  EXPECT_EQ(history->_mapList[1]->_url, "u");
   EXPECT_TRUE(Read<LanguageData>(Map({}))->language == Language::JP);
+
+  // An empty ability slot written as nil leaves the later slots where they were.
+  auto dragon = std::make_shared<DragonData>();
+  dragon->InitializeAbilities({static_cast<MasterEnum::Ability>(1),
+                               {},
+                               static_cast<MasterEnum::Ability>(3),
+                               static_cast<MasterEnum::Ability>(4)});
+  dragon->abilities[1] = nullptr;
+  auto read = Read<DragonData>(Write(dragon));
+  ASSERT_EQ(read->abilities.size(), 4u);
+  EXPECT_EQ(read->abilities[1]->__ID, 0);
+  EXPECT_EQ(read->abilities[2]->__ID, 3);
+  EXPECT_EQ(read->abilities[3]->__ID, 4);
 }

@@ -44,5 +44,15 @@ TEST_F(RemoteSettingsTest, LinkOpeningTheRunningApplicationIsFetchedAndAnnounced
   link.OpenWhileRunning("scalegrove://abc");
   EXPECT_EQ(seen, "scalegrove://abc");
   EXPECT_EQ(link.FetchURL(), "scalegrove://abc");
+
+  // A link past the intake limit changes nothing, at launch or while running.
+  const std::string tooLong(OpeningLink::MaxUrlLength + 1, 'a');
+  link.OpenWhileRunning(tooLong);
+  EXPECT_EQ(seen, "scalegrove://abc");
+  EXPECT_EQ(link.FetchURL(), "scalegrove://abc");
+  link.SetLaunchUrl(tooLong);
+  EXPECT_FALSE(link.FetchURL());
+  link.SetLaunchUrl(std::string(OpeningLink::MaxUrlLength, 'a'));
+  EXPECT_TRUE(link.FetchURL());
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/codec/MsgPackWriter.h"
 
+#include <bit>
 #include <msgpack.hpp>
 
 namespace eng::codec {
@@ -36,9 +37,11 @@ void MsgPackWriter::Int(int64_t v) {
   Packer(s).pack_int64(v);
 }
 
+// Always float 32: the library would write a whole number (and -0.0) as an integer.
 void MsgPackWriter::Float(float v) {
-  VectorStream s{&bytes_};
-  Packer(s).pack_float(v);
+  const uint32_t bits = std::bit_cast<uint32_t>(v);
+  bytes_.insert(bytes_.end(), {0xca, static_cast<uint8_t>(bits >> 24), static_cast<uint8_t>(bits >> 16),
+                               static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits)});
 }
 
 void MsgPackWriter::Str(std::string_view v) {

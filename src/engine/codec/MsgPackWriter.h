@@ -1,5 +1,6 @@
 #pragma once
-// Writes MessagePack values into a growing byte buffer, integers and headers in their smallest form.
+// Writes MessagePack values into a growing byte buffer, integers and headers in their smallest form,
+// 32-bit floats always as float 32.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "engine/codec/MsgPackDocument.h"
-
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "engine/codec/MsgPackDocument.h"
 #include "engine/codec/MsgPackWriter.h"
 
 using eng::codec::MsgPackDocument;
@@ -19,6 +19,30 @@ TEST(MsgPackWriterTest, WritesSmallestForms) {
   w.Int(-1);
   w.Int(int64_t{1} << 40);
   EXPECT_EQ(w.bytes(), (std::vector<uint8_t>{0x93, 0x03, 0xff, 0xcf, 0, 0, 0x01, 0, 0, 0, 0, 0}));
+}
+
+TEST(MsgPackWriterTest, FloatsAreAlwaysFloat32) {
+  const std::pair<float, std::vector<uint8_t>> cases[] = {
+      {1.0f, {0xca, 0x3f, 0x80, 0x00, 0x00}},  {0.0f, {0xca, 0x00, 0x00, 0x00, 0x00}},
+      {-0.0f, {0xca, 0x80, 0x00, 0x00, 0x00}}, {-2.0f, {0xca, 0xc0, 0x00, 0x00, 0x00}},
+      {1.5f, {0xca, 0x3f, 0xc0, 0x00, 0x00}},
+  };
+  for (const auto& [value, bytes] : cases) {
+    MsgPackWriter w;
+    w.Float(value);
+    EXPECT_EQ(w.bytes(), bytes) << value;
+    EXPECT_EQ(MsgPackDocument::Decode(w.bytes()).root().AsReal(), value);
+  }
+}
+
+TEST(MsgPackDocumentTest, RealsReadFromEveryNumberForm) {
+  const std::pair<std::vector<uint8_t>, double> cases[] = {
+      {{0x01}, 1.0},                                // integer, as older writers left whole numbers
+      {{0xff}, -1.0},                               // negative fixint
+      {{0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0}, 1.5},  // float 64
+      {{0xca, 0x3f, 0x80, 0x00, 0x00}, 1.0},        // float 32
+  };
+  for (const auto& [bytes, value] : cases) EXPECT_EQ(MsgPackDocument::Decode(bytes).root().AsReal(), value);
 }
 
 TEST(MsgPackDocumentTest, ReadsValuesBack) {
