@@ -62,8 +62,6 @@ SAVE_RECORD_FORMAT(GameData, kGameDataFormat)
 
 namespace {
 
-constexpr auto kEvent_ZevezizStory = static_cast<MasterEnum::Event>(6);
-
 int32_t CalendarNumber(const eng::sys::DateTime& d) {
   return d.Year() * 10000 + d.Month() * 100 + d.Day();
 }
@@ -222,7 +220,7 @@ void GameData::lastMapShareLimitResetDate(const eng::sys::DateTime& date) {
 }
 
 bool GameData::IsEnabledRodBurst() const {
-  return eventData && eventData->IsDoneEvent(kEvent_ZevezizStory);
+  return eventData && eventData->IsDoneEvent(MasterEnum::Event::Event_ZevezizStory);
 }
 
 eng::sys::DateTime GameData::advAutoTapExpireDate() const {

@@ -36,8 +36,8 @@ SAVE_RECORD_FORMAT(Inventory::MapFixedFIFO, kInventoryMapFixedFIFOFormat)
 SAVE_RECORD_FORMAT(Inventory, kInventoryFormat)
 
 namespace {
-constexpr auto kFirstRod = static_cast<MasterEnum::Rod>(1);
-constexpr auto kFirstItem = static_cast<MasterEnum::Item>(701);
+constexpr auto kFirstRod = MasterEnum::Rod::Rod_0001;
+constexpr auto kFirstItem = MasterEnum::Item::Item_0701;
 }  // namespace
 
 std::shared_ptr<Inventory::Rod> Inventory::Rod::Create(MasterEnum::Rod id) {
