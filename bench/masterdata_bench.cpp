@@ -8,10 +8,10 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "app/LocalizeTextHelper.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/Item.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/MasterDataRegistrar.h"

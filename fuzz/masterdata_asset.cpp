@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/LocalizeTextHelper.h"
-#include "app/VarietyParam.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/LocalizeTextHelper.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/MasterDataRegistrar.h"
 

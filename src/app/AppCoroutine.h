@@ -1,7 +1,7 @@
 #pragma once
 // Hosts routines for callers whose own object may not outlive them.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class AppCoroutine : public SingletoneBehaviour<AppCoroutine> {
   ENG_COMPONENT(AppCoroutine)

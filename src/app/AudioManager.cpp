@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
+#include "foundation/MasterEnum/SoundEffectName.h"
 #include "masterdata/BGM.h"
-#include "masterdata/MasterEnum/SoundEffectName.h"
 #include "masterdata/SoundEffect.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineTask.h"
-#include "masterdata/MasterEnum/BGM.h"
-#include "masterdata/MasterEnum/SoundEffect.h"
+#include "foundation/MasterEnum/BGM.h"
+#include "foundation/MasterEnum/SoundEffect.h"
+#include "foundation/SingletoneBehaviour.h"
 
 namespace eng {
 class AudioClip;

@@ -1,7 +1,7 @@
 #pragma once
 // The debug menu is not part of a running application: it removes itself when created.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class DebugMenu : public SingletoneBehaviour<DebugMenu> {
   ENG_COMPONENT(DebugMenu)

@@ -1,6 +1,6 @@
 #include "app/ImageExtension.h"
 
-#include "app/Utility.h"
+#include "foundation/Utility.h"
 
 void ImageExtension::SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite) {
   Utility::SetSpriteAndAdjustSize(image, sprite);

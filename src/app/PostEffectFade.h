@@ -3,9 +3,9 @@
 // here for the front end that draws it. Disabled when created.
 #include <cstdint>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/math/Color.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class PostEffectFade : public SingletoneBehaviour<PostEffectFade> {
   ENG_COMPONENT(PostEffectFade)

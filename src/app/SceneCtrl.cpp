@@ -1,10 +1,10 @@
 #include "app/SceneCtrl.h"
 
-#include "app/AppTicker.h"
-#include "app/BackKeyObserver.h"
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
 #include "engine/core/Log.h"
+#include "foundation/AppTicker.h"
+#include "foundation/BackKeyObserver.h"
 
 namespace {
 BackKeyObserver::Handler BackKey(SceneCtrl* ctrl) { return BackKeyObserver::Handler::Bind<&SceneCtrl::OnPushBackKey>(ctrl); }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/SceneName.h"
 #include "engine/core/Behaviour.h"
+#include "foundation/SceneName.h"
 
 class UICtrl;
 

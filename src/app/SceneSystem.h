@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "app/SceneCtrl.h"
-#include "app/SceneName.h"
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineTask.h"
-#include "masterdata/MasterEnum/BGM.h"
-#include "ui/FooterMenu.h"
+#include "foundation/FooterMenu.h"
+#include "foundation/MasterEnum/BGM.h"
+#include "foundation/SceneName.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class SceneSystem : public SingletoneBehaviour<SceneSystem> {
   ENG_COMPONENT(SceneSystem)

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Layout.h"
 #include "app/ScreenFadeModules.h"
-#include "app/Utility.h"
-#include "app/VarietyParam.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/Layout.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 
 namespace {
 using Lock = Utility::EventSystemSetEnableLayer;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class ScreenFadeSystem : public SingletoneBehaviour<ScreenFadeSystem> {
   ENG_COMPONENT(ScreenFadeSystem)

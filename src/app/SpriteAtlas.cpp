@@ -1,6 +1,6 @@
 #include "app/SpriteAtlas.h"
 
-#include "app/ResourceLoader.h"
+#include "foundation/ResourceLoader.h"
 
 SpriteAtlas::SpriteAtlas(std::string_view path) : _spriteAtlas(ResourceLoader::Load<eng::SpriteAtlas>(path)) {}
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppPath.h"
+#include "foundation/AppPath.h"
 
 const std::array<const char*, SpriteManager::kAtlasCount> SpriteManager::AtlasPaths = {
     "00_Common", "02_MISC", "05_AreanaP", "06_BattleB", "06_BattleP", "Character",

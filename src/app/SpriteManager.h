@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/SingletoneBehaviour.h"
 #include "app/SpriteAtlas.h"
-#include "app/SpriteAtlasID.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/SingletoneBehaviour.h"
+#include "foundation/SpriteAtlasID.h"
 
 class SpriteManager : public SingletoneBehaviour<SpriteManager> {
   ENG_COMPONENT(SpriteManager)

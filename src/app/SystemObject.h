@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class SystemObject : public SingletoneBehaviour<SystemObject> {
   ENG_COMPONENT(SystemObject)

@@ -1,13 +1,13 @@
 #include "app/UICtrl.h"
 
-#include "app/Layout.h"
 #include "app/SceneCtrl.h"
 #include "app/UILayer.h"
-#include "app/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
+#include "foundation/Layout.h"
+#include "foundation/Utility.h"
 #include "ui/HeaderUICtrl.h"
 #include "ui/InfoMessageUICtrl.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/SceneCtrl.h"
-#include "app/SceneObjectExtension.h"
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
-#include "app/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
+#include "foundation/SceneObjectExtension.h"
+#include "foundation/Utility.h"
 #include "ui/UIAnimator.h"
 
 UILayer::~UILayer() = default;

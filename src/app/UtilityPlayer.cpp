@@ -1,6 +1,6 @@
-#include "app/LTX.h"
-#include "app/Utility.h"
 #include "engine/sys/Format.h"
+#include "foundation/LTX.h"
+#include "foundation/Utility.h"
 #include "savedata/BreederData.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"

@@ -1,13 +1,13 @@
 #include <cstdio>
 
-#include "app/LTX.h"
-#include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/sys/DateTime.h"
 #include "engine/sys/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/LTX.h"
+#include "foundation/Utility.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/LanguageData.h"

@@ -3,9 +3,9 @@
 // same seed and inputs replay the same battle. Each draw advances the generator exactly once.
 #include <cstdint>
 
-#include "app/Xorshift.h"
 #include "engine/core/CallSite.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/Xorshift.h"
 
 namespace Battle {
 

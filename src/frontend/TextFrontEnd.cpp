@@ -1,13 +1,13 @@
 #include "frontend/TextFrontEnd.h"
 
 #include "app/SystemObject.h"
-#include "app/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Utility.h"
 #include "frontend/ScreenText.h"
 
 std::string TextFrontEnd::Describe() const { return ScreenText::Describe(); }

@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
+#include "foundation/MasterEnum/ADV.h"
+#include "foundation/MasterEnum/ADVLocation.h"
 #include "masterdata/ADVFindColumns.h"
-#include "masterdata/MasterEnum/ADV.h"
-#include "masterdata/MasterEnum/ADVLocation.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/StatusAdjustColumns.h"
 

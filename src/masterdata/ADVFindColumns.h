@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Item.h"
+#include "foundation/MasterEnum/Item.h"
 #include "masterdata/MasterTable.h"
 
 // The finds of a course, and of a rare cave in their place: element i of mapFindRates is the percent

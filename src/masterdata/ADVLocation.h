@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/ADVLocation.h"
+#include "foundation/MasterEnum/ADVLocation.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/Utility.h"
 #include "masterdata/RateTotal.h"
 
 namespace MasterData {

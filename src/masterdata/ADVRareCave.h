@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/MasterEnum/ADVRareCave.h"
+#include "foundation/MasterEnum/Enemy.h"
 #include "masterdata/ADVFindColumns.h"
-#include "masterdata/MasterEnum/ADVRareCave.h"
-#include "masterdata/MasterEnum/Enemy.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,10 +1,10 @@
 #pragma once
-#include "masterdata/MasterEnum/AICondKey.h"
-#include "masterdata/MasterEnum/AICondOp.h"
-#include "masterdata/MasterEnum/AICondSubject.h"
-#include "masterdata/MasterEnum/AILogicalOp.h"
-#include "masterdata/MasterEnum/StatusEffect.h"
-#include "masterdata/MasterEnum/StatusEffectKind.h"
+#include "foundation/MasterEnum/AICondKey.h"
+#include "foundation/MasterEnum/AICondOp.h"
+#include "foundation/MasterEnum/AICondSubject.h"
+#include "foundation/MasterEnum/AILogicalOp.h"
+#include "foundation/MasterEnum/StatusEffect.h"
+#include "foundation/MasterEnum/StatusEffectKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

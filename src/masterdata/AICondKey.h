@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/AICondKey.h"
+#include "foundation/MasterEnum/AICondKey.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

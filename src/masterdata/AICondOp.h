@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/AICondOp.h"
+#include "foundation/MasterEnum/AICondOp.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/AICondSubject.h"
+#include "foundation/MasterEnum/AICondSubject.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

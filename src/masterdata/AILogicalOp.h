@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/AILogicalOp.h"
+#include "foundation/MasterEnum/AILogicalOp.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/MasterEnum/AIPlan.h"
 #include "masterdata/AICond.h"
-#include "masterdata/MasterEnum/AIPlan.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

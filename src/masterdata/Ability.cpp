@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "app/LTX.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/Format.h"
+#include "foundation/LTX.h"
 #include "masterdata/HelpText.h"
 
 namespace MasterData {

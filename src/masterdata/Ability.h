@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Ability.h"
-#include "masterdata/MasterEnum/AbilityKind.h"
-#include "masterdata/MasterEnum/AbilityTriggerType.h"
+#include "foundation/MasterEnum/Ability.h"
+#include "foundation/MasterEnum/AbilityKind.h"
+#include "foundation/MasterEnum/AbilityTriggerType.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

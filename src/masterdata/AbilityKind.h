@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/AbilityKind.h"
+#include "foundation/MasterEnum/AbilityKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Ability.h"
+#include "foundation/MasterEnum/Ability.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

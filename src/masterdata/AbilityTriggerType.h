@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/AbilityTriggerType.h"
+#include "foundation/MasterEnum/AbilityTriggerType.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/AcceCategory.h"
+#include "foundation/MasterEnum/AcceCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "foundation/MasterEnum/AcceCategory.h"
+#include "foundation/MasterEnum/Accessory.h"
 #include "masterdata/AccePartsPos.h"
-#include "masterdata/MasterEnum/AcceCategory.h"
-#include "masterdata/MasterEnum/Accessory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Achievement.h"
-#include "masterdata/MasterEnum/AchievementKind.h"
+#include "foundation/MasterEnum/Achievement.h"
+#include "foundation/MasterEnum/AchievementKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

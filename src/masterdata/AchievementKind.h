@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/AchievementKind.h"
+#include "foundation/MasterEnum/AchievementKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Areana.h"
-#include "masterdata/MasterEnum/Item.h"
+#include "foundation/MasterEnum/Areana.h"
+#include "foundation/MasterEnum/Item.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/MatchColumns.h"
 

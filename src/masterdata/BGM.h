@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/BGM.h"
+#include "foundation/MasterEnum/BGM.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/BSkill.h"
-#include "masterdata/MasterEnum/BSkillKind.h"
+#include "foundation/MasterEnum/BSkill.h"
+#include "foundation/MasterEnum/BSkillKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

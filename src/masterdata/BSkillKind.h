@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/BSkillKind.h"
+#include "foundation/MasterEnum/BSkillKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

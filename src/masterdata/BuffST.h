@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/BuffST.h"
+#include "foundation/MasterEnum/BuffST.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

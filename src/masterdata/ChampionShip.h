@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/ChampionShip.h"
-#include "masterdata/MasterEnum/DragonRaceCategory.h"
-#include "masterdata/MasterEnum/Item.h"
+#include "foundation/MasterEnum/ChampionShip.h"
+#include "foundation/MasterEnum/DragonRaceCategory.h"
+#include "foundation/MasterEnum/Item.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/MatchColumns.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/ContractItem.h"
-#include "masterdata/MasterEnum/Item.h"
+#include "foundation/MasterEnum/ContractItem.h"
+#include "foundation/MasterEnum/Item.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

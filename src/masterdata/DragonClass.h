@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/DragonClass.h"
+#include "foundation/MasterEnum/DragonClass.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

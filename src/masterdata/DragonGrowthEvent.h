@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/DragonGrowthEvent.h"
+#include "foundation/MasterEnum/DragonGrowthEvent.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

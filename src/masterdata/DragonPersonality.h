@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/DragonPersonality.h"
+#include "foundation/MasterEnum/DragonPersonality.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

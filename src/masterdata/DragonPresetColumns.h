@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Ability.h"
-#include "masterdata/MasterEnum/DragonPersonality.h"
-#include "masterdata/MasterEnum/DragonRace.h"
-#include "masterdata/MasterEnum/Special.h"
+#include "foundation/MasterEnum/Ability.h"
+#include "foundation/MasterEnum/DragonPersonality.h"
+#include "foundation/MasterEnum/DragonRace.h"
+#include "foundation/MasterEnum/Special.h"
 #include "masterdata/MasterTable.h"
 
 // What a dragon built from a preset row (enemy, PvP or test dragon) takes from it: race, personality,

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/FavoredStatusLevel.h"
-#include "masterdata/MasterEnum/Ability.h"
-#include "masterdata/MasterEnum/DragonClass.h"
-#include "masterdata/MasterEnum/DragonRace.h"
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/SoundEffect.h"
-#include "masterdata/MasterEnum/Special.h"
+#include "foundation/FavoredStatusLevel.h"
+#include "foundation/MasterEnum/Ability.h"
+#include "foundation/MasterEnum/DragonClass.h"
+#include "foundation/MasterEnum/DragonRace.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/SoundEffect.h"
+#include "foundation/MasterEnum/Special.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

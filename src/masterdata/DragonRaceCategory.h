@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/DragonRaceCategory.h"
+#include "foundation/MasterEnum/DragonRaceCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/Effect.h"
+#include "foundation/MasterEnum/Effect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

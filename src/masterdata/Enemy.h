@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/MasterEnum/Enemy.h"
 #include "masterdata/DragonPresetColumns.h"
-#include "masterdata/MasterEnum/Enemy.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/EpiPlayCond.h"
+#include "foundation/MasterEnum/EpiPlayCond.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/EpiPlayCond.h"
-#include "masterdata/MasterEnum/Episode.h"
-#include "masterdata/MasterEnum/Event.h"
+#include "foundation/MasterEnum/EpiPlayCond.h"
+#include "foundation/MasterEnum/Episode.h"
+#include "foundation/MasterEnum/Event.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "app/SceneName.h"
-#include "masterdata/MasterEnum/Episode.h"
-#include "masterdata/MasterEnum/Event.h"
-#include "masterdata/MasterEnum/EventKind.h"
-#include "masterdata/MasterEnum/Person.h"
+#include "foundation/FooterMenu.h"
+#include "foundation/MasterEnum/Episode.h"
+#include "foundation/MasterEnum/Event.h"
+#include "foundation/MasterEnum/EventKind.h"
+#include "foundation/MasterEnum/Person.h"
+#include "foundation/SceneName.h"
 #include "masterdata/MasterTable.h"
-#include "ui/FooterMenu.h"
 
 namespace MasterData {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Enemy.h"
-#include "masterdata/MasterEnum/Event.h"
-#include "masterdata/MasterEnum/EventBattle.h"
-#include "masterdata/MasterEnum/Rod.h"
+#include "foundation/MasterEnum/Enemy.h"
+#include "foundation/MasterEnum/Event.h"
+#include "foundation/MasterEnum/EventBattle.h"
+#include "foundation/MasterEnum/Rod.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/EventKind.h"
+#include "foundation/MasterEnum/EventKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

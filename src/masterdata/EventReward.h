@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Event.h"
-#include "masterdata/MasterEnum/EventReward.h"
-#include "masterdata/MasterEnum/Item.h"
+#include "foundation/MasterEnum/Event.h"
+#include "foundation/MasterEnum/EventReward.h"
+#include "foundation/MasterEnum/Item.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/ExAreana.h"
-#include "masterdata/MasterEnum/Item.h"
+#include "foundation/MasterEnum/ExAreana.h"
+#include "foundation/MasterEnum/Item.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/MatchColumns.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/VarietyParam.h"
+#include "foundation/VarietyParam.h"
 
 namespace MasterData {
 

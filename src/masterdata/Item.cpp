@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppConst.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/AppConst.h"
 #include "masterdata/Accessory.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/ItemCategory.h"

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Ability.h"
-#include "masterdata/MasterEnum/Accessory.h"
-#include "masterdata/MasterEnum/DragonRace.h"
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/ItemCategory.h"
-#include "masterdata/MasterEnum/ItemSubCategory.h"
-#include "masterdata/MasterEnum/Special.h"
+#include "foundation/MasterEnum/Ability.h"
+#include "foundation/MasterEnum/Accessory.h"
+#include "foundation/MasterEnum/DragonRace.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/ItemCategory.h"
+#include "foundation/MasterEnum/ItemSubCategory.h"
+#include "foundation/MasterEnum/Special.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

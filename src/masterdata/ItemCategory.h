@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/ItemCategory.h"
+#include "foundation/MasterEnum/ItemCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/ItemSubCategory.h"
+#include "foundation/MasterEnum/ItemSubCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

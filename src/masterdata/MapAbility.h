@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "foundation/MasterEnum/Ability.h"
+#include "foundation/MasterEnum/MapAbility.h"
 #include "masterdata/MapLevelSet.h"
-#include "masterdata/MasterEnum/Ability.h"
-#include "masterdata/MasterEnum/MapAbility.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/MasterEnum/MapBalloon.h"
-#include "masterdata/MasterEnum/MapCategory.h"
+#include "foundation/MasterEnum/MapBalloon.h"
+#include "foundation/MasterEnum/MapCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/MapCategory.h"
+#include "foundation/MasterEnum/MapCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "foundation/MasterEnum/Enemy.h"
+#include "foundation/MasterEnum/MapCave.h"
 #include "masterdata/MapLevelSet.h"
-#include "masterdata/MasterEnum/Enemy.h"
-#include "masterdata/MasterEnum/MapCave.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/MapItem.h"
 #include "masterdata/MapLevelSet.h"
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/MapItem.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

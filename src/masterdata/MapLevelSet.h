@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "app/AppConst.h"
+#include "foundation/AppConst.h"
 #include "masterdata/RateTotal.h"
 
 namespace MasterData {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "foundation/MasterEnum/MapSpecial.h"
+#include "foundation/MasterEnum/Special.h"
 #include "masterdata/MapLevelSet.h"
-#include "masterdata/MasterEnum/MapSpecial.h"
-#include "masterdata/MasterEnum/Special.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

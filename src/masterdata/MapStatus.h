@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
+#include "foundation/MasterEnum/MapStatus.h"
 #include "masterdata/MapLevelSet.h"
-#include "masterdata/MasterEnum/MapStatus.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

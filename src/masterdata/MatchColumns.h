@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Enemy.h"
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/Person.h"
-#include "masterdata/MasterEnum/Rod.h"
+#include "foundation/MasterEnum/Enemy.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/Person.h"
+#include "foundation/MasterEnum/Rod.h"
 #include "masterdata/MasterTable.h"
 #include "masterdata/StatusAdjustColumns.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/Medal.h"
-#include "masterdata/MasterEnum/Person.h"
+#include "foundation/MasterEnum/Medal.h"
+#include "foundation/MasterEnum/Person.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/Person.h"
+#include "foundation/MasterEnum/Person.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Person.h"
-#include "masterdata/MasterEnum/PersonHelp.h"
-#include "masterdata/MasterEnum/SystemFlag.h"
+#include "foundation/MasterEnum/Person.h"
+#include "foundation/MasterEnum/PersonHelp.h"
+#include "foundation/MasterEnum/SystemFlag.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "foundation/MasterEnum/PvPDragonData.h"
 #include "masterdata/DragonPresetColumns.h"
-#include "masterdata/MasterEnum/PvPDragonData.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/PvPRankReward.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/PvPRankReward.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

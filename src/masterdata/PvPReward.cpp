@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/Utility.h"
 #include "masterdata/Item.h"
 #include "masterdata/RateTotal.h"
 #include "savedata/GameData.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/PvPReward.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/PvPReward.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Accessory.h"
-#include "masterdata/MasterEnum/Person.h"
-#include "masterdata/MasterEnum/PvPDragonData.h"
-#include "masterdata/MasterEnum/PvPTeam.h"
-#include "masterdata/MasterEnum/Rod.h"
+#include "foundation/MasterEnum/Accessory.h"
+#include "foundation/MasterEnum/Person.h"
+#include "foundation/MasterEnum/PvPDragonData.h"
+#include "foundation/MasterEnum/PvPTeam.h"
+#include "foundation/MasterEnum/Rod.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/LTX.h"
 #include "engine/core/ProcessStatic.h"
-#include "masterdata/RodEffect.h"
 #include "engine/sys/Format.h"
+#include "foundation/LTX.h"
 #include "masterdata/HelpText.h"
+#include "masterdata/RodEffect.h"
 
 namespace MasterData {
 

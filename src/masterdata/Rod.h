@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/MasterEnum/Rod.h"
-#include "masterdata/MasterEnum/RodEffect.h"
+#include "foundation/MasterEnum/Rod.h"
+#include "foundation/MasterEnum/RodEffect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/RodEffect.h"
-#include "masterdata/MasterEnum/RodFeature.h"
-#include "masterdata/MasterEnum/RodTarget.h"
-#include "masterdata/MasterEnum/RodTriggerType.h"
-#include "masterdata/MasterEnum/Special.h"
-#include "masterdata/MasterEnum/StatusEffect.h"
+#include "foundation/MasterEnum/RodEffect.h"
+#include "foundation/MasterEnum/RodFeature.h"
+#include "foundation/MasterEnum/RodTarget.h"
+#include "foundation/MasterEnum/RodTriggerType.h"
+#include "foundation/MasterEnum/Special.h"
+#include "foundation/MasterEnum/StatusEffect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

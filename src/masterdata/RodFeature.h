@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/RodFeature.h"
+#include "foundation/MasterEnum/RodFeature.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

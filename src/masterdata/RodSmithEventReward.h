@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/MasterEnum/Rod.h"
-#include "masterdata/MasterEnum/RodSmithEventReward.h"
+#include "foundation/MasterEnum/Rod.h"
+#include "foundation/MasterEnum/RodSmithEventReward.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/RodTarget.h"
+#include "foundation/MasterEnum/RodTarget.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

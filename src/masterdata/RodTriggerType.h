@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/RodTriggerType.h"
+#include "foundation/MasterEnum/RodTriggerType.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/RodTriggerableNumType.h"
+#include "foundation/MasterEnum/RodTriggerableNumType.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

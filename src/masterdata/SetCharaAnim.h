@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "masterdata/MasterEnum/SetCharaAnim.h"
+#include "foundation/MasterEnum/SetCharaAnim.h"
+#include "foundation/SpriteAnim/AnimationName.h"
 #include "masterdata/MasterTable.h"
-#include "ui/SpriteAnim/AnimationName.h"
 
 namespace MasterData {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/SoundEffect.h"
+#include "foundation/MasterEnum/SoundEffect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "app/LTX.h"
 #include "battle/BattleRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/Format.h"
+#include "foundation/LTX.h"
 #include "masterdata/HelpText.h"
 
 namespace MasterData {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/DragonClass.h"
-#include "masterdata/MasterEnum/SoundEffect.h"
-#include "masterdata/MasterEnum/Special.h"
-#include "masterdata/MasterEnum/SpecialCategory.h"
-#include "masterdata/MasterEnum/SpecialEffPos.h"
-#include "masterdata/MasterEnum/SpecialExEffect.h"
-#include "masterdata/MasterEnum/SpecialTarget.h"
-#include "masterdata/MasterEnum/StatusEffect.h"
+#include "foundation/MasterEnum/DragonClass.h"
+#include "foundation/MasterEnum/SoundEffect.h"
+#include "foundation/MasterEnum/Special.h"
+#include "foundation/MasterEnum/SpecialCategory.h"
+#include "foundation/MasterEnum/SpecialEffPos.h"
+#include "foundation/MasterEnum/SpecialExEffect.h"
+#include "foundation/MasterEnum/SpecialTarget.h"
+#include "foundation/MasterEnum/StatusEffect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

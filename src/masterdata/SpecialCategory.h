@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/MasterEnum/SpecialCategory.h"
-#include "masterdata/MasterEnum/SpecialKind.h"
+#include "foundation/MasterEnum/SpecialCategory.h"
+#include "foundation/MasterEnum/SpecialKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/SpecialEffPos.h"
+#include "foundation/MasterEnum/SpecialEffPos.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

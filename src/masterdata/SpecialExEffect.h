@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/SpecialExEffect.h"
+#include "foundation/MasterEnum/SpecialExEffect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/SpecialKind.h"
+#include "foundation/MasterEnum/SpecialKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Special.h"
+#include "foundation/MasterEnum/Special.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

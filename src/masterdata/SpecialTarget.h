@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/SpecialTarget.h"
+#include "foundation/MasterEnum/SpecialTarget.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

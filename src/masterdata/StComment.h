@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/StComment.h"
-#include "masterdata/MasterEnum/StCommentCategory.h"
+#include "foundation/MasterEnum/StComment.h"
+#include "foundation/MasterEnum/StCommentCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/StCommentCategory.h"
+#include "foundation/MasterEnum/StCommentCategory.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

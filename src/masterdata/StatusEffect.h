@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "masterdata/MasterEnum/StatusEffect.h"
-#include "masterdata/MasterEnum/StatusEffectKind.h"
+#include "foundation/MasterEnum/StatusEffect.h"
+#include "foundation/MasterEnum/StatusEffectKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

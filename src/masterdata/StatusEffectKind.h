@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "masterdata/MasterEnum/BuffST.h"
-#include "masterdata/MasterEnum/StatusEffectKind.h"
+#include "foundation/MasterEnum/BuffST.h"
+#include "foundation/MasterEnum/StatusEffectKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

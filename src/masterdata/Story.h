@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Effect.h"
-#include "masterdata/MasterEnum/Episode.h"
-#include "masterdata/MasterEnum/Person.h"
-#include "masterdata/MasterEnum/SoundEffect.h"
-#include "masterdata/MasterEnum/Story.h"
-#include "masterdata/MasterEnum/StoryCmd.h"
+#include "foundation/MasterEnum/Effect.h"
+#include "foundation/MasterEnum/Episode.h"
+#include "foundation/MasterEnum/Person.h"
+#include "foundation/MasterEnum/SoundEffect.h"
+#include "foundation/MasterEnum/Story.h"
+#include "foundation/MasterEnum/StoryCmd.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/StoryCmd.h"
+#include "foundation/MasterEnum/StoryCmd.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/SystemFlag.h"
+#include "foundation/MasterEnum/SystemFlag.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

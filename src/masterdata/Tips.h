@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/MasterEnum/Tips.h"
-#include "masterdata/MasterEnum/TipsKind.h"
+#include "foundation/MasterEnum/Tips.h"
+#include "foundation/MasterEnum/TipsKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

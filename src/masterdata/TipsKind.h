@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MasterEnum/TipsKind.h"
+#include "foundation/MasterEnum/TipsKind.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "masterdata/MasterEnum/StatusEffect.h"
-#include "masterdata/MasterEnum/TreasureEffect.h"
+#include "foundation/MasterEnum/StatusEffect.h"
+#include "foundation/MasterEnum/TreasureEffect.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

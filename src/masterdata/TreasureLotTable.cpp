@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/VarietyParam.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/random/Random.h"
+#include "foundation/VarietyParam.h"
 
 namespace MasterData {
 

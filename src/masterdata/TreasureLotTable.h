@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/TreasureLotTable.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/TreasureLotTable.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterEnum/Tutorial.h"
+#include "foundation/MasterEnum/Tutorial.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

@@ -3,7 +3,7 @@
 // its own goal.
 #include <cstdint>
 
-#include "masterdata/MasterEnum/AchievementKind.h"
+#include "foundation/MasterEnum/AchievementKind.h"
 
 class AchievementUtil {
  public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppConst.h"
 #include "engine/core/Log.h"
+#include "foundation/AppConst.h"
 #include "masterdata/ADV.h"
 #include "masterdata/Accessory.h"
 #include "masterdata/BLvTable.h"

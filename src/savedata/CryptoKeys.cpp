@@ -1,8 +1,8 @@
 #include "savedata/CryptoKeys.h"
 
-#include "app/VarietyParam.h"
 #include "engine/codec/Aes256Cbc.h"
 #include "engine/core/Log.h"
+#include "foundation/VarietyParam.h"
 #include "services/Settings.h"
 
 namespace {

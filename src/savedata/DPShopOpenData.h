@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/MasterEnum/ItemCategory.h"
+#include "foundation/MasterEnum/ItemCategory.h"
 #include "savedata/SaveFormat.h"
 
 class DPShopOpenData {

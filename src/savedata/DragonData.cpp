@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "app/AppConst.h"
-#include "app/Utility.h"
 #include "engine/sys/Format.h"
+#include "foundation/AppConst.h"
+#include "foundation/Utility.h"
 #include "masterdata/Ability.h"
 #include "masterdata/AbilityKind.h"
 #include "masterdata/DragonPersonality.h"

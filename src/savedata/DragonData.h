@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/sys/DateTime.h"
-#include "masterdata/MasterEnum/PvPDragonData.h"
+#include "foundation/MasterEnum/PvPDragonData.h"
 #include "savedata/ITreasurePossession.h"
 #include "savedata/MasterIds.h"
 #include "savedata/SaveFormat.h"

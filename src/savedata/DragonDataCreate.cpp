@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppConst.h"
-#include "app/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Format.h"
+#include "foundation/AppConst.h"
+#include "foundation/Utility.h"
 #include "masterdata/Ability.h"
 #include "masterdata/AbilityKind.h"
 #include "masterdata/DebugDragonData.h"

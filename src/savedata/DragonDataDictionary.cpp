@@ -3,11 +3,11 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "app/AppConst.h"
-#include "app/Utility.h"
-#include "app/VarietyParam.h"
 #include "arena/DataDict.h"
 #include "engine/core/Log.h"
+#include "foundation/AppConst.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/Ability.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Special.h"

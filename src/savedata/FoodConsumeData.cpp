@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Utility.h"
-#include "app/VarietyParam.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/Item.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"

@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Guid.h"
+#include "foundation/Utility.h"
 #include "savedata/GameDataManager.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include <typeinfo>
 #include <utility>
 
-#include "app/LTX.h"
-#include "app/ResourceLoader.h"
-#include "app/Utility.h"
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/core/Application.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "foundation/LTX.h"
+#include "foundation/ResourceLoader.h"
+#include "foundation/Utility.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/Crypto.h"
 #include "savedata/LoadFailureReport.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/SingletoneBehaviour.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/GameData.h"
 #include "savedata/LanguageData.h"

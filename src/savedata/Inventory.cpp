@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/AppConst.h"
-#include "app/Utility.h"
-#include "app/VarietyParam.h"
 #include "arena/DataDict.h"
 #include "engine/core/Log.h"
+#include "foundation/AppConst.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/ContractItem.h"
 #include "masterdata/Item.h"
 #include "masterdata/Rod.h"

@@ -1,7 +1,7 @@
 #include "savedata/MapData.h"
 
-#include "app/AppConst.h"
 #include "engine/sys/Format.h"
+#include "foundation/AppConst.h"
 #include "masterdata/MapCategory.h"
 #include "savedata/RandomIDGenerator.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/AppConst.h"
+#include "foundation/AppConst.h"
 #include "masterdata/Item.h"
 #include "masterdata/Rod.h"
 #include "savedata/BreederData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/VarietyParam.h"
+#include "foundation/VarietyParam.h"
 #include "savedata/GameClock.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/VarietyParam.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/DragonRace.h"
 
 TreasurePossessionFixed::TreasurePossessionFixed()

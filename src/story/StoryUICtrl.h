@@ -1,9 +1,9 @@
 #pragma once
 // The story presentation of the common UI: the tutorial window and the tutorial's tap arrow. The
 // story player itself builds on this.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class TapArrow;
 class UIButton;

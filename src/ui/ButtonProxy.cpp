@@ -1,9 +1,9 @@
 #include "ui/ButtonProxy.h"
 
-#include "app/UIEventExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "foundation/UIEventExtension.h"
 #include "ui/UIButton.h"
 
 ButtonProxy::ButtonProxy(eng::GameObject* root, eng::Delegate<void()> onClick, std::optional<std::string> text)

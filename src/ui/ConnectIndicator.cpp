@@ -1,6 +1,5 @@
 #include "ui/ConnectIndicator.h"
 
-#include "app/Layout.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Waits.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/Layout.h"
 
 namespace {
 eng::Tween FadeGroup(eng::CanvasGroup* group, float to) {

@@ -1,9 +1,9 @@
 #pragma once
 // The busy cursor over the screen while a server request is under way: fades in, spins in scaled time,
 // fades out after Close.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/SingletoneBehaviour.h"
 
 namespace eng {
 class CanvasGroup;

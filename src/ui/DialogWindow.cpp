@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/BackKeyObserver.h"
-#include "app/LTX.h"
-#include "app/Layout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
 #include "engine/ui/Text.h"
+#include "foundation/BackKeyObserver.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
 #include "ui/TapArrow.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIButton.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/SingletoneBehaviour.h"
 
 namespace eng {
 class Text;

@@ -1,13 +1,13 @@
 #include "ui/DialogWindowWithIcon.h"
 
-#include "app/BackKeyObserver.h"
-#include "app/LTX.h"
-#include "app/Layout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/BackKeyObserver.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
 #include "ui/UIAnimator.h"
 
 namespace {

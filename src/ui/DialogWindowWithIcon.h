@@ -2,10 +2,10 @@
 // A Yes/No question with a picture beside the message (the rod picker's drop question).
 #include <cstdint>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
+#include "foundation/SingletoneBehaviour.h"
 #include "ui/ButtonProxy.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "ui/FooterUICtrl.h"
 
-#include "app/Layout.h"
 #include "engine/core/GameObject.h"
+#include "foundation/Layout.h"
 #include "ui/UIAnimator.h"
 
 void FooterUICtrl::OnCreated() {

@@ -1,10 +1,10 @@
 #pragma once
 // The footer of the common UI, as far as scene changes drive it: shown or hidden, opened with its
 // animation, and the scene button marked as active. The footer screen builds on this.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
-#include "ui/FooterMenu.h"
+#include "foundation/FooterMenu.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class FooterUICtrl : public SingletoneBehaviour<FooterUICtrl> {
   ENG_COMPONENT(FooterUICtrl)

@@ -1,8 +1,8 @@
 #pragma once
 // The header of the common UI, as far as scene and layer changes drive it: shown or hidden, opened
 // with its animation, its buttons and its menu window shown or hidden. The header screen builds on this.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl> {
   ENG_COMPONENT(HeaderUICtrl)

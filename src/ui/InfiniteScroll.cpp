@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/SceneObjectExtension.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/SceneObjectExtension.h"
 
 void InfiniteScroll::Fields(eng::FieldVisitor& f) {
   f("itemPrototype", itemPrototype);

@@ -1,7 +1,7 @@
 #include "ui/InfoMessageUICtrl.h"
 
-#include "app/Layout.h"
 #include "engine/core/GameObject.h"
+#include "foundation/Layout.h"
 
 void InfoMessageUICtrl::OnCreated() {
   SingletoneBehaviour::OnCreated();

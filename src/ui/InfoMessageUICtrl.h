@@ -1,8 +1,8 @@
 #pragma once
 // The navigator message of the common UI, as far as scene and layer changes drive it: hidden at once.
 // The navigator screen builds on this.
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/SingletoneBehaviour.h"
 
 class InfoMessageUICtrl : public SingletoneBehaviour<InfoMessageUICtrl> {
   ENG_COMPONENT(InfoMessageUICtrl)

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/Layout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
 #include "engine/ui/Text.h"
+#include "foundation/Layout.h"
 
 void TurnIndicatorCtrl::OnCreated() {
   SingletoneBehaviour::OnCreated();

@@ -3,9 +3,9 @@
 // number of turns for a moment. The turn logic (seed, event lottery, save) builds on this.
 #include <cstdint>
 
-#include "app/SingletoneBehaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/SingletoneBehaviour.h"
 
 namespace eng {
 class Text;

@@ -1,10 +1,10 @@
 #include "ui/UIAnimator.h"
 
-#include "app/SceneObjectExtension.h"
-#include "app/VarietyParam.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/SceneObjectExtension.h"
+#include "foundation/VarietyParam.h"
 
 void UIAnimator::Fields(eng::FieldVisitor& f) {
   f("_moveType", _moveType);

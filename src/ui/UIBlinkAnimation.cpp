@@ -1,11 +1,11 @@
 #include "ui/UIBlinkAnimation.h"
 
-#include "app/AppTicker.h"
-#include "app/VarietyParam.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/AppTicker.h"
+#include "foundation/VarietyParam.h"
 
 void UIBlinkAnimation::Fields(eng::FieldVisitor& f) {
   f("_blinkCurve", _blinkCurve);

@@ -1,12 +1,12 @@
 #include "ui/UIButton.h"
 
 #include "app/AudioManager.h"
-#include "app/Utility.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "foundation/Utility.h"
 #include "story/StoryUICtrl.h"
 #include "ui/TapArrow.h"
 

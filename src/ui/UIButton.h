@@ -2,12 +2,12 @@
 // The application's button: press sound, click-down event, back-key binding and the tap-arrow guard.
 #include <cstdint>
 
-#include "app/BackKeyObserver.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/BackKeyObserver.h"
 
 class TapArrow;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Layout.h"
 #include "engine/core/GameObject.h"
+#include "foundation/Layout.h"
 
 void UIScrollItemsRoot::Initialize() {
   _uiItems.clear();

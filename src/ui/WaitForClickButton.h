@@ -4,9 +4,9 @@
 // removed when the wait ends or is destroyed.
 #include <functional>
 
-#include "app/BackKeyObserver.h"
 #include "engine/core/Ref.h"
 #include "engine/sys/DateTime.h"
+#include "foundation/BackKeyObserver.h"
 
 class UIButton;
 

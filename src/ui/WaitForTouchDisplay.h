@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/BackKeyObserver.h"
 #include "engine/input/Gestures.h"
 #include "engine/sys/DateTime.h"
+#include "foundation/BackKeyObserver.h"
 
 class WaitForTouchDisplay {
  public:

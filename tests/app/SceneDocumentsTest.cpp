@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/SceneName.h"
 #include "app/SceneSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/SceneName.h"
 #include "ui/UiTestFixture.h"
 
 namespace {

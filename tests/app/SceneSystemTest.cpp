@@ -8,11 +8,11 @@
 #include "app/SceneSystem.h"
 #include "app/ScreenFadeSystem.h"
 #include "app/UICtrl.h"
-#include "app/Utility.h"
-#include "app/VarietyParam.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 #include "ui/UiTestFixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "app/PostEffectFade.h"
 #include "app/ScreenFadeModules.h"
 #include "app/ScreenFadeSystem.h"
-#include "app/Utility.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/Utility.h"
 #include "ui/UiTestFixture.h"
 
 namespace {

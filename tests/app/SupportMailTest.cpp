@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Utility.h"
 #include "engine/core/Application.h"
 #include "engine/test/EngineTest.h"
+#include "foundation/Utility.h"
 #include "services/MailOutbox.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTicker.h"
 #include "app/DebugMenu.h"
 #include "app/StripOnRelease.h"
 #include "app/SystemObject.h"
@@ -17,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/test/EngineTest.h"
+#include "foundation/AppTicker.h"
 #include "savedata/GameDataManager.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Xorshift.h"
 #include "battle/BattleRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/Xorshift.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "MasterDataFixture.h"
-#include "app/AppConst.h"
 #include "engine/random/Random.h"
+#include "foundation/AppConst.h"
 #include "masterdata/ADV.h"
 #include "masterdata/ADVLocation.h"
 #include "masterdata/ADVRareCave.h"

@@ -2,8 +2,8 @@
 #include <set>
 
 #include "MasterDataFixture.h"
-#include "app/VarietyParam.h"
 #include "engine/random/Random.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/Ability.h"
 #include "masterdata/Accessory.h"
 #include "masterdata/ContractItem.h"

@@ -1,6 +1,6 @@
 #include "MasterDataFixture.h"
-#include "app/AppConst.h"
-#include "app/LocalizeTextHelper.h"
+#include "foundation/AppConst.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/Effect.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/Rod.h"

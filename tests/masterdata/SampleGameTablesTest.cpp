@@ -1,8 +1,8 @@
 // The sample game's arena, adventure, map, event, story and collection tables hang together with the
 // items, dragons and skills of the first tables.
 #include "MasterDataFixture.h"
-#include "app/LocalizeTextHelper.h"
 #include "engine/random/Random.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/ADV.h"
 #include "masterdata/ADVLocation.h"
 #include "masterdata/ADVRareCave.h"

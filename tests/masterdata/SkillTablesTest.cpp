@@ -1,9 +1,9 @@
 #include "MasterDataFixture.h"
-#include "app/LocalizeTextHelper.h"
+#include "battle/BattleRandom.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/Ability.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/Special.h"
-#include "battle/BattleRandom.h"
 
 namespace {
 using namespace mdtest;

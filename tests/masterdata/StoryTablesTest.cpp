@@ -1,6 +1,6 @@
 #include "MasterDataFixture.h"
+#include "foundation/MasterEnum/SystemFlag.h"
 #include "masterdata/Episode.h"
-#include "masterdata/MasterEnum/SystemFlag.h"
 #include "masterdata/PersonHelp.h"
 #include "masterdata/SetCharaAnim.h"
 #include "masterdata/Story.h"

@@ -9,9 +9,9 @@
 
 #include "SampleGameFixture.h"
 #include "SaveTestFixture.h"
-#include "app/AppConst.h"
-#include "app/Utility.h"
 #include "engine/codec/MsgPackDocument.h"
+#include "foundation/AppConst.h"
+#include "foundation/Utility.h"
 #include "masterdata/Ability.h"
 #include "masterdata/Achievement.h"
 #include "masterdata/DragonRace.h"

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "SampleGameFixture.h"
-#include "app/AppConst.h"
-#include "app/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
-#include "masterdata/MasterEnum/MapCategory.h"
+#include "foundation/AppConst.h"
+#include "foundation/MasterEnum/MapCategory.h"
+#include "foundation/Utility.h"
 #include "masterdata/Rod.h"
 #include "masterdata/RodEffect.h"
 #include "savedata/Inventory.h"

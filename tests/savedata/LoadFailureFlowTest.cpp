@@ -6,10 +6,10 @@
 #include <iterator>
 
 #include "SaveTestFixture.h"
-#include "app/LocalizeTextHelper.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/sys/File.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "savedata/BackupContainer.h"
 #include "services/MailOutbox.h"
 #include "ui/DialogWindow.h"

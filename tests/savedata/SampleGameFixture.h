@@ -1,8 +1,8 @@
 #pragma once
 // A save fixture on the sample game's master data, with a new game record as the current one.
 #include "SaveTestFixture.h"
-#include "app/LocalizeTextHelper.h"
 #include "engine/assets/AssetStore.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/GameDataManager.h"
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/AudioManager.h"
-#include "app/LocalizeTextHelper.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/File.h"
+#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"

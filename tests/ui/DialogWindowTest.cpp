@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/LTX.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/LTX.h"
 #include "ui/ConnectIndicator.h"
 #include "ui/DialogWindow.h"
 #include "ui/DialogWindowWithIcon.h"

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/BackKeyObserver.h"
-#include "app/Layout.h"
-#include "app/LocalizeTextHelper.h"
-#include "app/ResourceLoader.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/test/EngineTest.h"
+#include "foundation/BackKeyObserver.h"
+#include "foundation/Layout.h"
+#include "foundation/LocalizeTextHelper.h"
+#include "foundation/ResourceLoader.h"
 #include "masterdata/BGM.h"
 #include "masterdata/SoundEffect.h"
 

@@ -1,9 +1,0 @@
-#pragma once
-#include "masterdata/MasterEnum/SoundEffect.h"
-
-namespace MasterEnum {
-
-// The member's name, as the sound log lines show it; empty for a value without a member.
-const char* SoundEffectName(SoundEffect id);
-
-}  // namespace MasterEnum
