@@ -26,7 +26,7 @@ class AssetTypes {
 
 class Asset : public Object {
  public:
-  // The resource path it was loaded from.
+  // The resource path it was loaded from (already set while Read runs, so warnings can name it).
   const std::string& path() const { return path_; }
 
   // Reads the asset from its JSON document; false refuses it, with the reason in `error`.
@@ -37,6 +37,7 @@ class Asset : public Object {
 
  private:
   friend class Resources;
+  friend struct AssetLoading;
   std::string path_;
 };
 

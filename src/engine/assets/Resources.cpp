@@ -15,6 +15,11 @@
 
 namespace eng {
 
+// The loader gives an asset its path before reading it.
+struct AssetLoading {
+  static void SetPath(Asset& asset, std::string path) { asset.path_ = std::move(path); }
+};
+
 namespace {
 struct Cache {
   std::map<std::string, std::unique_ptr<Object>, std::less<>> byPath;
@@ -47,6 +52,7 @@ std::unique_ptr<Object> LoadJson(const AssetStore::File& file, std::string_view 
     return nullptr;
   }
   std::unique_ptr<Asset> asset = assetType->create();
+  AssetLoading::SetPath(*asset, std::string(path));
   std::string error;
   bool ok = false;
   try {
