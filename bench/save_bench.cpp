@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "../tests/savedata/SampleRecords.h"
 #include "engine/codec/MsgPackDocument.h"
@@ -15,24 +16,31 @@
 #include "engine/sys/TimeZone.h"
 #include "savedata/Crypto.h"
 #include "savedata/GameDataManager.h"
-#include "savedata/SaveFileSystem.h"
+#include "services/FileLayer.h"
 #include "services/Settings.h"
 
 namespace {
 
 // The disk without its flushes.
-class NoFlushFileSystem final : public SaveFileSystem {
+class NoFlushFileSystem final : public FileLayer {
  public:
   bool Exists(const std::string& path) const override { return disk_->Exists(path); }
-  std::vector<uint8_t> Read(const std::string& path) const override { return disk_->Read(path); }
-  void Write(const std::string& path, std::span<const uint8_t> bytes) override { disk_->Write(path, bytes); }
-  void Flush(const std::string&) override {}
-  void Rename(const std::string& from, const std::string& to) override { std::filesystem::rename(from, to); }
-  bool Link(const std::string& from, const std::string& to) override { return disk_->Link(from, to); }
-  void Remove(const std::string& path) override { disk_->Remove(path); }
+  Read<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxSize) const override {
+    return disk_->ReadAll(path, maxSize);
+  }
+  Result Write(const std::string& path, std::span<const uint8_t> bytes) override { return disk_->Write(path, bytes); }
+  Result Flush(const std::string&) override { return {true, {}}; }
+  Result Rename(const std::string& from, const std::string& to) override {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    return {!ec, ec.message()};
+  }
+  Read<bool> Link(const std::string& from, const std::string& to) override { return disk_->Link(from, to); }
+  Result Remove(const std::string& path) override { return disk_->Remove(path); }
+  Result CreateFolders(const std::string& path) override { return disk_->CreateFolders(path); }
 
  private:
-  std::shared_ptr<SaveFileSystem> disk_ = SaveFileSystem::Disk();
+  std::shared_ptr<FileLayer> disk_ = FileLayer::Disk();
 };
 
 struct Setup {
@@ -44,7 +52,7 @@ struct Setup {
     eng::Application::SetPersistentDataPath(folder.string());
     Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefg");
     eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
-    SaveFileSystem::Install(std::make_shared<NoFlushFileSystem>());
+    FileLayer::Install(std::make_shared<NoFlushFileSystem>());
     game = sample::FullGameData();
   }
   std::filesystem::path folder;
@@ -83,8 +91,12 @@ void BM_LoadGameRecord(benchmark::State& state) {
   auto& s = S();
   const std::string path = (s.folder / "Daza.sd").string();
   GameDataManager::Save(s.game, path);
-  const auto bytes = SaveFileSystem::current().Read(path);
-  for (auto _ : state) benchmark::DoNotOptimize(GameDataManager::Load<GameData>(bytes));
+  const auto bytes = FileLayer::current().ReadAll(path);
+  if (!bytes) {
+    state.SkipWithError(bytes.error.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(GameDataManager::Load<GameData>(*bytes.value));
 }
 BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
 

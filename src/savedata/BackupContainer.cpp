@@ -1,26 +1,19 @@
 #include "savedata/BackupContainer.h"
 
-#include <limits>
 #include <set>
 #include <string_view>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/sys/BinaryIO.h"
-#include "engine/sys/File.h"
 #include "savedata/Crypto.h"
 #include "savedata/CryptoKeys.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/SaveFile.h"
-#include "services/AtomicFile.h"
+#include "services/FileLayer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string_view AsText(std::span<const uint8_t> bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
 
 // Never none: without a backup-data key the cipher fails rather than fall back to the save-data key,
 // which differs from device to device.
@@ -95,18 +88,14 @@ BackupContainer::Result BackupContainer::Read(std::span<const uint8_t> plain, st
 
 BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::vector<Item>& items,
                                               std::string& error) {
+  const FileLayer& files = FileLayer::current();
   for (const char* name : FileNames) {
     Item item{name, std::nullopt};
-    const fs::path path = saveFolder / name;
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-      auto read = eng::sys::File::ReadAllBytes(path.string());
+    const std::string path = (saveFolder / name).string();
+    if (files.Exists(path)) {
+      auto read = files.ReadAll(path);
       if (!read) {
         error = read.error;
-        return Result::ReadFailed;
-      }
-      if (read.value->size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-        error = std::string(name) + " is too large";
         return Result::ReadFailed;
       }
       if (!read.value->empty()) item.data = std::move(read.value);
@@ -133,8 +122,11 @@ bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::pat
     }
   }
   if (result == Result::Ok) {
-    error = AtomicFile::Write(outputPath, AsText(bytes));
-    if (!error.empty()) result = Result::WriteFailed;
+    const auto written = FileLayer::current().WriteAtomically(outputPath.string(), std::span<const uint8_t>(bytes));
+    if (!written) {
+      error = written.error;
+      result = Result::WriteFailed;
+    }
   }
   if (result != Result::Ok) {
     eng::Log::Error(std::string("ZipExsistingData failed.\n") + Describe(result) + (error.empty() ? "" : ": " + error));
@@ -189,11 +181,7 @@ bool BackupContainer::ExtractUnzippedDataToStorage(const UnzipExistingDataReques
     files.push_back({(saveFolder / item.filename).string(), *item.data});
   }
   if (error.empty()) {
-    try {
-      SaveFile::WriteAll(files);
-    } catch (const std::exception& e) {
-      error = e.what();
-    }
+    if (const auto written = SaveFile::WriteAll(files); !written) error = written.error;
   }
   if (!error.empty()) {
     eng::Log::Error("ExtractUnzippedDataToStorage failed.\n" + error);

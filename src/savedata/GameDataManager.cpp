@@ -22,7 +22,7 @@
 #include "savedata/LoadFailureReport.h"
 #include "savedata/S3Uploader.h"
 #include "savedata/SaveFile.h"
-#include "savedata/SaveFileSystem.h"
+#include "services/FileLayer.h"
 #include "ui/DialogWindow.h"
 
 namespace {
@@ -31,7 +31,7 @@ namespace {
 // hostile input cannot make the decoder allocate without bound.
 eng::codec::MsgPackLimits SaveLimits() {
   eng::codec::MsgPackLimits limits;
-  limits.maxBytes = SaveFileSystem::MaxFileSize;
+  limits.maxBytes = FileLayer::MaxFileSize;
   limits.maxArray = 1u << 16;
   limits.maxMap = 1u << 16;
   limits.maxStr = 1u << 16;
@@ -48,6 +48,13 @@ void CheckLoadable(std::span<const uint8_t> document) {
   } catch (const eng::codec::MsgPackError& e) {
     throw std::length_error(std::string("the record would not load again: ") + e.what());
   }
+}
+
+// The load steps report a failure by throwing; the step runner turns it into the step's code.
+std::vector<uint8_t> ReadOrThrow(const FileLayer& fs, const std::string& path) {
+  auto read = fs.ReadAll(path);
+  if (!read) throw std::runtime_error(read.error);
+  return std::move(*read.value);
 }
 
 std::string ErrorText(const std::exception& e) {
@@ -132,9 +139,8 @@ bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& 
     CheckLoadable(w.bytes());
     const auto encrypted = Crypto::Encrypt(w.bytes());
     if (!encrypted) throw std::runtime_error("the record could not be encrypted");
-    if (encrypted->size() > SaveFileSystem::MaxFileSize)
-      throw std::length_error("the record is too large to load again");
-    SaveFile::Write(path, *encrypted);
+    if (encrypted->size() > FileLayer::MaxFileSize) throw std::length_error("the record is too large to load again");
+    if (const auto written = SaveFile::Write(path, *encrypted); !written) throw std::runtime_error(written.error);
     eng::Log::Info("<color=cyan>Save:" + path + " (" + std::to_string(encrypted->size() / 1024) + "KB)</color>");
     return true;
   } catch (const std::exception& e) {
@@ -154,19 +160,19 @@ std::shared_ptr<T> GameDataManager::Load(std::span<const uint8_t> bytes) {
 template <class T>
 void GameDataManager::LoadSaveData(const std::string& path, std::shared_ptr<T>& out) {
   out = nullptr;
-  SaveFileSystem& fs = SaveFileSystem::current();
+  const FileLayer& fs = FileLayer::current();
   const std::string shadow = MakeShadowPath(path);
   std::shared_ptr<T> record;
   if (fs.Exists(path)) {
     try {
-      record = Load<T>(fs.Read(path));
+      record = Load<T>(ReadOrThrow(fs, path));
       eng::Log::Info("<b>Load:" + path + "</b>");
     } catch (const std::exception& e) {
       // A damaged file with a readable shadow loads the shadow; with none, the failure stands.
       if (!fs.Exists(shadow)) throw;
       const std::exception_ptr mainError = std::current_exception();
       try {
-        record = Load<T>(fs.Read(shadow));
+        record = Load<T>(ReadOrThrow(fs, shadow));
       } catch (const std::exception&) {
         std::rethrow_exception(mainError);
       }
@@ -175,7 +181,7 @@ void GameDataManager::LoadSaveData(const std::string& path, std::shared_ptr<T>& 
     }
   } else if (fs.Exists(shadow)) {
     // The shadow stays until a new main file is on disk (the next save removes it).
-    record = Load<T>(fs.Read(shadow));
+    record = Load<T>(ReadOrThrow(fs, shadow));
     eng::Log::Info("<b>Load from shadow path:" + path + "</b>");
   }
   // Held before its OnLoad runs, so the load steps already find it as the current record.

@@ -7,13 +7,14 @@
 #include <span>
 #include <string>
 
+#include "services/FileLayer.h"
+
 class SaveFile {
  public:
   static std::string MakeShadowPath(const std::string& path) { return path + ".sw"; }
-  static std::string MakeTemporaryPath(const std::string& path) { return path + ".tmp"; }
 
-  // Throws std::runtime_error; what was on disk before stays readable.
-  static void Write(const std::string& path, std::span<const uint8_t> bytes);
+  // Through the file layer; on failure what was on disk before stays readable.
+  static FileLayer::Result Write(const std::string& path, std::span<const uint8_t> bytes);
 
   struct Replacement {
     std::string path;
@@ -21,8 +22,8 @@ class SaveFile {
   };
   // Several files as one: every new content goes to a flushed temporary file, every old file is kept
   // as its shadow, then all are renamed into place. When a step fails, every file is put back as it
-  // was and the error is thrown. On success the shadows, also older ones, are gone.
-  static void WriteAll(std::span<const Replacement> files);
+  // was and the failure is given back. On success the shadows, also older ones, are gone.
+  static FileLayer::Result WriteAll(std::span<const Replacement> files);
 
   // The main file could not be read but its shadow could: the next write keeps that shadow instead
   // of copying the damaged file over it.

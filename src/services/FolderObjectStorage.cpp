@@ -1,10 +1,6 @@
 #include "services/FolderObjectStorage.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-#include "services/AtomicFile.h"
+#include "services/FileLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -26,35 +22,33 @@ fs::path FolderObjectStorage::PathOf(const std::string& key) const {
 
 ObjectStorage::Reply FolderObjectStorage::Put(const std::string& key, std::string_view bytes) {
   if (!IsValidKey(key)) return Failed(400, "InvalidKey: the key is not a valid object key");
-  const std::string error = AtomicFile::Write(PathOf(key), bytes);
-  if (!error.empty()) return Failed(500, error);
+  const auto written = FileLayer::current().WriteAtomically(PathOf(key).string(), bytes);
+  if (!written) return Failed(500, written.error);
   return Reply{200, {}, {}};
 }
 
 ObjectStorage::Reply FolderObjectStorage::Get(const std::string& key) {
   if (!IsValidKey(key)) return Failed(400, "InvalidKey: the key is not a valid object key");
-  std::error_code ec;
-  const fs::path path = PathOf(key);
-  if (!fs::is_regular_file(path, ec)) return Failed(404, "NoSuchKey (HTTP 404)");
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Failed(500, "cannot read file");
-  return Reply{200, std::move(bytes), {}};
+  const FileLayer& files = FileLayer::current();
+  const std::string path = PathOf(key).string();
+  if (!files.Exists(path)) return Failed(404, "NoSuchKey (HTTP 404)");
+  auto read = files.ReadAll(path);
+  if (!read) return Failed(500, read.error);
+  return Reply{200, std::string(read.value->begin(), read.value->end()), {}};
 }
 
 ObjectStorage::Reply FolderObjectStorage::Copy(const std::string& srcKey, const std::string& destKey) {
   if (!IsValidKey(destKey)) return Failed(400, "InvalidKey: the key is not a valid object key");
   Reply source = Get(srcKey);
   if (!source.error.empty()) return source;
-  const std::string error = AtomicFile::Write(PathOf(destKey), source.body);
-  if (!error.empty()) return Failed(500, error);
+  const auto written = FileLayer::current().WriteAtomically(PathOf(destKey).string(), source.body);
+  if (!written) return Failed(500, written.error);
   return Reply{200, {}, {}};
 }
 
 ObjectStorage::Reply FolderObjectStorage::Delete(const std::string& key) {
   if (!IsValidKey(key)) return Failed(400, "InvalidKey: the key is not a valid object key");
-  std::error_code ec;
-  fs::remove(PathOf(key), ec);
-  if (ec) return Failed(500, "cannot delete file: " + ec.message());
+  const auto removed = FileLayer::current().Remove(PathOf(key).string());
+  if (!removed) return Failed(500, removed.error);
   return Reply{204, {}, {}};
 }

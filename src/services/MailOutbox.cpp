@@ -1,12 +1,10 @@
 #include "services/MailOutbox.h"
 
-#include <system_error>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/WallClock.h"
-#include "services/AtomicFile.h"
+#include "services/FileLayer.h"
 
 MailOutbox& MailOutbox::instance() {
   static eng::ProcessStatic<MailOutbox> outbox;
@@ -20,14 +18,12 @@ std::filesystem::path MailOutbox::folder() {
 bool MailOutbox::Open(const std::string& mailtoLink) {
   opened_.push_back(mailtoLink);
   eng::Log::Write(eng::LogLevel::Info, "mail", "open " + mailtoLink);
-  std::error_code ec;
-  std::filesystem::create_directories(folder(), ec);
   // Named by the wall clock and a count, so mails of earlier runs are kept.
   const std::filesystem::path file =
       folder() / ("mail-" + std::to_string(eng::sys::WallClock::current().UtcNowTicks()) + "-" +
                   std::to_string(opened_.size()) + ".txt");
-  const std::string error = AtomicFile::Write(file, mailtoLink + "\n");
-  if (error.empty()) return true;
-  eng::Log::Write(eng::LogLevel::Error, "mail", "outbox not written: " + error);
+  const auto written = FileLayer::current().WriteAtomically(file.string(), mailtoLink + "\n");
+  if (written) return true;
+  eng::Log::Write(eng::LogLevel::Error, "mail", "outbox not written: " + written.error);
   return false;
 }

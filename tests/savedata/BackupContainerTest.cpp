@@ -12,7 +12,7 @@
 #include "engine/core/ProcessStatic.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/Crypto.h"
-#include "savedata/SaveFileSystem.h"
+#include "services/FileLayer.h"
 #include "services/Settings.h"
 
 namespace {
@@ -207,17 +207,17 @@ TEST_F(BackupContainerTest, ExtractionIsAllOrNothingAtEveryFileStep) {
   for (const bool links : {true, false}) {
     prepare();
     auto counting = std::make_shared<StoppingFileSystem>(-1, links);
-    SaveFileSystem::Install(counting);
+    FileLayer::Install(counting);
     EXPECT_TRUE(BackupContainer::ExtractUnzippedDataToStorage(request, target_));
-    SaveFileSystem::Install(nullptr);
+    FileLayer::Install(nullptr);
     EXPECT_EQ(Snapshot(target_), restored);
 
     for (int failAt = 0; failAt < counting->steps(); ++failAt) {
       SCOPED_TRACE("links " + std::to_string(links) + ", failed at step " + std::to_string(failAt));
       before = prepare();
-      SaveFileSystem::Install(std::make_shared<StoppingFileSystem>(failAt, links, StoppingFileSystem::Mode::Once));
+      FileLayer::Install(std::make_shared<StoppingFileSystem>(failAt, links, StoppingFileSystem::Mode::Once));
       const bool extracted = BackupContainer::ExtractUnzippedDataToStorage(request, target_);
-      SaveFileSystem::Install(nullptr);
+      FileLayer::Install(nullptr);
       auto after = Snapshot(target_);
       if (extracted) {
         // Only removing a shadow at the end failed: the new files are all in place.

@@ -38,14 +38,14 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
   }
 
   // Loads in a fresh store, changes the record and saves through the given file layer.
-  bool LoadChangeAndSave(const std::shared_ptr<SaveFileSystem>& fs) {
+  bool LoadChangeAndSave(const std::shared_ptr<FileLayer>& fs) {
     GameDataManager& store = NewStore();
     EXPECT_EQ(store.LoadGameDataStep(), std::nullopt);
     EXPECT_EQ(GameData::current()->totalTurn, OldTurns);
     GameData::current()->totalTurn = NewTurns;
-    SaveFileSystem::Install(fs);
+    FileLayer::Install(fs);
     const bool saved = store.SaveGameData();
-    SaveFileSystem::Install(nullptr);
+    FileLayer::Install(nullptr);
     return saved;
   }
 
