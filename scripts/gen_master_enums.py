@@ -2,7 +2,7 @@
 """Writes the master id enumerations whose members follow a numbering rule.
 
 Each rule below lists an enumeration's members in declaration order; the headers under
-src/masterdata/MasterEnum/ are generated from them and committed. Edit a rule, run
+src/foundation/MasterEnum/ are generated from them and committed. Edit a rule, run
 `python3 scripts/gen_master_enums.py`, and commit the changed headers. `--check` only reports
 headers that differ from their rule (exit 1), for use before committing.
 """
@@ -12,7 +12,7 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUT = ROOT / "src" / "masterdata" / "MasterEnum"
+OUT = ROOT / "src" / "foundation" / "MasterEnum"
 
 
 def codes(prefix, numbers, digits=4):

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/LocalizeTextHelper.h"
-#include "app/TextID.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/LocalizeTextHelper.h"
+#include "foundation/TextID.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // enumeration generator that moves any of them breaks every stored id.
 #include <gtest/gtest.h>
 
-#include "masterdata/MasterEnum/Achievement.h"
-#include "masterdata/MasterEnum/Areana.h"
-#include "masterdata/MasterEnum/Item.h"
-#include "masterdata/MasterEnum/MapCave.h"
-#include "masterdata/MasterEnum/Rod.h"
-#include "masterdata/MasterEnum/SystemFlag.h"
-#include "masterdata/MasterEnum/Tips.h"
+#include "foundation/MasterEnum/Achievement.h"
+#include "foundation/MasterEnum/Areana.h"
+#include "foundation/MasterEnum/Item.h"
+#include "foundation/MasterEnum/MapCave.h"
+#include "foundation/MasterEnum/Rod.h"
+#include "foundation/MasterEnum/SystemFlag.h"
+#include "foundation/MasterEnum/Tips.h"
 
 namespace {
 
