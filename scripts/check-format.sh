@@ -10,10 +10,11 @@ if ! command -v "$clang_format" >/dev/null; then
 fi
 
 report="$(mktemp)"
-trap 'rm -f "$report"' EXIT
+files="$(mktemp)"
+trap 'rm -f "$report" "$files"' EXIT
+git ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc' >"$files"
 # Batches in parallel; one batch's failure must not stop the others, so the status is read from the report.
-git ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc' |
-  xargs -0 -r -n 40 -P "$(nproc)" "$clang_format" --dry-run --Werror 2>"$report" || true
+xargs -0 -r -n 40 -P "$(nproc)" "$clang_format" --dry-run --Werror <"$files" 2>"$report" || true
 
 mapfile -t drifting < <(sed -n 's/^\([^:[:space:]]*\):[0-9]*:[0-9]*: error: .*clang-format-violations.*/\1/p' "$report" |
   sort -u)
