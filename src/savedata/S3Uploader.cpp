@@ -20,76 +20,94 @@ S3Uploader* S3Uploader::CreateInstance() {
 }
 
 S3Uploader::S3Uploader() : storage_(ObjectStorage::Create(ObjectStorage::ConfigFromSettings())) {
-  storage_->SetAbortFlag(&cancel_);
-  wait_ = [this](float seconds) {
-    std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, std::chrono::duration<float>(seconds), [this] { return cancel_.load(); });
-  };
+  storage_->SetAbortFlag(&abort_);
 }
 
 S3Uploader::~S3Uploader() {
-  {
-    std::lock_guard lock(mutex_);
-    cancel_ = true;
-  }
-  wake_.notify_all();
+  worker_.request_stop();
   if (worker_.joinable()) worker_.join();
   FlushLog();
 }
 
-void S3Uploader::Upload(const std::string& key, std::istream& stream) {
+bool S3Uploader::Upload(const std::string& key, std::istream& stream) {
   const auto position = stream.tellg();
   std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (position != std::istream::pos_type(-1)) {
     stream.clear();
     stream.seekg(position);
   }
-  if (worker_.joinable()) worker_.join();
-  uploadBytes_ = std::move(bytes);
-  Start(Kind::Put, key, {});
+  return Start({Kind::Put, key, {}, std::move(bytes)});
 }
 
-void S3Uploader::Download(const std::string& key) {
-  if (worker_.joinable()) worker_.join();
-  lastDownloadData_.reset();
+bool S3Uploader::Download(const std::string& key) {
+  if (!Start({Kind::Get, key, {}, {}})) return false;
   Emit(eng::LogLevel::Info, "Download start");
-  Start(Kind::Get, key, {});
+  return true;
 }
 
-void S3Uploader::Copy(const std::string& srcKey, const std::string& destKey) {
-  Start(Kind::Copy, srcKey, destKey);
+bool S3Uploader::Copy(const std::string& srcKey, const std::string& destKey) {
+  return Start({Kind::Copy, srcKey, destKey, {}});
 }
 
-void S3Uploader::Delete(const std::string& key) {
-  Start(Kind::Delete, key, {});
+bool S3Uploader::Delete(const std::string& key) {
+  return Start({Kind::Delete, key, {}, {}});
 }
 
-void S3Uploader::Start(Kind kind, std::string key, std::string destKey) {
-  // One request per client: a new one waits for the last to end.
-  if (worker_.joinable()) worker_.join();
-  result_.store(Result::None);
-  worker_ = std::thread([this, kind, key = std::move(key), destKey = std::move(destKey)] { Run(kind, key, destKey); });
+bool S3Uploader::Start(Request request) {
+  {
+    std::lock_guard lock(mutex_);
+    if (busy_) {
+      pendingLog_.emplace_back(eng::LogLevel::Error, std::string(RequestWord(static_cast<int32_t>(request.kind))) +
+                                                         " refused: the last request is still running");
+      return false;
+    }
+    busy_ = true;
+    if (request.kind == Kind::Get) lastDownloadData_.reset();
+    result_.store(Result::None);
+    request_ = std::move(request);
+  }
+  if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  wake_.notify_all();
+  return true;
 }
 
-void S3Uploader::Run(Kind kind, const std::string& key, const std::string& destKey) {
-  const char* word = RequestWord(static_cast<int32_t>(kind));
+void S3Uploader::Work(std::stop_token stop) {
+  const std::stop_callback abort(stop, [this] { abort_.store(true); });
+  for (;;) {
+    Request request;
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [this] { return request_.has_value(); })) return;
+      request = std::move(*request_);
+      request_.reset();
+    }
+    const Result result = Run(request, stop);
+    std::lock_guard lock(mutex_);
+    busy_ = false;
+    // The data is in place before the result says so.
+    result_.store(result, std::memory_order_release);
+  }
+}
+
+S3Uploader::Result S3Uploader::Run(const Request& request, std::stop_token stop) {
+  const char* word = RequestWord(static_cast<int32_t>(request.kind));
   Result result = Result::None;
   int32_t tries = 0;
-  while (tries < RetryCount && !cancel_.load()) {
+  while (tries < RetryCount && !stop.stop_requested()) {
     Emit(eng::LogLevel::Info, word);
     ObjectStorage::Reply reply;
-    switch (kind) {
-      case Kind::Put: reply = storage_->Put(key, uploadBytes_); break;
-      case Kind::Get: reply = storage_->Get(key); break;
-      case Kind::Copy: reply = storage_->Copy(key, destKey); break;
-      case Kind::Delete: reply = storage_->Delete(key); break;
+    switch (request.kind) {
+      case Kind::Put: reply = storage_->Put(request.key, request.bytes); break;
+      case Kind::Get: reply = storage_->Get(request.key); break;
+      case Kind::Copy: reply = storage_->Copy(request.key, request.destKey); break;
+      case Kind::Delete: reply = storage_->Delete(request.key); break;
     }
     bool success = false;
     if (!reply.error.empty()) {
       Emit(eng::LogLevel::Error, "Get Exception:\n" + reply.error);
     } else if (reply.status < 200 || reply.status > 299) {
       Emit(eng::LogLevel::Error, "receieved error " + eng::codec::Http::StatusName(reply.status));
-    } else if (kind == Kind::Get) {
+    } else if (request.kind == Kind::Get) {
       Emit(eng::LogLevel::Info, "ResponseStream.Length:" + std::to_string(reply.body.size()));
       if (reply.body.empty()) {
         Emit(eng::LogLevel::Error, "response stream is zero length");
@@ -102,17 +120,23 @@ void S3Uploader::Run(Kind kind, const std::string& key, const std::string& destK
     }
     if (success) {
       Emit(eng::LogLevel::Info, std::string(word) + " succeeded");
-      result = Result::Successed;
-      break;
+      return Result::Successed;
     }
     result = Result::Failed;
     ++tries;
-    wait_(RetryInterval);
+    WaitBetweenTries(stop);
     Emit(eng::LogLevel::Info, "Retry:" + std::to_string(tries));
   }
-  if (result == Result::None) result = Result::Failed;  // removed before the first try
-  // The data is in place before the result says so.
-  result_.store(result, std::memory_order_release);
+  return result == Result::None ? Result::Failed : result;  // None: removed before the first try
+}
+
+void S3Uploader::WaitBetweenTries(std::stop_token stop) {
+  if (wait_) {
+    wait_(RetryInterval);
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  wake_.wait_for(lock, stop, std::chrono::duration<float>(RetryInterval), [] { return false; });
 }
 
 S3Uploader::Result S3Uploader::lastResult() {

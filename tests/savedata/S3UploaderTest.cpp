@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -152,6 +153,40 @@ TEST_F(S3UploaderTest, RepliesThatAreNotS3AreFailedTries) {
   EXPECT_EQ(log().Count("Get Exception:\n"), 1);
   EXPECT_EQ(log().Count("receieved error ServiceUnavailable"), 1);
   EXPECT_EQ(log().Count("ResponseStream.Length:6"), 1);
+}
+
+// A request started while another runs is refused at once, and the frame goes on: the worker is
+// held inside its first retry wait until the test lets it go.
+TEST_F(S3UploaderTest, SecondRequestWhileOneRunsIsRefusedWithoutWaiting) {
+  test::UseS3Endpoint("http://127.0.0.1:1", "bkt");  // nothing listens there
+  std::promise<void> inWait;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  clock_.onWait = [&](size_t n) {
+    if (n != 1) return;
+    inWait.set_value();
+    released.wait();
+  };
+  S3Uploader* uploader = Client();
+  std::istringstream container("bytes");
+  ASSERT_TRUE(uploader->Upload(S3Uploader::MakeActiveFileKey("k"), container));
+  inWait.get_future().wait();
+
+  EXPECT_FALSE(uploader->Download(S3Uploader::MakeActiveFileKey("k")));
+  EXPECT_FALSE(uploader->Delete(S3Uploader::MakeActiveFileKey("k")));
+  Step(3);
+  EXPECT_EQ(uploader->lastResult(), S3Uploader::Result::None);
+  EXPECT_EQ(log().Count("GetObjectAsync refused: the last request is still running"), 1);
+  EXPECT_EQ(log().Count("DeleteObjectAsync refused: the last request is still running"), 1);
+  EXPECT_EQ(log().Count("Download start"), 0);
+
+  release.set_value();
+  EXPECT_EQ(Finish(uploader), S3Uploader::Result::Failed);
+  EXPECT_EQ(clock_.waits.size(), 10u);
+  // Finished: the same client takes the next request.
+  EXPECT_TRUE(uploader->Delete(S3Uploader::MakeActiveFileKey("k")));
+  EXPECT_EQ(Finish(uploader), S3Uploader::Result::Failed);
+  EXPECT_EQ(clock_.waits.size(), 20u);
 }
 
 // Removing the client while it waits between tries ends its worker at once, without a result.
