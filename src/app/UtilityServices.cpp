@@ -39,14 +39,14 @@ std::string SupportInfo(const eng::sys::DateTime& date) {
                           date.ToString());
 }
 
-void OpenSupportMail(const eng::sys::DateTime& date, const std::string& body) {
+bool OpenSupportMail(const eng::sys::DateTime& date, const std::string& body) {
   const std::string subject =
       "スケイルグローブ問い合わせ | " +
       eng::sys::Format("{0:D4}/{1:D2}/{2:D2} {3:D2}:{4:D2}:{5:D2}", date.Year(), date.Month(), date.Day(), date.Hour(),
                        date.Minute(), date.Second());
   const std::string address = Settings::instance().Get(kSupportAddressSetting, kSupportAddressDefault);
-  MailOutbox::instance().Open(eng::sys::Format("mailto:{0}?subject={1}&body={2}", address,
-                                               Utility::EscapeUriData(subject), Utility::EscapeUriData(body)));
+  return MailOutbox::instance().Open(eng::sys::Format("mailto:{0}?subject={1}&body={2}", address,
+                                                      Utility::EscapeUriData(subject), Utility::EscapeUriData(body)));
 }
 }  // namespace
 
@@ -88,11 +88,11 @@ void Utility::MailToSupport() {
   OpenSupportMail(date, "\r\n\r\n" + SupportInfo(date) + "----------------\r\n");
 }
 
-void Utility::MailToSupportWhenLoadingFailed(const std::string& backupCode, bool uploadOk,
+bool Utility::MailToSupportWhenLoadingFailed(const std::string& backupCode, bool uploadOk,
                                              const std::string& errorMessage) {
   const eng::sys::DateTime date = MailDate();
   const std::string body = "ゲームデータののロードに失敗\r\nGameData loading failed.\r\n" + SupportInfo(date) +
                            eng::sys::Format("{0} / {1}\r\n{2}\r\n----------------\r\n", backupCode,
                                             uploadOk ? "True" : "False", errorMessage);
-  OpenSupportMail(date, body);
+  return OpenSupportMail(date, body);
 }

@@ -142,7 +142,8 @@ class Utility {
   static void SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite);
   // A mail to the support address (a setting) with the support information in its body.
   static void MailToSupport();
-  static void MailToSupportWhenLoadingFailed(const std::string& backupCode, bool uploadOk,
+  // False when the mail could not be handed on (logged).
+  static bool MailToSupportWhenLoadingFailed(const std::string& backupCode, bool uploadOk,
                                              const std::string& errorMessage);
   // Every character but the unreserved ones (letters, digits, - _ . ~) as UTF-8 percent escapes, so a
   // text cannot add fields to a link.

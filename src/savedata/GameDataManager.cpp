@@ -23,6 +23,7 @@
 #include "savedata/S3Uploader.h"
 #include "savedata/SaveFile.h"
 #include "services/FileLayer.h"
+#include "services/MailOutbox.h"
 #include "ui/DialogWindow.h"
 
 namespace {
@@ -55,6 +56,13 @@ std::vector<uint8_t> ReadOrThrow(const FileLayer& fs, const std::string& path) {
   auto read = fs.ReadAll(path);
   if (!read) throw std::runtime_error(read.error);
   return std::move(*read.value);
+}
+
+// The file a load step reads: its code's first digit numbers it.
+std::string StepFile(std::string_view errorMessage) {
+  if (errorMessage.starts_with("load2")) return GameDataManager::historySavePath();
+  if (errorMessage.starts_with("load4")) return GameDataManager::pvpMatchSavePath();
+  return GameDataManager::savePath();
 }
 
 std::string ErrorText(const std::exception& e) {
@@ -317,7 +325,8 @@ eng::Routine GameDataManager::CoLoadGameData() {
 }
 
 eng::Routine GameDataManager::CoLoadingFailed(std::string errorMessage) {
-  eng::Log::Error(errorMessage);
+  eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
+                  "the saved game could not be loaded from " + StepFile(errorMessage) + "\n" + errorMessage);
   // The common UI is not loaded yet: the report makes a dialog of its own from the template.
   if (DialogWindow::instance() == nullptr) {
     if (auto* dialogTemplate = ResourceLoader::Load<eng::GameObject>("Templates/DialogWindow")) {
@@ -328,8 +337,14 @@ eng::Routine GameDataManager::CoLoadingFailed(std::string errorMessage) {
   if (DialogWindow::result() == DialogWindow::Result::Yes) {
     LoadFailureReport report(saveFolder(), eng::Application::temporaryCachePath(), S3Uploader::CreateInstance());
     co_await eng::WaitUntil([&report] { return report.Poll(); });
-    Utility::MailToSupportWhenLoadingFailed(report.reportCode(), report.uploadDone(),
-                                            LoadFailureReport::EncodeErrorText(errorMessage));
+    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, report.OutcomeText());
+    const bool mailed = Utility::MailToSupportWhenLoadingFailed(report.reportCode(), report.uploadDone(),
+                                                                LoadFailureReport::EncodeErrorText(errorMessage));
+    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
+                    mailed ? "the support mail is in " + MailOutbox::folder().string()
+                           : std::string("the support mail could not be written"));
+  } else {
+    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, "no report sent: the answer was not Yes");
   }
   co_await DialogWindow::CoOpenYes(LTX::Common_QuictApplication());
   eng::Application::Quit();

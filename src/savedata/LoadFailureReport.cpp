@@ -30,6 +30,7 @@ LoadFailureReport::LoadFailureReport(const std::filesystem::path& saveFolder, co
     RemoveClient();
     return;
   }
+  packedFile_ = upload;
   uploader_->Upload(S3Uploader::MakeCrashFileKey(reportCode_), file);
 }
 
@@ -40,6 +41,16 @@ bool LoadFailureReport::Poll() {
   uploadDone_ = result != S3Uploader::Result::Failed;
   RemoveClient();
   return true;
+}
+
+std::string LoadFailureReport::OutcomeText() const {
+  if (packedFile_.empty())
+    return "load-failure report " + reportCode_ + ": the save files could not be packed, nothing was uploaded";
+  const std::string packed = "load-failure report " + reportCode_ + ": save files packed into " + packedFile_.string();
+  if (!uploadDone_) return packed + "; the upload failed";
+  const ObjectStorageConfig store = ObjectStorage::ConfigFromSettings();
+  return packed + "; uploaded to the cloud storage " +
+         (store.endpoint.empty() ? "folder " + store.folder.string() : "at " + store.endpoint);
 }
 
 void LoadFailureReport::RemoveClient() {

@@ -12,6 +12,9 @@
 
 class LoadFailureReport {
  public:
+  // The channel of the lines that tell the person what failed and where the report went.
+  static constexpr std::string_view kLogChannel = "LoadFailure";
+
   // The local date-time "yyyyMMdd_HHmmss" + "_" + a draw of the shared generator below 2,147,483,647.
   static std::string MakeReportCode();
   // UTF-8 in Base64 with "-" and "_" for "+" and "/", the "=" padding kept.
@@ -28,11 +31,15 @@ class LoadFailureReport {
   const std::string& reportCode() const { return reportCode_; }
   // The upload went through (known once Poll gave true).
   bool uploadDone() const { return uploadDone_; }
+  // For the person (known once Poll gave true): where the packed save files are and whether and
+  // where they were uploaded. Names no object key or bucket.
+  std::string OutcomeText() const;
 
  private:
   void RemoveClient();
 
   std::string reportCode_;
+  std::filesystem::path packedFile_;  // empty when packing failed
   eng::Ref<S3Uploader> uploader_;  // none once removed, or when its scene went away
   bool uploadDone_ = false;
 };

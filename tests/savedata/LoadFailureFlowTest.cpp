@@ -11,6 +11,7 @@
 #include "engine/sys/File.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "savedata/BackupContainer.h"
+#include "savedata/LoadFailureReport.h"
 #include "services/MailOutbox.h"
 #include "ui/DialogWindow.h"
 
@@ -39,6 +40,20 @@ class LoadFailureFlowTest : public SaveTestFixture {
     DialogWindow::instance()->OnClickYes();
     Step();
   }
+  // The load-failure channel, each line cut after the step code's line: the error text that follows
+  // names the exception's type.
+  std::vector<std::string> LoadFailureLines() {
+    std::vector<std::string> lines;
+    for (const auto& e : log().entries()) {
+      if (e.channel != LoadFailureReport::kLogChannel) continue;
+      const size_t code = e.message.find("\nload");
+      lines.push_back(code == std::string::npos ? e.message : e.message.substr(0, e.message.find('\n', code + 1) + 1));
+      if (code != std::string::npos) {
+        EXPECT_GT(e.message.size(), lines.back().size()) << "no cause: " << e.message;
+      }
+    }
+    return lines;
+  }
   fs::path Uploads() const { return dataDir / "CloudStorage" / "scalegrove" / "c"; }
 
   GameDataManager* store = nullptr;
@@ -54,6 +69,10 @@ TEST_F(LoadFailureFlowTest, NoQuitsWithoutUploadOrMail) {
   EXPECT_TRUE(load.done());
   EXPECT_TRUE(MailOutbox::instance().opened().empty());
   EXPECT_FALSE(fs::exists(Uploads()));
+  EXPECT_EQ(LoadFailureLines(), (std::vector<std::string>{
+                                    "the saved game could not be loaded from " + File("Daza.sd") + "\nload1-1\n",
+                                    "no report sent: the answer was not Yes",
+                                }));
 }
 
 TEST_F(LoadFailureFlowTest, YesUploadsTheSaveFilesMailsTheCodeAndQuits) {
@@ -78,6 +97,15 @@ TEST_F(LoadFailureFlowTest, YesUploadsTheSaveFilesMailsTheCodeAndQuits) {
   EXPECT_EQ(request.unzippedItemList[0].data, std::vector<uint8_t>(damaged.begin(), damaged.end()));
   std::ifstream in(File("Daza.sd"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);  // never changed
+
+  // The person reads the file, the cause, where the save files went and where the mail is.
+  const auto lines = LoadFailureLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "the saved game could not be loaded from " + File("Daza.sd") + "\nload1-1\n");
+  EXPECT_EQ(lines[1], "load-failure report " + code + ": save files packed into " +
+                          (dataDir / "cache" / "__upload").string() + "; uploaded to the cloud storage folder " +
+                          (dataDir / "CloudStorage").string());
+  EXPECT_EQ(lines[2], "the support mail is in " + (dataDir / "outbox").string());
 }
 
 }  // namespace
