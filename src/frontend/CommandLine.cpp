@@ -1,13 +1,16 @@
 #include "frontend/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
+// The whole text as a number: success, invalid_argument, or result_out_of_range.
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+std::errc ParseNumber(const std::string& text, T& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
+  if (ec == std::errc() && ptr != text.data() + text.size()) return std::errc::invalid_argument;
+  return ec;
 }
 }  // namespace
 
@@ -55,19 +58,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--frames") {
       int64_t n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0) {
+      if (ParseNumber(v, n) != std::errc() || n < 0) {
         error = "--frames takes a whole number of frames";
         return std::nullopt;
       }
       cl.frames = n;
     } else if (a == "--seed") {
-      uint32_t n = 0;
+      int64_t n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n)) {
-        error = "--seed takes a whole number";
+      const std::errc ec = ParseNumber(v, n);
+      if (ec == std::errc::invalid_argument) {
+        error = "--seed takes a whole number from 0 to 4294967295";
         return std::nullopt;
       }
-      cl.seed = n;
+      if (ec == std::errc::result_out_of_range || n < 0 || n > UINT32_MAX) {
+        error = "--seed " + v + " is out of range: it takes 0 to 4294967295";
+        return std::nullopt;
+      }
+      cl.seed = static_cast<uint32_t>(n);
     } else {
       error = "unknown option " + a;
       return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "frontend/EscapedText.h"
+
 namespace {
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -21,14 +23,28 @@ std::string_view NextWord(std::string_view& rest) {
 }
 }  // namespace
 
+const char* FrontEndCommand::Help() {
+  return "show            the screen and the tree of active objects, without the audio channels\n"
+         "show all        the same with every object\n"
+         "tap PATH        press and release over the node at PATH, through the hit test\n"
+         "back            the back key\n"
+         "type PATH TEXT  tap the input field at PATH, then type TEXT at its end\n"
+         "wait SECONDS    run the game for SECONDS on its clock\n"
+         "help            this list\n"
+         "quit            end the game\n";
+}
+
 std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std::string& error) {
   error.clear();
   std::string_view rest = Trim(line);
   if (rest.empty() || rest.front() == '#') return std::nullopt;
   std::string_view verb = NextWord(rest);
   FrontEndCommand c;
-  if (verb == "show" || verb == "back" || verb == "quit") {
-    c.kind = verb == "show" ? Kind::Show : verb == "back" ? Kind::Back : Kind::Quit;
+  if (verb == "show") {
+    c.all = rest == "all";
+    if (!rest.empty() && !c.all) error = "show takes no argument or all";
+  } else if (verb == "back" || verb == "help" || verb == "quit") {
+    c.kind = verb == "back" ? Kind::Back : verb == "help" ? Kind::Help : Kind::Quit;
     if (!rest.empty()) error = std::string(verb) + " takes no argument";
   } else if (verb == "tap") {
     c.kind = Kind::Tap;
@@ -55,7 +71,7 @@ std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std
       }
     }
   } else {
-    error = "unknown command: " + std::string(verb);
+    error = "unknown command: " + EscapeControls(verb) + " (help lists the commands)";
   }
   if (!error.empty()) return std::nullopt;
   return c;

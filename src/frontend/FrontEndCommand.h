@@ -1,13 +1,15 @@
 #pragma once
-// One command of the text front end: show, tap PATH, back, type PATH TEXT, wait SECONDS, quit.
+// One command of the text front end: show [all], tap PATH, back, type PATH TEXT, wait SECONDS,
+// help, quit.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct FrontEndCommand {
-  enum class Kind { Show, Tap, Back, Type, Wait, Quit };
+  enum class Kind { Show, Tap, Back, Type, Wait, Help, Quit };
   Kind kind = Kind::Show;
+  bool all = false;  // show all: with the engine's plumbing
   std::string path;
   std::string text;
   double seconds = 0;
@@ -17,4 +19,6 @@ struct FrontEndCommand {
 
   // None for an empty line or a comment ("#…"); `error` is set when the line is not a command.
   static std::optional<FrontEndCommand> Parse(std::string_view line, std::string& error);
+  // One line per command, for `help`.
+  static const char* Help();
 };

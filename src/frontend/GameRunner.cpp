@@ -1,10 +1,11 @@
 #include "frontend/GameRunner.h"
 
-#include <poll.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -17,22 +18,19 @@
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "frontend/EscapedText.h"
+#include "frontend/LineInput.h"
+#include "savedata/LoadFailureReport.h"
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"
 
-namespace {
-// True when a line can be read from standard input without blocking.
-bool InputReady() {
-  pollfd fd{STDIN_FILENO, POLLIN, 0};
-  return ::poll(&fd, 1, 0) > 0;
-}
-}  // namespace
-
 GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out)
-    : options_(std::move(options)), in_(in), out_(out), front_(out) {}
+    : options_(std::move(options)), in_(in), out_(out), front_(out, [this] { Settle(); }) {}
 
-GameRunner::~GameRunner() = default;
+GameRunner::~GameRunner() {
+  if (loadFailureSink_ != 0) eng::Log::RemoveSink(loadFailureSink_);
+}
 
 bool GameRunner::Configure() {
   options_.ApplyDefaults();
@@ -49,6 +47,10 @@ bool GameRunner::Configure() {
   eng::Application::SetSystemLanguage(!options_.lang ? eng::Application::DetectSystemLanguage()
                                       : *options_.lang == "JP" ? eng::SystemLanguage::Japanese
                                                                : eng::SystemLanguage::English);
+  // What a failed load did reaches the person even while the diagnostic log is off.
+  loadFailureSink_ = eng::Log::AddSink([](const eng::LogEntry& e) {
+    if (e.suppressed && e.channel == LoadFailureReport::kLogChannel) std::fprintf(stderr, "%s\n", e.message.c_str());
+  });
   Settings::instance().Load(options_.settings);
   eng::AssetStore::instance().SetRoot(options_.assets);
   OpeningLink::instance().SetLaunchUrl(options_.openUrl);
@@ -73,7 +75,29 @@ bool GameRunner::Boot() {
 void GameRunner::Frame() {
   ++framesRun_;
   engine_->RunFrame();
-  front_.AfterFrame();
+  if (front_.AfterFrame()) promptShown_ = false;
+}
+
+void GameRunner::Settle() {
+  // A press and its release land in separate frames: run until the queue is empty.
+  do {
+    Frame();
+  } while (eng::InputQueue::pending() > 0 && !eng::Application::quitRequested());
+}
+
+bool GameRunner::Handle(const LineInput::Line& line) {
+  if (line.tooLong) {
+    out_ << "line refused: longer than " << LineInput::MaxLineBytes << " bytes\n";
+    out_.flush();
+    return true;
+  }
+  std::string error;
+  auto command = FrontEndCommand::Parse(line.text, error);
+  if (!error.empty()) out_ << error << '\n';
+  const bool open = !command || Apply(*command);
+  out_.flush();
+  promptShown_ = false;
+  return open;
 }
 
 bool GameRunner::Apply(const FrontEndCommand& command) {
@@ -83,23 +107,15 @@ bool GameRunner::Apply(const FrontEndCommand& command) {
     case FrontEndCommand::Kind::Wait:
       for (int32_t i = command.frames; i > 0 && !eng::Application::quitRequested(); --i) Frame();
       return true;
-    default:
-      front_.Execute(command);
-      // A press and its release land in separate frames: run until the queue is empty.
-      do {
-        Frame();
-      } while (eng::InputQueue::pending() > 0 && !eng::Application::quitRequested());
-      return true;
+    default: front_.Execute(command); return true;
   }
 }
 
 int GameRunner::RunScripted(std::istream& commands) {
-  std::string line;
-  while (!eng::Application::quitRequested() && std::getline(commands, line)) {
-    std::string error;
-    auto command = FrontEndCommand::Parse(line, error);
-    if (!error.empty()) out_ << error << '\n';
-    if (command && !Apply(*command)) break;
+  LineInput lines(commands, -1);
+  while (!eng::Application::quitRequested()) {
+    auto line = lines.Next();
+    if (!line || !Handle(*line)) break;
   }
   return 0;
 }
@@ -110,18 +126,21 @@ int GameRunner::RunFrames(int64_t frames) {
 }
 
 int GameRunner::RunInteractive() {
+  // Standard input is read by its descriptor, so lines that arrived together are all handled now.
+  const bool standardInput = &in_ == &std::cin;
+  const bool terminal = standardInput && ::isatty(STDIN_FILENO) == 1;
+  LineInput lines(in_, standardInput ? STDIN_FILENO : -1);
   bool open = true;
   while (open && !eng::Application::quitRequested()) {
-    while (open && InputReady()) {
-      std::string line;
-      if (!std::getline(in_, line)) {
-        open = false;
-        break;
-      }
-      std::string error;
-      auto command = FrontEndCommand::Parse(line, error);
-      if (!error.empty()) out_ << error << '\n';
-      if (command) open = Apply(*command);
+    while (open && !eng::Application::quitRequested()) {
+      auto line = lines.Next();
+      if (!line) break;
+      open = Handle(*line);
+    }
+    if (lines.closed()) break;
+    if (terminal && !promptShown_) {
+      out_ << "> " << std::flush;
+      promptShown_ = true;
     }
     if (open) Frame();
   }
@@ -136,9 +155,14 @@ int GameRunner::Run() {
   engine_ = std::make_unique<eng::Engine>(std::move(clock));
   if (!Boot()) return 1;
   if (options_.script) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(*options_.script, ec)) {
+      out_ << "the script " << EscapeControls(*options_.script) << " is a folder, not a file\n";
+      return 1;
+    }
     std::ifstream script(*options_.script);
     if (!script) {
-      out_ << "cannot read the script " << *options_.script << '\n';
+      out_ << "cannot read the script " << EscapeControls(*options_.script) << '\n';
       return 1;
     }
     RunScripted(script);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "frontend/CommandLine.h"
+#include "frontend/LineInput.h"
 #include "frontend/TextFrontEnd.h"
 
 namespace eng {
@@ -25,6 +26,10 @@ class GameRunner {
   // False when the game cannot start: the message is written out.
   bool Boot();
   void Frame();
+  // Frames until the queued input has been taken.
+  void Settle();
+  // One input line: parsed, carried out, the reply flushed. False once it asks to quit.
+  bool Handle(const LineInput::Line& line);
   // False once the command asks to quit.
   bool Apply(const FrontEndCommand& command);
   int RunScripted(std::istream& commands);
@@ -37,4 +42,6 @@ class GameRunner {
   TextFrontEnd front_;
   std::unique_ptr<eng::Engine> engine_;
   int64_t framesRun_ = 0;
+  bool promptShown_ = false;
+  int loadFailureSink_ = 0;
 };

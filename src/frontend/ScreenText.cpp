@@ -6,6 +6,7 @@
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/NodePath.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "frontend/EscapedText.h"
 #include "ui/DialogWindow.h"
 
 namespace {
@@ -27,21 +29,32 @@ void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out) {
   if (auto* control = go.GetComponent<eng::Selectable>(); control && control->IsActive() && control->IsInteractable()) {
     const char* kind = dynamic_cast<eng::InputField*>(control) ? "field" : "button";
     const auto* label = go.GetComponentInChildren<eng::Text>();
-    out << kind << ' ' << eng::NodePath(&go) << " \"" << (label ? label->text() : std::string()) << "\"\n";
+    out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \""
+        << EscapeControls(label ? label->text() : std::string()) << "\"\n";
     return;
   }
   if (auto* text = go.GetComponent<eng::Text>(); text && !text->text().empty() && Visible(*text)) {
-    out << "text " << eng::NodePath(&go) << " \"" << text->text() << "\"\n";
+    out << "text " << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(text->text()) << "\"\n";
   }
   const eng::Transform* t = go.transform();
   for (int i = 0; i < t->childCount(); ++i) DescribeWidgets(*t->GetChild(i)->gameObject(), out);
 }
 
-void DescribeNode(const eng::GameObject& go, int depth, std::ostringstream& out) {
+// Without `all`, the audio channels (engine plumbing, dozens of them) are one count line.
+void DescribeNode(const eng::GameObject& go, int depth, bool all, std::ostringstream& out) {
   if (!go.activeSelf()) return;
-  out << std::string(2 * depth, ' ') << go.name() << '\n';
+  out << std::string(2 * depth, ' ') << EscapeControls(go.name()) << '\n';
   const eng::Transform* t = go.transform();
-  for (int i = 0; i < t->childCount(); ++i) DescribeNode(*t->GetChild(i)->gameObject(), depth + 1, out);
+  int channels = 0;
+  for (int i = 0; i < t->childCount(); ++i) {
+    const eng::GameObject& child = *t->GetChild(i)->gameObject();
+    if (!all && child.activeSelf() && child.GetComponent<eng::AudioSource>() != nullptr) {
+      ++channels;
+      continue;
+    }
+    DescribeNode(child, depth + 1, all, out);
+  }
+  if (channels > 0) out << std::string(2 * depth + 2, ' ') << "(" << channels << " audio channels: show all)\n";
 }
 
 template <class F>
@@ -73,18 +86,18 @@ std::string ScreenText::Describe() {
   return out.str();
 }
 
-std::string ScreenText::DescribeTree() {
+std::string ScreenText::DescribeTree(bool all) {
   std::ostringstream out;
   eng::Engine* engine = eng::Engine::current();
   if (engine == nullptr) return {};
   eng::SceneSet& scenes = engine->scenes();
   for (const auto& scene : scenes.loaded()) {
     out << (scene.get() == scenes.active() ? "scene (active): " : "scene: ") << scene->name << '\n';
-    for (const auto& root : scene->roots) DescribeNode(*root, 1, out);
+    for (const auto& root : scene->roots) DescribeNode(*root, 1, all, out);
   }
   if (const eng::SceneData* keep = scenes.persistent(); keep != nullptr && !keep->roots.empty()) {
     out << "kept across scenes: " << keep->name << '\n';
-    for (const auto& root : keep->roots) DescribeNode(*root, 1, out);
+    for (const auto& root : keep->roots) DescribeNode(*root, 1, all, out);
   }
   return out.str();
 }

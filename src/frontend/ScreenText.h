@@ -6,6 +6,6 @@
 class ScreenText {
  public:
   static std::string Describe();
-  // The loaded scenes and their trees of active objects.
-  static std::string DescribeTree();
+  // The loaded scenes and their trees of active objects; the audio channels only with `all`.
+  static std::string DescribeTree(bool all);
 };

@@ -2,74 +2,96 @@
 
 #include "app/SystemObject.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Utility.h"
+#include "frontend/EscapedText.h"
 #include "frontend/ScreenText.h"
 
 std::string TextFrontEnd::Describe() const { return ScreenText::Describe(); }
 
-void TextFrontEnd::AfterFrame() {
+bool TextFrontEnd::AfterFrame() {
+  bool printed = false;
   if (!setupDoneShown_ && *SystemObject::systemSetupDone) {
     setupDoneShown_ = true;
     out_ << "system set-up done\n";
+    printed = true;
   }
   std::string screen = Describe();
   if (screen != lastScreen_) {
     out_ << "----\n" << screen;
-    out_.flush();
     lastScreen_ = std::move(screen);
+    printed = true;
   }
+  if (printed) out_.flush();
+  return printed;
+}
+
+std::string TextFrontEnd::WhyNotTappable(const eng::GameObject* go, const std::string& path) {
+  const std::string shown = EscapeControls(path);
+  if (go == nullptr) return "no node at " + shown;
+  if (dynamic_cast<const eng::RectTransform*>(go->transform()) == nullptr) return shown + " is not a UI node";
+  if (!go->activeInHierarchy()) return shown + " is inactive";
+  const auto* canvas = go->GetComponentInParent<eng::Canvas>();
+  if (canvas == nullptr || !canvas->isActiveAndEnabled()) return shown + " is hidden: not on a shown canvas";
+  if (eng::CanvasGroup::EffectiveAlpha(go) <= 0.f) return shown + " is hidden: fully transparent";
+  return {};
 }
 
 bool TextFrontEnd::Tap(const std::string& path) {
   eng::GameObject* go = eng::FindNodeByPath(path);
-  auto* rect = go ? dynamic_cast<eng::RectTransform*>(go->transform()) : nullptr;
-  if (rect == nullptr) {
-    out_ << "no screen node at " << path << '\n';
+  if (std::string why = WhyNotTappable(go, path); !why.empty()) {
+    out_ << why << '\n';
     return false;
   }
   // Through the input queue and the hit test, as a finger would: locks and covering widgets hold.
   eng::Canvas::UpdateLayouts();
-  const eng::Vector2 centre = rect->WorldCenter();
+  const eng::Vector2 centre = static_cast<eng::RectTransform*>(go->transform())->WorldCenter();
   eng::InputQueue::TouchBegan(0, centre);
   eng::InputQueue::TouchEnded(0, centre);
+  settle_();
   return true;
 }
 
 bool TextFrontEnd::Type(const std::string& path, const std::string& text) {
   eng::GameObject* go = eng::FindNodeByPath(path);
-  auto* field = go ? go->GetComponent<eng::InputField>() : nullptr;
-  if (field == nullptr) {
-    out_ << "no input field at " << path << '\n';
+  eng::Ref<eng::InputField> field = go ? go->GetComponent<eng::InputField>() : nullptr;
+  if (go != nullptr && !field) {
+    out_ << "no input field at " << EscapeControls(path) << '\n';
     return false;
   }
-  if (!Utility::IsEventSystemEnabled() || !field->IsActive() || !field->IsInteractable()) {
-    out_ << "input field not available: " << path << '\n';
+  // Focused by a tap, as a finger would: a dialog or a lock over the field stops it.
+  if (!Tap(path)) return false;
+  if (!field || !field->isFocused()) {
+    out_ << "the tap did not reach the input field at " << EscapeControls(path) << '\n';
     return false;
   }
-  field->ActivateInputField();
-  field->text(text);
-  field->DeactivateInputField();
+  eng::InputQueue::Text(text);
+  settle_();
+  // The keyboard's done key: the edit ends.
+  if (field) field->DeactivateInputField();
   return true;
 }
 
 bool TextFrontEnd::Execute(const FrontEndCommand& command) {
   switch (command.kind) {
     case FrontEndCommand::Kind::Show:
-      out_ << "----\n" << Describe() << ScreenText::DescribeTree();
+      out_ << "----\n" << Describe() << ScreenText::DescribeTree(command.all);
       return true;
     case FrontEndCommand::Kind::Tap:
       return Tap(command.path);
     case FrontEndCommand::Kind::Back:
       eng::InputQueue::KeyDown(eng::KeyCode::Escape);
       eng::InputQueue::KeyUp(eng::KeyCode::Escape);
+      settle_();
       return true;
     case FrontEndCommand::Kind::Type:
       return Type(command.path, command.text);
+    case FrontEndCommand::Kind::Help: out_ << FrontEndCommand::Help(); return true;
     default:
       out_ << "not a screen command\n";
       return false;

@@ -1,28 +1,40 @@
 #pragma once
 // The text front end: after each frame it prints what changed on screen (scene, layer, open dialog,
 // visible texts and interactable buttons with their paths), and it turns commands into engine input.
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "frontend/FrontEndCommand.h"
 
+namespace eng {
+class GameObject;
+}
+
 class TextFrontEnd {
  public:
-  explicit TextFrontEnd(std::ostream& out) : out_(out) {}
+  // Runs frames until the queued input has been taken (the runner's frame loop).
+  using Settle = std::function<void()>;
+
+  TextFrontEnd(std::ostream& out, Settle settle) : out_(out), settle_(std::move(settle)) {}
 
   // Prints the screen when it differs from what was printed last, and the end of the system set-up once.
-  void AfterFrame();
+  // True when it printed.
+  bool AfterFrame();
   // The current screen as text.
   std::string Describe() const;
-  // show, tap, back, type; wait and quit belong to the runner. False when the command failed (explained).
-  // Taps and the back key are queued as input: the frames that follow carry them out.
+  // show, tap, back, type, help; wait and quit belong to the runner. False when the command failed
+  // (explained). Taps, keys and typed text go through the input queue and settle before it returns.
   bool Execute(const FrontEndCommand& command);
 
  private:
+  // Empty when a tap can reach the node; else why not.
+  static std::string WhyNotTappable(const eng::GameObject* go, const std::string& path);
   bool Tap(const std::string& path);
   bool Type(const std::string& path, const std::string& text);
 
   std::ostream& out_;
+  Settle settle_;
   std::string lastScreen_;
   bool setupDoneShown_ = false;
 };

@@ -6,6 +6,9 @@
 #include "frontend/GameRunner.h"
 
 int main(int argc, char** argv) {
+  // Standard input then reads through a buffer the runner can see, so no typed line hides in
+  // the C library's buffer while the game waits for more.
+  std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = CommandLine::Parse(args, error);

@@ -30,6 +30,22 @@ TEST(CommandLineTest, RefusesBadOptions) {
   }
 }
 
+TEST(CommandLineTest, SeedOutOfRangeSaysSo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"4294967296", "--seed 4294967296 is out of range: it takes 0 to 4294967295"},
+      {"-1", "--seed -1 is out of range: it takes 0 to 4294967295"},
+      {"99999999999999999999", "--seed 99999999999999999999 is out of range: it takes 0 to 4294967295"},
+      {"1e3", "--seed takes a whole number from 0 to 4294967295"},
+  };
+  for (const auto& [value, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse({"--seed", value}, error)) << value;
+    EXPECT_EQ(error, message);
+  }
+  std::string error;
+  EXPECT_EQ(CommandLine::Parse({"--seed", "4294967295"}, error)->seed, 4294967295u);
+}
+
 TEST(CommandLineTest, SettingsDefaultIntoTheDataFolder) {
   std::string error;
   auto cl = CommandLine::Parse({"--data-dir", "/x/y"}, error);

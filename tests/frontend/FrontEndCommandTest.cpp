@@ -13,6 +13,8 @@ TEST(FrontEndCommandTest, ParsesCommands) {
   };
   const Case cases[] = {
       {"show", K::Show, "", "", 0},
+      {"show all", K::Show, "", "", 0},
+      {"help", K::Help, "", "", 0},
       {"  back ", K::Back, "", "", 0},
       {"tap Canvas/Dialog/YesButton", K::Tap, "Canvas/Dialog/YesButton", "", 0},
       {"type Root/Name  Ryu the Brave", K::Type, "Root/Name", "Ryu the Brave", 0},
@@ -27,6 +29,7 @@ TEST(FrontEndCommandTest, ParsesCommands) {
     EXPECT_EQ(cmd->path, c.path) << c.line;
     EXPECT_EQ(cmd->text, c.text) << c.line;
     EXPECT_DOUBLE_EQ(cmd->seconds, c.seconds) << c.line;
+    EXPECT_EQ(cmd->all, std::string_view(c.line) == "show all") << c.line;
   }
 }
 
@@ -47,8 +50,18 @@ TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
   EXPECT_TRUE(error.empty());
   EXPECT_FALSE(FrontEndCommand::Parse("# note", error));
   EXPECT_TRUE(error.empty());
-  for (const char* bad : {"tap", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me"}) {
+  for (const char* bad : {"tap", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me", "help me"}) {
     EXPECT_FALSE(FrontEndCommand::Parse(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
+  }
+  // What the person typed comes back escaped, so a stray key cannot drive the terminal.
+  EXPECT_FALSE(FrontEndCommand::Parse("\x1b[A\\x", error));
+  EXPECT_EQ(error, "unknown command: \\x1b[A\\\\x (help lists the commands)");
+}
+
+TEST(FrontEndCommandTest, HelpNamesEveryCommand) {
+  const std::string help = FrontEndCommand::Help();
+  for (const char* verb : {"show ", "show all", "tap PATH", "back", "type PATH TEXT", "wait SECONDS", "help", "quit"}) {
+    EXPECT_NE(help.find(verb), std::string::npos) << verb;
   }
 }

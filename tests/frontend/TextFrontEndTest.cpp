@@ -8,6 +8,7 @@
 #include "app/SystemObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/input/Input.h"
 #include "engine/test/EngineTest.h"
 #include "frontend/FrontEndCommand.h"
 #include "frontend/TextFrontEnd.h"
@@ -23,11 +24,16 @@ FrontEndCommand Command(FrontEndCommand::Kind kind, std::string path = {}) {
   return c;
 }
 
-class TextFrontEndTest : public eng::test::EngineTest {};
+class TextFrontEndTest : public eng::test::EngineTest {
+ protected:
+  TextFrontEnd::Settle Settler() {
+    return [this] { StepUntil([] { return eng::InputQueue::pending() == 0; }, 10); };
+  }
+};
 
 TEST_F(TextFrontEndTest, ShowPrintsTheActiveTreeAndTheScreenPrintsOnlyWhenItChanges) {
   std::ostringstream out;
-  TextFrontEnd front(out);
+  TextFrontEnd front(out, Settler());
   auto* root = eng::GameObject::Create("Root");
   eng::GameObject::Create("Shown", root->transform());
   eng::GameObject::Create("Hidden", root->transform())->SetActive(false);
@@ -63,7 +69,7 @@ TEST_F(TextFrontEndScriptTest, AScriptAnswersTheOpenDialogThroughTheHitTest) {
       "Scenes/MISC", R"({"$type": "Scene", "roots": [{"name": "Question", "components": [{"type": "QuestionCtrl"}]}]})");
   MakeSystem();
   std::ostringstream out;
-  TextFrontEnd front(out);
+  TextFrontEnd front(out, [this] { StepUntil([] { return eng::InputQueue::pending() == 0; }, 10); });
   SceneSystem::instance()->ChangeScene(SceneName::MISC);
   const char* script =
       "# the question appears once the scene has faded in\n"
@@ -97,7 +103,7 @@ TEST_F(TextFrontEndScriptTest, AScriptAnswersTheOpenDialogThroughTheHitTest) {
   EXPECT_FALSE(DialogWindow::isOpen());
   // A tap at a path that is not on screen is refused with a reason.
   EXPECT_FALSE(front.Execute(Command(FrontEndCommand::Kind::Tap, "Nowhere/Button")));
-  EXPECT_NE(out.str().find("no screen node at Nowhere/Button"), std::string::npos);
+  EXPECT_NE(out.str().find("no node at Nowhere/Button"), std::string::npos);
 }
 
 }  // namespace
