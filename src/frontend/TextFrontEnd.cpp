@@ -12,7 +12,9 @@
 #include "frontend/EscapedText.h"
 #include "frontend/ScreenText.h"
 
-std::string TextFrontEnd::Describe() const { return ScreenText::Describe(); }
+std::string TextFrontEnd::Describe() const {
+  return ScreenText::Describe();
+}
 
 bool TextFrontEnd::AfterFrame() {
   bool printed = false;
@@ -82,18 +84,14 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
     case FrontEndCommand::Kind::Show:
       out_ << "----\n" << Describe() << ScreenText::DescribeTree(command.all);
       return true;
-    case FrontEndCommand::Kind::Tap:
-      return Tap(command.path);
+    case FrontEndCommand::Kind::Tap: return Tap(command.path);
     case FrontEndCommand::Kind::Back:
       eng::InputQueue::KeyDown(eng::KeyCode::Escape);
       eng::InputQueue::KeyUp(eng::KeyCode::Escape);
       settle_();
       return true;
-    case FrontEndCommand::Kind::Type:
-      return Type(command.path, command.text);
+    case FrontEndCommand::Kind::Type: return Type(command.path, command.text);
     case FrontEndCommand::Kind::Help: out_ << FrontEndCommand::Help(); return true;
-    default:
-      out_ << "not a screen command\n";
-      return false;
+    default: out_ << "not a screen command\n"; return false;
   }
 }
