@@ -107,7 +107,9 @@ bool GameRunner::Apply(const FrontEndCommand& command) {
     case FrontEndCommand::Kind::Wait:
       for (int32_t i = command.frames; i > 0 && !eng::Application::quitRequested(); --i) Frame();
       return true;
-    default: front_.Execute(command); return true;
+    default:
+      front_.Execute(command);
+      return true;
   }
 }
 
