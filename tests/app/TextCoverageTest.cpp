@@ -2,12 +2,13 @@
 // player sees an empty label.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -26,11 +27,14 @@ struct NamedID {
 constexpr NamedID kAllIDs[] = {LOCALIZE_TEXT_IDS(TEXT_COVERAGE_ENTRY)};
 #undef TEXT_COVERAGE_ENTRY
 
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
 // The ids named as LTX::Name or TextID::Name anywhere under src/.
 std::set<std::string> IDsNamedByCode() {
   std::set<std::string> known;
   for (const NamedID& e : kAllIDs) known.insert(e.name);
-  const std::regex reference(R"(\b(?:LTX|TextID)::([A-Za-z0-9_]+))");
   std::set<std::string> named;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SCALEGROVE_SOURCE_DIR "/src")) {
     const auto ext = entry.path().extension();
@@ -39,8 +43,14 @@ std::set<std::string> IDsNamedByCode() {
     std::stringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    for (std::sregex_iterator it(source.begin(), source.end(), reference), end; it != end; ++it) {
-      if (known.contains((*it)[1].str())) named.insert((*it)[1].str());
+    for (std::string_view scope : {"LTX::", "TextID::"}) {
+      for (size_t at = source.find(scope); at != std::string::npos; at = source.find(scope, at + 1)) {
+        if (at > 0 && IsNameChar(source[at - 1])) continue;
+        size_t end = at + scope.size();
+        while (end < source.size() && IsNameChar(source[end])) ++end;
+        std::string id = source.substr(at + scope.size(), end - at - scope.size());
+        if (known.contains(id)) named.insert(std::move(id));
+      }
     }
   }
   return named;
