@@ -224,13 +224,21 @@ bool BuildIndex(Table::IndexedTable<Row, Key>& table, std::vector<std::pair<std:
     }
     entries.emplace_back(std::move(key), pos);
   }
-  // Keys are unique and each names a row with that key, so equal counts mean every row is indexed.
-  if (entries.size() != table.recoards.size()) {
-    RefuseTable(file, "index holds " + std::to_string(entries.size()) + " keys for " +
-                          std::to_string(table.recoards.size()) + " rows");
-    return false;
-  }
   table.indexTable.Assign(std::move(entries));
+  const auto& sorted = table.indexTable.entries();
+  for (size_t i = 1; i < sorted.size(); ++i) {
+    if (sorted[i - 1].first == sorted[i].first) {
+      RefuseTable(file, "index names the key of row " + std::to_string(sorted[i].second) + " twice");
+      return false;
+    }
+  }
+  // Rows that share a key (steps read by their position) share its one entry.
+  for (size_t i = 0; i < table.recoards.size(); ++i) {
+    if (table.indexTable.Find(Row::KeyOfRow(table.recoards[i])) < 0) {
+      RefuseTable(file, "index has no key for row " + std::to_string(i));
+      return false;
+    }
+  }
   return true;
 }
 

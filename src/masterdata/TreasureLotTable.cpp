@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/random/Random.h"
 #include "foundation/VarietyParam.h"
@@ -18,12 +19,25 @@ eng::ProcessStatic<Candidates>& State() {
   static eng::ProcessStatic<Candidates> state;
   return state;
 }
+eng::ProcessStatic<TreasureLotTable::Keeper*>& TheKeeper() {
+  static eng::ProcessStatic<TreasureLotTable::Keeper*> keeper;
+  return keeper;
+}
 }  // namespace
+
+void TreasureLotTable::SetKeeper(Keeper* keeper) {
+  *TheKeeper() = keeper;
+}
 
 const std::vector<TreasureLotTable::Elem>& TreasureLotTable::_candidateList() { return State()->list; }
 int32_t TreasureLotTable::_totalRate() { return State()->totalRate; }
 
-std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery(Keeper& keeper) {
+std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery() {
+  if (*TheKeeper() == nullptr) {
+    eng::Log::Error("[TreasureLotTable.Lottery] no player treasures to draw for");
+    return {};
+  }
+  Keeper& keeper = **TheKeeper();
   std::vector<Elem> candidates = State()->list;
   int64_t total = State()->totalRate;
   std::vector<Elem> result;

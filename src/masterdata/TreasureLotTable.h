@@ -29,7 +29,8 @@ class TreasureLotTable {
     MasterEnum::Item itemID() const { return static_cast<MasterEnum::Item>(data->value() + 400); }
   };
 
-  // What the lottery needs of the player's treasures.
+  // What the lottery needs of the player's treasures. The saved records live above the master data,
+  // so the save store provides it (SetKeeper) when it is created.
   class Keeper {
    public:
     virtual ~Keeper() = default;
@@ -37,10 +38,12 @@ class TreasureLotTable {
     virtual int32_t PossessNum(int32_t raceSeqNumber) const = 0;
     virtual void AddItem(MasterEnum::Item item, int32_t num) = 0;
   };
+  static void SetKeeper(Keeper* keeper);
 
   // One visit of the treasure lottery on the shared generator: the drawn elements in drawing order, each
-  // already added to the keeper. At most LotteryMaxNum; races at the possession limit are left out.
-  static std::vector<Elem> Lottery(Keeper& keeper);
+  // already added to the player's treasures. At most LotteryMaxNum; races at the possession limit are left
+  // out. Nothing without a keeper.
+  static std::vector<Elem> Lottery();
 
   static const std::vector<Elem>& _candidateList();
   static int32_t _totalRate();

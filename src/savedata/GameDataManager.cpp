@@ -18,8 +18,10 @@
 #include "foundation/ResourceLoader.h"
 #include "foundation/Utility.h"
 #include "masterdata/MasterDataExtension.h"
+#include "masterdata/TreasureLotTable.h"
 #include "savedata/Crypto.h"
 #include "savedata/LoadFailureReport.h"
+#include "savedata/PlayerTreasureKeeper.h"
 #include "savedata/S3Uploader.h"
 #include "savedata/SaveFile.h"
 #include "services/FileLayer.h"
@@ -216,6 +218,7 @@ void GameDataManager::OnCreated() {
     const auto language = LanguageData::current();
     return language ? std::optional<Language>(language->language) : std::nullopt;
   });
+  MasterData::TreasureLotTable::SetKeeper(&PlayerTreasureKeeper::instance());
 }
 
 bool GameDataManager::SaveGameData() {

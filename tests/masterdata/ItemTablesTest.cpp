@@ -133,7 +133,8 @@ TEST_F(ItemTablesTest, ContractItemsByItemIdKeepTheFirstOfTwins) {
   LoadTable<MasterData::ContractItem>(json::array({row(0, 0), row(1, 701), row(2, 702), row(3, 701)}));
   eng::LogCapture log;
   MasterData::ContractItem::Preprocess();
-  EXPECT_EQ(log.Count("[ContractItem.Preprocess] ItemIDが複数のレコードで重複しています。 id:3, itemID:701"), 1);
+  EXPECT_EQ(log.Count("[ContractItem.Preprocess] ItemIDが複数のレコードで重複しています。 id:Harp3, itemID:Item_0701"),
+            1);
   EXPECT_EQ(MasterData::ContractItem::Select(static_cast<MasterEnum::Item>(701))->position(), 1);
   EXPECT_EQ(MasterData::ContractItem::Select(static_cast<MasterEnum::Item>(702))->position(), 2);
   EXPECT_EQ(MasterData::ContractItem::Select(static_cast<MasterEnum::Item>(703)), nullptr);
@@ -192,13 +193,15 @@ TEST_F(ItemTablesTest, TreasureLotteryDrawsEachCandidateOnceWithinTheLimit) {
   Possession full;
   full.limit = 5;
   full.held = {{1, 5}, {2, 5}};
-  EXPECT_TRUE(TreasureLotTable::Lottery(full).empty());
+  TreasureLotTable::SetKeeper(&full);
+  EXPECT_TRUE(TreasureLotTable::Lottery().empty());
 
   eng::Random::InitState(42);
   Possession p;
   p.limit = 5;
   p.held = {{1, 4}};
-  auto result = TreasureLotTable::Lottery(p);
+  TreasureLotTable::SetKeeper(&p);
+  auto result = TreasureLotTable::Lottery();
   ASSERT_FALSE(result.empty());
   EXPECT_LE(result.size(), 10u);
   int32_t total = 0;
@@ -222,7 +225,8 @@ TEST_F(ItemTablesTest, ADrawnCountIsCutToWhatTheRaceCanStillHold) {
   p.limit = 5;
   p.held = {{1, 4}};
   eng::Random::InitState(7);
-  auto result = MasterData::TreasureLotTable::Lottery(p);
+  MasterData::TreasureLotTable::SetKeeper(&p);
+  auto result = MasterData::TreasureLotTable::Lottery();
   ASSERT_EQ(result.size(), 1u);  // then at the limit: the other candidate is removed
   EXPECT_EQ(result[0].num, 1);
   EXPECT_EQ(p.held[1], 5);

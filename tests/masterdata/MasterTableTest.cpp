@@ -65,7 +65,8 @@ struct BadAsset {
 TEST_F(MasterTableTest, AMalformedAssetIsRefusedWithOneWarningAndCountsAsMissing) {
   const BadAsset cases[] = {
       {"wrong type", [](json& d) { d["$type"] = "MasterData.Table.Item_Table"; }, "$type is not"},
-      {"text for int", [](json& d) { d["recoards"][1]["value_"] = "x"; }, "row 1: column value_ is not a 32-bit integer"},
+      {"text for int", [](json& d) { d["recoards"][1]["value_"] = "x"; },
+       "row 1: column value_ is not a 32-bit integer"},
       {"int too big", [](json& d) { d["recoards"][1]["value_"] = 4294967296LL; }, "column value_ is not a 32-bit"},
       {"missing column", [](json& d) { d["recoards"][2].erase("loop_"); }, "row 2: column loop_ is missing"},
       {"float for bool", [](json& d) { d["recoards"][0]["loop_"] = 1.5; }, "column loop_ is not a boolean"},
@@ -75,7 +76,8 @@ TEST_F(MasterTableTest, AMalformedAssetIsRefusedWithOneWarningAndCountsAsMissing
       {"index outside", [](json& d) { d["indexTable"]["7"] = 9; }, "points outside the rows"},
       {"index negative", [](json& d) { d["indexTable"]["7"] = -1; }, "points outside the rows"},
       {"index wrong row", [](json& d) { d["indexTable"]["7"] = 2; }, "points at a row with another key"},
-      {"index short", [](json& d) { d["indexTable"].erase("7"); }, "index holds 2 keys for 3 rows"},
+      {"index short", [](json& d) { d["indexTable"].erase("7"); }, "index has no key for row 1"},
+      {"index twice", [](json& d) { d["indexTable"]["07"] = 1; }, "index names the key of row 1 twice"},
       {"index key text", [](json& d) { d["indexTable"]["x7"] = 1; }, "is not a row key"},
       {"index pos text", [](json& d) { d["indexTable"]["7"] = "1"; }, "has no row position"},
   };

@@ -215,6 +215,7 @@ TEST_F(SampleGameTablesTest, EventsOfEveryKindHaveTheirEpisodesRewardsBattlesAnd
   ASSERT_GE(RodSmithEventReward::recoards().size(), 2u);
   EXPECT_EQ(RodSmithEventReward::recoards().back().rod(), MasterEnum::Rod::None);  // then ultimate rods
   for (const auto& step : RodSmithEventReward::recoards()) {
+    EXPECT_EQ(step.id(), MasterEnum::RodSmithEventReward::RodSmithEventReward_0001);  // its only member
     if (step.rod() != MasterEnum::Rod::None) {
       ExpectRod(step.rod());
     }
