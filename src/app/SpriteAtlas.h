@@ -1,6 +1,7 @@
 #pragma once
 // An engine sprite atlas with the sprites it has handed out, a missing name remembered as none.
-// It holds its own copy of each sprite it hands out, so a released engine atlas leaves none dangling.
+// It holds its own copy of each sprite it hands out and of their texture page, so a released engine
+// atlas leaves none dangling.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class SpriteAtlas {
 
  private:
   eng::Ref<eng::SpriteAtlas> _spriteAtlas;
+  std::unique_ptr<eng::Texture2D> _texture;  // the page the held sprites point at
   std::map<std::string, std::unique_ptr<eng::Sprite>, std::less<>> _cache;
 };
 

@@ -99,6 +99,8 @@ TEST_F(SpriteManagerTest, HandedOutSpritesOutliveAReleasedAtlas) {
   ResourceLoader::Unload("SpriteAtlas/Person");
   EXPECT_EQ(sprite->name(), "npc_0601");
   EXPECT_FLOAT_EQ(sprite->rect.width, 32.f);
+  ASSERT_NE(sprite->texture, nullptr);
+  EXPECT_GE(sprite->texture->width, 32);
   EXPECT_EQ(atlas.GetSprite("npc_0601"), sprite);
 }
 }  // namespace
