@@ -4,7 +4,7 @@
 #include <map>
 
 #include "SampleGameFixture.h"
-#include "app/VarietyParam.h"
+#include "foundation/VarietyParam.h"
 #include "engine/random/Random.h"
 #include "masterdata/TreasureLotTable.h"
 #include "savedata/TreasurePossessionInventory.h"
