@@ -57,6 +57,30 @@ TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
   bad.script = (dir_ / "absent.txt").string();
   std::ostringstream out2;
   EXPECT_EQ(GameRunner(bad, in, out2).Run(), 1);
+
+  eng::ResetProcessStatics();
+  CommandLine folder = Options();
+  folder.script = dir_.string();
+  std::ostringstream out3;
+  EXPECT_EQ(GameRunner(folder, in, out3).Run(), 1);
+  EXPECT_EQ(out3.str(), "the script " + dir_.string() + " is a folder, not a file\n");
+}
+
+// A script with a byte-order mark, an over-long line and a control character: each line is answered.
+TEST_F(GameRunnerTest, ScriptLinesAreCheckedOneByOne) {
+  std::ofstream(dir_ / "script.txt") << "\xEF\xBB\xBFhelp\n"
+                                     << std::string(LineInput::MaxLineBytes + 1, 'w') << "\n"
+                                     << "\x07"
+                                        "beep\nquit\n";
+  CommandLine cl = Options();
+  cl.script = (dir_ / "script.txt").string();
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("tap PATH "), std::string::npos) << text;
+  EXPECT_NE(text.find("line refused: longer than 4096 bytes\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("unknown command: \\x07beep (help lists the commands)\n"), std::string::npos) << text;
 }
 
 TEST_F(GameRunnerTest, AssetsWithoutTheSystemTemplateStopWithExitOne) {
