@@ -9,6 +9,5 @@ configure release
 build release --target scalegrove
 data_dir="${SCALEGROVE_DATA_DIR:-build/run-data}"
 mkdir -p "$data_dir"
-[ -f "$data_dir/settings.json" ] || install -m 600 scripts/sample-settings.json "$data_dir/settings.json"
 stage "run: data folder $data_dir (see the README for its files)"
 exec build/release/scalegrove --assets assets --data-dir "$data_dir" "$@"

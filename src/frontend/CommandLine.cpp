@@ -16,7 +16,7 @@ std::errc ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
   return "usage: scalegrove [--headless] [--assets DIR] [--data-dir DIR] [--settings FILE] [--lang JP|EN]\n"
-         "                  [--open-url URL] [--frames N] [--script FILE] [--seed N]\n";
+         "                  [--open-url URL] [--frames N] [--script FILE] [--seed N] [--verbose]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +34,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     std::string v;
     if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--assets") {

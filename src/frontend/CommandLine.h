@@ -7,6 +7,7 @@
 
 struct CommandLine {
   bool headless = false;
+  bool verbose = false;  // show the info lines too, not only warnings and errors
   std::string assets = "assets";
   std::string dataDir;          // default: $XDG_DATA_HOME/scalegrove (or ~/.local/share/scalegrove)
   std::string settings;         // default: <dataDir>/settings.json

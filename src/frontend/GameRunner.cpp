@@ -20,10 +20,18 @@
 #include "engine/scene/SceneManager.h"
 #include "frontend/EscapedText.h"
 #include "frontend/LineInput.h"
+#include "savedata/CryptoKeys.h"
 #include "savedata/LoadFailureReport.h"
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"
+
+namespace {
+bool Refuse(const std::string& why) {
+  eng::Log::Error("Set-up stopped: " + why);
+  return false;
+}
+}  // namespace
 
 GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out)
     : options_(std::move(options)), in_(in), out_(out), front_(out, [this] { Settle(); }) {}
@@ -32,26 +40,44 @@ GameRunner::~GameRunner() {
   if (loadFailureSink_ != 0) eng::Log::RemoveSink(loadFailureSink_);
 }
 
+bool GameRunner::LoadSettings() {
+  Settings& settings = Settings::instance();
+  const std::string deployment = (std::filesystem::path(options_.assets) / Settings::DeploymentFile).string();
+  if (auto read = settings.LoadDeployment(deployment); !read) return Refuse(read.error);
+  if (auto read = settings.Load(options_.settings); !read) return Refuse(read.error);
+  if (const std::string problem = CryptoKeys::Problem(); !problem.empty()) {
+    return Refuse(problem + " (deployment settings " + deployment + ", install settings " + options_.settings + ")");
+  }
+  if (!CryptoKeys::BackupDataKey()) {
+    eng::Log::Warning(std::string("The setting ") + CryptoKeys::BackupDataKeySetting +
+                      " is not set: data transfers and load-failure reports cannot be made");
+  }
+  return true;
+}
+
 bool GameRunner::Configure() {
   options_.ApplyDefaults();
+  eng::Log::SetVerbose(options_.verbose);
+  // Nothing in the data folder is touched until the settings are known to be usable: saves written
+  // under a missing or wrong key would open on no other install.
+  if (!LoadSettings()) return false;
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) {
-    out_ << "cannot create the data folder " << options_.dataDir << ": " << ec.message() << '\n';
-    return false;
+  if (ec) return Refuse("cannot create the data folder " + options_.dataDir + ": " + ec.message());
+  if (std::string error = logFile_.Open(std::filesystem::path(options_.dataDir) / LogFile::FileName); !error.empty()) {
+    eng::Log::Warning(error);
   }
   const std::string cache = options_.dataDir + "/cache";
   std::filesystem::create_directories(cache, ec);
   eng::Application::SetPersistentDataPath(options_.dataDir);
   eng::Application::SetTemporaryCachePath(cache);
-  eng::Application::SetSystemLanguage(!options_.lang ? eng::Application::DetectSystemLanguage()
+  eng::Application::SetSystemLanguage(!options_.lang           ? eng::Application::DetectSystemLanguage()
                                       : *options_.lang == "JP" ? eng::SystemLanguage::Japanese
                                                                : eng::SystemLanguage::English);
   // What a failed load did reaches the person even while the diagnostic log is off.
   loadFailureSink_ = eng::Log::AddSink([](const eng::LogEntry& e) {
     if (e.suppressed && e.channel == LoadFailureReport::kLogChannel) std::fprintf(stderr, "%s\n", e.message.c_str());
   });
-  Settings::instance().Load(options_.settings);
   eng::AssetStore::instance().SetRoot(options_.assets);
   OpeningLink::instance().SetLaunchUrl(options_.openUrl);
   // Without a fixed seed, from the system's entropy: the clock would give two starts in the same tick

@@ -7,6 +7,7 @@
 
 #include "frontend/CommandLine.h"
 #include "frontend/LineInput.h"
+#include "frontend/LogFile.h"
 #include "frontend/TextFrontEnd.h"
 
 namespace eng {
@@ -23,6 +24,9 @@ class GameRunner {
 
  private:
   bool Configure();
+  // Reads the deployment's and the install's settings; false, with the reason logged, when the game
+  // cannot run on them.
+  bool LoadSettings();
   // False when the game cannot start: the message is written out.
   bool Boot();
   void Frame();
@@ -40,6 +44,7 @@ class GameRunner {
   std::istream& in_;
   std::ostream& out_;
   TextFrontEnd front_;
+  LogFile logFile_;
   std::unique_ptr<eng::Engine> engine_;
   int64_t framesRun_ = 0;
   bool promptShown_ = false;

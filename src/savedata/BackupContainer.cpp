@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Never none: without a backup-data key the cipher fails rather than fall back to the save-data key,
-// which differs from device to device.
+// Never none: without a backup-data key the cipher fails rather than fall back to the save-data key.
 std::string BackupKey() {
   return CryptoKeys::BackupDataKey().value_or("");
 }

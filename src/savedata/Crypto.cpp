@@ -24,7 +24,10 @@ std::string Hex(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> KeyBytes(const std::optional<std::string>& keyText) {
   const std::optional<std::string> text = keyText ? keyText : CryptoKeys::SaveDataKey();
-  if (!text || text->empty()) throw std::runtime_error("no key text");
+  if (!text || text->empty()) {
+    throw std::runtime_error(keyText ? "no key text"
+                                     : std::string("the setting ") + CryptoKeys::SaveDataKeySetting + " is not set");
+  }
   return {text->begin(), text->end()};
 }
 

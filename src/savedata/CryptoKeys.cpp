@@ -1,39 +1,35 @@
 #include "savedata/CryptoKeys.h"
 
 #include "engine/codec/Aes256Cbc.h"
-#include "engine/core/Log.h"
 #include "foundation/VarietyParam.h"
-#include "services/Settings.h"
 
 namespace {
 
-// 64 symbols, so each random byte's low six bits pick one without bias; 32 symbols make 32 key bytes.
-constexpr char kKeyAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
-std::string NewKeyText() {
-  std::string key;
-  for (uint8_t b : eng::codec::Aes256Cbc::RandomBytes(eng::codec::Aes256Cbc::KeySize)) key += kKeyAlphabet[b & 63];
+std::optional<std::string> NonEmpty(std::string key) {
+  if (key.empty()) return std::nullopt;
   return key;
+}
+
+// The length only: the key itself never goes into a message.
+std::string LengthProblem(const char* setting, const std::optional<std::string>& key) {
+  if (!key || key->size() == eng::codec::Aes256Cbc::KeySize) return {};
+  return "the setting " + std::string(setting) + " is " + std::to_string(key->size()) +
+         " bytes long; the cipher needs " + std::to_string(eng::codec::Aes256Cbc::KeySize);
 }
 
 }  // namespace
 
 std::optional<std::string> CryptoKeys::SaveDataKey() {
-  std::string key = VarietyParam::SaveDataCryptoKey();
-  if (!key.empty()) return key;
-  Settings& settings = Settings::instance();
-  settings.Set(SaveDataKeySetting, NewKeyText());
-  if (!settings.Save()) {
-    settings.Set(SaveDataKeySetting, "");
-    eng::Log::Error("The new save-data key could not be stored in the settings file");
-    return std::nullopt;
-  }
-  eng::Log::Info("Made a new save-data key in the settings file");
-  return VarietyParam::SaveDataCryptoKey();
+  return NonEmpty(VarietyParam::SaveDataCryptoKey());
 }
 
 std::optional<std::string> CryptoKeys::BackupDataKey() {
-  std::string key = VarietyParam::BackupDataCryptoKey();
-  if (key.empty()) return std::nullopt;
-  return key;
+  return NonEmpty(VarietyParam::BackupDataCryptoKey());
+}
+
+std::string CryptoKeys::Problem() {
+  const auto save = SaveDataKey();
+  if (!save) return "no save-data key: the setting " + std::string(SaveDataKeySetting) + " is not set";
+  if (std::string problem = LengthProblem(SaveDataKeySetting, save); !problem.empty()) return problem;
+  return LengthProblem(BackupDataKeySetting, BackupDataKey());
 }

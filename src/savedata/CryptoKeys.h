@@ -1,5 +1,6 @@
 #pragma once
-// The key texts of the cipher, taken from the settings; none is compiled in.
+// The key texts of the cipher: deployment settings that every install shares, so that a backup or a
+// load-failure report made on one install opens on another. None is compiled in and none is made up.
 #include <optional>
 #include <string>
 
@@ -8,10 +9,11 @@ class CryptoKeys {
   static constexpr const char* SaveDataKeySetting = "SaveDataCryptoKey";
   static constexpr const char* BackupDataKeySetting = "BackupDataCryptoKey";
 
-  // The save-data key. On the first run, when the settings hold none, a random one is made and stored
-  // in the settings file (owner-only); none when it cannot be stored, so no save is written under a key
-  // that the next run would not have.
+  // None when the setting is empty.
   static std::optional<std::string> SaveDataKey();
-  // The backup-data key: a deployment setting, the same on every device that restores a transfer.
   static std::optional<std::string> BackupDataKey();
+
+  // Why the settings cannot run the game, naming the setting; empty when they can. The save-data key
+  // must be set, and a key that is set must be the cipher's 32 bytes in UTF-8.
+  static std::string Problem();
 };

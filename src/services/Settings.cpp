@@ -1,108 +1,122 @@
 #include "services/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
 
-#include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Deep enough for any settings; shallow enough that printing a value cannot exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 eng::ProcessStatic<Settings>& Store() {
   static eng::ProcessStatic<Settings> settings;
   return settings;
 }
+
+// Where a parse stopped, as a person finds it in an editor; the text itself may hold a key.
+std::string Position(const std::string& text, size_t byte) {
+  size_t line = 1;
+  size_t column = 1;
+  for (size_t i = 0; i + 1 < std::min(byte, text.size()); ++i) {
+    column = text[i] == '\n' ? 1 : column + 1;
+    line += text[i] == '\n' ? 1 : 0;
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+eng::sys::FileResult Read(const fs::path& file, nlohmann::json& values) {
+  values = nlohmann::json::object();
+  const std::string name = file.string();
+  std::error_code ec;
+  // A dangling link is not an absent file: its target may hold the only copy of a key.
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (status.type() == fs::file_type::not_found) return {true, {}};
+  if (ec) return {false, "cannot read the settings file " + name + ": " + ec.message()};
+  auto read = eng::sys::File::ReadAllText(name, Settings::MaxFileBytes);
+  if (!read) return {false, "settings file refused: " + read.error};
+  const std::string& text = *read.value;
+  try {
+    const auto depthCheck = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      return true;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(text, depthCheck, true, true);
+    if (!parsed.is_object()) return {false, "the settings file " + name + " does not hold a JSON object"};
+    values = std::move(parsed);
+    return {true, {}};
+  } catch (const nlohmann::json::parse_error& e) {
+    return {false, "the settings file " + name + " is not valid JSON at " + Position(text, e.byte)};
+  } catch (const std::length_error& e) {
+    return {false, "the settings file " + name + " is " + e.what()};
+  } catch (const std::exception&) {
+    // The library's other messages quote the offending text, which may be a key.
+    return {false, "the settings file " + name + " holds a number out of range"};
+  }
+}
+
 }  // namespace
 
-Settings::Settings() : values_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+Settings::Settings()
+    : deployment_(std::make_unique<nlohmann::json>(nlohmann::json::object())),
+      install_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 Settings::~Settings() = default;
-Settings::Settings(const Settings& o) : file_(o.file_), values_(std::make_unique<nlohmann::json>(*o.values_)) {}
+Settings::Settings(const Settings& o)
+    : deployment_(std::make_unique<nlohmann::json>(*o.deployment_)),
+      install_(std::make_unique<nlohmann::json>(*o.install_)) {}
 Settings& Settings::operator=(const Settings& o) {
   if (this != &o) {
-    file_ = o.file_;
-    values_ = std::make_unique<nlohmann::json>(*o.values_);
+    *deployment_ = *o.deployment_;
+    *install_ = *o.install_;
   }
   return *this;
 }
 
-Settings& Settings::instance() { return *Store(); }
+Settings& Settings::instance() {
+  return *Store();
+}
 
 void Settings::Clear() {
-  file_.clear();
-  *values_ = nlohmann::json::object();
+  *deployment_ = nlohmann::json::object();
+  *install_ = nlohmann::json::object();
 }
 
-bool Settings::Load(const std::filesystem::path& file) {
-  file_ = file;
-  *values_ = nlohmann::json::object();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return true;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto parsed = nlohmann::json::parse(text, nullptr, false, true);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    eng::Log::Error("Settings file is not a JSON object: " + file.string());
-    std::error_code ec;
-    std::filesystem::rename(file, file.string() + ".bad", ec);
-    return false;
-  }
-  *values_ = std::move(parsed);
-  return true;
+eng::sys::FileResult Settings::LoadDeployment(const fs::path& file) {
+  return Read(file, *deployment_);
 }
 
-bool Settings::Save() const {
-  if (file_.empty()) return false;
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  // Temp file, fsync, rename: a generated key must be on disk before anything is saved under it.
-  const std::string tmp = file_.string() + ".tmp";
-  const std::string text = values_->dump(2) + "\n";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  bool ok = fd >= 0;
-  for (size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  if (ok) {
-    std::filesystem::rename(tmp, file_, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    eng::Log::Error("Cannot write settings file: " + file_.string());
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  if (int dir = ::open(file_.has_parent_path() ? file_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
-      dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+eng::sys::FileResult Settings::Load(const fs::path& file) {
+  return Read(file, *install_);
 }
 
-bool Settings::Has(std::string_view key) const { return values_->contains(key); }
+const nlohmann::json* Settings::Find(std::string_view key) const {
+  for (const nlohmann::json* layer : {install_.get(), deployment_.get()}) {
+    auto it = layer->find(key);
+    if (it != layer->end() && !it->is_null()) return &*it;
+  }
+  return nullptr;
+}
 
 std::string Settings::Get(std::string_view key, std::string_view defaultValue) const {
-  auto it = values_->find(key);
-  if (it == values_->end() || it->is_null()) return std::string(defaultValue);
-  if (it->is_string()) return it->get<std::string>();
-  return it->dump();
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) return std::string(defaultValue);
+  if (value->is_string()) return value->get<std::string>();
+  return value->dump();
 }
 
 std::vector<std::string> Settings::GetList(std::string_view key) const {
   std::vector<std::string> list;
-  auto it = values_->find(key);
-  if (it == values_->end()) return list;
-  if (it->is_string()) {
-    list.push_back(it->get<std::string>());
-  } else if (it->is_array()) {
-    for (const auto& v : *it) {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) return list;
+  if (value->is_string()) {
+    list.push_back(value->get<std::string>());
+  } else if (value->is_array()) {
+    for (const auto& v : *value) {
       if (v.is_string()) list.push_back(v.get<std::string>());
     }
   }
@@ -110,9 +124,11 @@ std::vector<std::string> Settings::GetList(std::string_view key) const {
 }
 
 std::string Settings::GetObjectText(std::string_view key) const {
-  auto it = values_->find(key);
-  if (it == values_->end() || !it->is_object()) return "{}";
-  return it->dump();
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr || !value->is_object()) return "{}";
+  return value->dump();
 }
 
-void Settings::Set(std::string_view key, std::string value) { (*values_)[std::string(key)] = std::move(value); }
+void Settings::Set(std::string_view key, std::string value) {
+  (*install_)[std::string(key)] = std::move(value);
+}

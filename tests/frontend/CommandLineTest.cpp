@@ -4,10 +4,10 @@
 
 TEST(CommandLineTest, ParsesEveryOption) {
   std::string error;
-  auto cl = CommandLine::Parse({"--headless", "--assets", "a", "--data-dir", "d", "--settings", "s.json", "--lang",
-                                "EN", "--open-url", "scalegrove://x", "--frames", "600", "--script", "f.txt",
-                                "--seed", "42"},
-                               error);
+  auto cl = CommandLine::Parse(
+      {"--headless", "--assets", "a", "--data-dir", "d", "--settings", "s.json", "--lang", "EN", "--open-url",
+       "scalegrove://x", "--frames", "600", "--script", "f.txt", "--seed", "42", "--verbose"},
+      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->assets, "a");
@@ -18,6 +18,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
   EXPECT_EQ(cl->frames, 600);
   EXPECT_EQ(cl->script, "f.txt");
   EXPECT_EQ(cl->seed, 42u);
+  EXPECT_TRUE(cl->verbose);
 }
 
 TEST(CommandLineTest, RefusesBadOptions) {

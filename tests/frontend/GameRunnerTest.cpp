@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "frontend/GameRunner.h"
+#include "frontend/LogFile.h"
+#include "services/Settings.h"
 
 namespace {
 class GameRunnerTest : public ::testing::Test {
@@ -84,7 +87,10 @@ TEST_F(GameRunnerTest, ScriptLinesAreCheckedOneByOne) {
 }
 
 TEST_F(GameRunnerTest, AssetsWithoutTheSystemTemplateStopWithExitOne) {
-  std::filesystem::create_directories(dir_ / "empty-assets");
+  // Only the deployment's settings, so that the start gets as far as the template.
+  std::filesystem::create_directories(dir_ / "empty-assets" / "Settings");
+  std::filesystem::copy_file(SCALEGROVE_SOURCE_DIR "/assets/" + std::string(Settings::DeploymentFile),
+                             dir_ / "empty-assets" / Settings::DeploymentFile);
   CommandLine cl = Options();
   cl.assets = (dir_ / "empty-assets").string();
   cl.frames = 5;
@@ -92,5 +98,90 @@ TEST_F(GameRunnerTest, AssetsWithoutTheSystemTemplateStopWithExitOne) {
   std::ostringstream out;
   EXPECT_EQ(GameRunner(cl, in, out).Run(), 1);
   EXPECT_NE(out.str().find("lacks the system template Templates/_System"), std::string::npos) << out.str();
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Settings that cannot run the game stop it with one message naming the file or the setting, before
+// the data folder is made, and the settings file stays as it was.
+TEST_F(GameRunnerTest, SettingsThatCannotRunTheGameStopTheSetUpAndTouchNothing) {
+  std::filesystem::create_directories(dir_ / "folder.json");
+  const struct {
+    const char* file;
+    const char* text;
+    bool noDeployment;
+    const char* message;
+  } cases[] = {
+      {.file = "typo.json",
+       .text = "{\"SaveDataCryptoKey\": 1,,}",
+       .noDeployment = false,
+       .message = "typo.json is not valid JSON at line 1"},
+      {.file = "folder.json", .text = nullptr, .noDeployment = false, .message = "folder.json: not a file"},
+      {.file = "empty-key.json",
+       .text = R"({"SaveDataCryptoKey": ""})",
+       .noDeployment = false,
+       .message = "no save-data key: the setting SaveDataCryptoKey is not set"},
+      {.file = "absent.json",
+       .text = nullptr,
+       .noDeployment = true,
+       .message = "the setting SaveDataCryptoKey is not set"},
+      {.file = "short-key.json",
+       .text = R"({"BackupDataCryptoKey": "short"})",
+       .noDeployment = false,
+       .message = "the setting BackupDataCryptoKey is 5 bytes long"},
+  };
+  for (const auto& c : cases) {
+    eng::ResetProcessStatics();
+    eng::Log::SetConsole(false);
+    if (c.text != nullptr) std::ofstream(dir_ / c.file) << c.text;
+    CommandLine cl = Options();
+    cl.frames = 5;
+    cl.settings = (dir_ / c.file).string();
+    if (c.noDeployment) cl.assets = (dir_ / "no-assets").string();
+    std::istringstream in;
+    std::ostringstream out;
+    eng::LogCapture log;
+    EXPECT_EQ(GameRunner(cl, in, out).Run(), 1) << c.file;
+    ASSERT_EQ(log.Count(eng::LogLevel::Error), 1) << c.file;
+    EXPECT_EQ(log.entries().back().message.rfind("Set-up stopped: ", 0), 0u);
+    EXPECT_TRUE(log.Contains(c.message)) << log.entries().back().message;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "data")) << c.file;
+    if (c.text != nullptr) {
+      EXPECT_EQ(ReadText(dir_ / c.file), c.text);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "folder.json"));
+}
+
+// The game's log is off after the system object is made; warnings and errors still reach the log file
+// in the data folder (and standard error), --verbose adds the rest, and no line carries a key.
+TEST_F(GameRunnerTest, TheLogFileKeepsWarningsAndVerboseAddsTheRest) {
+  const auto logFile = dir_ / "data" / LogFile::FileName;
+  for (const bool verbose : {false, true}) {
+    eng::ResetProcessStatics();
+    eng::Log::SetConsole(false);
+    CommandLine cl = Options();
+    cl.frames = 5;
+    cl.verbose = verbose;
+    std::istringstream in;
+    std::ostringstream out;
+    GameRunner runner(cl, in, out);
+    ASSERT_EQ(runner.Run(), 0);
+    eng::Log::Warning(verbose ? "second warning" : "first warning");
+    const std::string text = ReadText(logFile);
+    EXPECT_NE(text.find("[warning] first warning"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[info] Begin system setup:") != std::string::npos, verbose) << text;
+    EXPECT_EQ(text.find("second warning") != std::string::npos, verbose);
+    for (const std::string& key :
+         {Settings::instance().Get("SaveDataCryptoKey"), Settings::instance().Get("BackupDataCryptoKey")}) {
+      ASSERT_FALSE(key.empty());
+      EXPECT_EQ(text.find(key), std::string::npos);
+    }
+  }
+  EXPECT_EQ(std::filesystem::status(logFile).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -72,32 +71,38 @@ TEST_F(CryptoTest, AnotherKeyDoesNotDecrypt) {
   EXPECT_EQ(opened, 0);
 }
 
-TEST_F(CryptoTest, FirstRunMakesAndStoresTheSaveDataKey) {
+// Without a configured key nothing is encrypted and no key is made up, so no save is written that
+// another install (or this one, once the key is set) could not open.
+TEST_F(CryptoTest, NoKeyIsMadeUp) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "crypto-key";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  Settings::instance().Load(dir / "settings.json");
-
-  const auto stored = Crypto::Encrypt(std::vector<uint8_t>{1, 2, 3});
-  ASSERT_TRUE(stored);
-  const std::string key = Settings::instance().Get(CryptoKeys::SaveDataKeySetting);
-  EXPECT_EQ(key.size(), 32u);
-
-  struct stat st {};
-  ASSERT_EQ(::stat((dir / "settings.json").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600);
-
-  // A fresh process reads the same key back from the file.
-  Settings::instance().Clear();
-  Settings::instance().Load(dir / "settings.json");
-  EXPECT_EQ(Settings::instance().Get(CryptoKeys::SaveDataKeySetting), key);
-  EXPECT_EQ(Crypto::Decrypt(*stored), (std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_TRUE(Settings::instance().Load(dir / "settings.json"));
+  eng::LogCapture log;
+  EXPECT_FALSE(Crypto::Encrypt(std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(log.Contains("Encryption failure\nthe setting SaveDataCryptoKey is not set"));
+  EXPECT_FALSE(CryptoKeys::SaveDataKey());
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  std::filesystem::remove_all(dir);
 }
 
-TEST_F(CryptoTest, NoKeyIsUsedWhenItCannotBeStored) {
-  Settings::instance().Clear();  // no settings file to store a new key in
-  eng::LogCapture log;
-  EXPECT_FALSE(Crypto::Encrypt(std::vector<uint8_t>{1}));
-  EXPECT_TRUE(log.Contains("Encryption failure"));
-  EXPECT_EQ(Settings::instance().Get(CryptoKeys::SaveDataKeySetting), "");
+TEST_F(CryptoTest, TheSettingsMustHoldAWholeSaveDataKey) {
+  const struct {
+    const char* save;
+    const char* backup;
+    const char* problem;
+  } cases[] = {
+      {.save = "", .backup = "", .problem = "no save-data key: the setting SaveDataCryptoKey is not set"},
+      {.save = "short", .backup = "", .problem = "the setting SaveDataCryptoKey is 5 bytes long; the cipher needs 32"},
+      {.save = "0123456789abcdef0123456789abcdef",
+       .backup = "0123456789abcdef0123456789abcdef!",
+       .problem = "the setting BackupDataCryptoKey is 33 bytes long; the cipher needs 32"},
+      {.save = "0123456789abcdef0123456789abcdef", .backup = "", .problem = ""},
+      {.save = "0123456789abcdef0123456789abcdef", .backup = "0123456789abcdef0123456789abcdef", .problem = ""},
+  };
+  for (const auto& c : cases) {
+    Settings::instance().Set(CryptoKeys::SaveDataKeySetting, c.save);
+    Settings::instance().Set(CryptoKeys::BackupDataKeySetting, c.backup);
+    EXPECT_EQ(CryptoKeys::Problem(), c.problem) << c.save << " / " << c.backup;
+  }
 }

@@ -43,16 +43,18 @@ class SaveAcrossRestartTest : public ::testing::Test {
   }
 
   // A process start on the data folder: process state as new, a fresh engine, the system object made
-  // from its template in the assets, frames until the set-up is done. The settings hold no save-data key, so the first
-  // start makes one in the folder's settings file and the second reads it from there.
+  // from its template in the assets, frames until the set-up is done. The save-data key comes from the
+  // deployment's settings, as on every install.
   void StartProcess() {
     engine_.reset();
     eng::ResetProcessStatics();
     eng::Log::SetConsole(false);
     eng::Application::SetPersistentDataPath(folder_.string());
     eng::Application::SetSystemLanguage(eng::SystemLanguage::Japanese);
+    const std::string assets = std::string(SCALEGROVE_SOURCE_DIR) + "/assets";
+    ASSERT_TRUE(Settings::instance().LoadDeployment(assets + "/" + Settings::DeploymentFile));
     ASSERT_TRUE(Settings::instance().Load(folder_ / "settings.json"));
-    eng::AssetStore::instance().SetRoot(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
+    eng::AssetStore::instance().SetRoot(assets);
     engine_ = std::make_unique<eng::Engine>();
     SystemObject::EnsureCreated();
     ASSERT_NE(SystemObject::instance(), nullptr);

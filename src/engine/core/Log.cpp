@@ -10,6 +10,7 @@ namespace eng {
 namespace {
 struct LogState {
   bool enabled = true;
+  bool verbose = false;
   bool console = true;
   int nextSinkId = 1;
   std::map<int, Log::Sink> sinks;
@@ -18,20 +19,13 @@ ProcessStatic<LogState>& State() {
   static ProcessStatic<LogState> state;
   return state;
 }
-const char* LevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-  }
-  return "?";
-}
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view channel, std::string_view message) {
   LogState& s = *State();
-  LogEntry entry{level, std::string(channel), std::string(message), !s.enabled};
-  if (s.enabled && s.console) {
+  LogEntry entry{level, std::string(channel), std::string(message),
+                 level == LogLevel::Info && !s.enabled && !s.verbose};
+  if (!entry.suppressed && s.console) {
     if (channel.empty()) {
       std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
     } else {
@@ -45,6 +39,18 @@ void Log::Write(LogLevel level, std::string_view channel, std::string_view messa
 
 void Log::SetEnabled(bool enabled) { State()->enabled = enabled; }
 bool Log::enabled() { return State()->enabled; }
+const char* Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+void Log::SetVerbose(bool verbose) {
+  State()->verbose = verbose;
+}
 void Log::SetConsole(bool on) { State()->console = on; }
 
 int Log::AddSink(Sink sink) {

@@ -1,6 +1,7 @@
 #pragma once
 // The log: levels, named channels, one on/off switch for the diagnostic log, and sinks.
-// The switch silences the console; capture sinks (tests) still see every entry, marked as suppressed.
+// The switch silences the info lines only: warnings and errors are always shown, and verbose shows
+// everything. Sinks see every entry, marked when it is not shown.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ struct LogEntry {
   LogLevel level = LogLevel::Info;
   std::string channel;  // empty for the default channel
   std::string message;
-  bool suppressed = false;  // logged while the diagnostic log was switched off
+  bool suppressed = false;  // an info line logged while the diagnostic log was off and verbose was not on
 };
 
 class Log {
@@ -24,10 +25,14 @@ class Log {
   static void Warning(std::string_view message) { Write(LogLevel::Warning, {}, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, {}, message); }
   static void Write(LogLevel level, std::string_view channel, std::string_view message);
+  static const char* LevelName(LogLevel level);
 
   // The diagnostic log switch ("switch the diagnostic log off").
   static void SetEnabled(bool enabled);
   static bool enabled();
+
+  // Info lines shown even while the diagnostic log is off.
+  static void SetVerbose(bool verbose);
 
   // Console output (stderr) on or off; off in tests.
   static void SetConsole(bool on);
