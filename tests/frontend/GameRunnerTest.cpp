@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -183,5 +186,49 @@ TEST_F(GameRunnerTest, TheLogFileKeepsWarningsAndVerboseAddsTheRest) {
   }
   EXPECT_EQ(std::filesystem::status(logFile).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+}  // namespace
+
+namespace {
+// Standard error into a file while alive.
+class StderrToFile {
+ public:
+  explicit StderrToFile(const std::filesystem::path& file) {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+  }
+  ~StderrToFile() {
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
+
+// The diagnostic log is off in the game, yet standard error names the file, the cause and the outcome.
+TEST_F(GameRunnerTest, AFailedLoadIsToldOnStandardError) {
+  std::filesystem::create_directories(dir_ / "data");
+  std::ofstream(dir_ / "data" / "Daza.sd") << "not a save file";
+  std::ofstream(dir_ / "script.txt") << "wait 3\ntap DialogWindow(Clone)/DialogCanvas/Root/Buttons/NoButton\nwait 1\n";
+  CommandLine cl = Options();
+  cl.script = (dir_ / "script.txt").string();
+  std::istringstream in;
+  std::ostringstream out;
+  {
+    StderrToFile capture(dir_ / "stderr.txt");
+    EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
+  }
+  std::ifstream err(dir_ / "stderr.txt");
+  const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("the saved game could not be loaded from " + (dir_ / "data" / "Daza.sd").string() +
+                      "\nload1-1\nstd::runtime_error: "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("no report sent: the answer was not Yes\n"), std::string::npos) << text;
 }
 }  // namespace
