@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,7 +20,6 @@
 #include "frontend/EscapedText.h"
 #include "frontend/LineInput.h"
 #include "savedata/CryptoKeys.h"
-#include "savedata/LoadFailureReport.h"
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"
@@ -36,9 +34,7 @@ bool Refuse(const std::string& why) {
 GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out)
     : options_(std::move(options)), in_(in), out_(out), front_(out, [this] { Settle(); }) {}
 
-GameRunner::~GameRunner() {
-  if (loadFailureSink_ != 0) eng::Log::RemoveSink(loadFailureSink_);
-}
+GameRunner::~GameRunner() = default;
 
 bool GameRunner::LoadSettings() {
   Settings& settings = Settings::instance();
@@ -74,10 +70,6 @@ bool GameRunner::Configure() {
   eng::Application::SetSystemLanguage(!options_.lang           ? eng::Application::DetectSystemLanguage()
                                       : *options_.lang == "JP" ? eng::SystemLanguage::Japanese
                                                                : eng::SystemLanguage::English);
-  // What a failed load did reaches the person even while the diagnostic log is off.
-  loadFailureSink_ = eng::Log::AddSink([](const eng::LogEntry& e) {
-    if (e.suppressed && e.channel == LoadFailureReport::kLogChannel) std::fprintf(stderr, "%s\n", e.message.c_str());
-  });
   eng::AssetStore::instance().SetRoot(options_.assets);
   OpeningLink::instance().SetLaunchUrl(options_.openUrl);
   // Without a fixed seed, from the system's entropy: the clock would give two starts in the same tick

@@ -48,5 +48,4 @@ class GameRunner {
   std::unique_ptr<eng::Engine> engine_;
   int64_t framesRun_ = 0;
   bool promptShown_ = false;
-  int loadFailureSink_ = 0;
 };

@@ -221,14 +221,16 @@ TEST_F(GameRunnerTest, AFailedLoadIsToldOnStandardError) {
   std::ostringstream out;
   {
     StderrToFile capture(dir_ / "stderr.txt");
+    eng::Log::SetConsole(true);
     EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
+    eng::Log::SetConsole(false);
   }
   std::ifstream err(dir_ / "stderr.txt");
   const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("the saved game could not be loaded from " + (dir_ / "data" / "Daza.sd").string() +
-                      "\nload1-1\nstd::runtime_error: "),
+  EXPECT_NE(text.find("[error:LoadFailure] the saved game could not be loaded from " +
+                      (dir_ / "data" / "Daza.sd").string() + "\nload1-1\nstd::runtime_error: "),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("no report sent: the answer was not Yes\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[error:LoadFailure] no report sent: the answer was not Yes\n"), std::string::npos) << text;
 }
 }  // namespace
