@@ -22,6 +22,10 @@ FileLayer::Result Failed(const std::string& what, const std::string& path) {
   return {false, what + " " + path + ": " + std::strerror(errno)};
 }
 
+std::string NotReadable(const std::string& path, const std::string& why) {
+  return "cannot read " + path + ": " + why;
+}
+
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
@@ -46,13 +50,17 @@ class DiskFileLayer final : public FileLayer {
   Read<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxSize) const override {
     // Not following a device or a pipe: opened without blocking, then checked to be a regular file.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return {std::nullopt, Failed("cannot open", path).error};
+    if (fd.get() < 0) {
+      struct stat link {};
+      // A link to nothing is there but is not a file.
+      if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0) return {std::nullopt, NotReadable(path, "not a file")};
+      return {std::nullopt, Failed("cannot open", path).error};
+    }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return {std::nullopt, Failed("cannot stat", path).error};
-    if (!S_ISREG(st.st_mode)) return {std::nullopt, "not a regular file: " + path};
+    if (::fstat(fd.get(), &st) != 0) return {std::nullopt, Failed("cannot read", path).error};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, NotReadable(path, "not a file")};
     if (static_cast<uint64_t>(st.st_size) > maxSize) {
-      return {std::nullopt, "file too large: " + path + " (" + std::to_string(st.st_size) + " bytes, at most " +
-                                std::to_string(maxSize) + ")"};
+      return {std::nullopt, NotReadable(path, "larger than " + std::to_string(maxSize) + " bytes")};
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
     size_t done = 0;

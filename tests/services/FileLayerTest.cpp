@@ -33,6 +33,7 @@ TEST_F(FileLayerTest, ReadsOnlyRegularFilesWithinTheirLimit) {
   std::ofstream(Path("small"), std::ios::binary) << "12345";
   fs::create_directories(Path("folder"));
   ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  fs::create_symlink(Path("nowhere"), Path("dangling"));
 
   const auto small = disk.ReadAll(Path("small"));
   ASSERT_TRUE(small) << small.error;
@@ -42,9 +43,10 @@ TEST_F(FileLayerTest, ReadsOnlyRegularFilesWithinTheirLimit) {
     size_t limit;
     const char* cause;
   } refused[] = {
-      {Path("small"), 4, "file too large"},
-      {Path("folder"), FileLayer::MaxFileSize, "not a regular file"},
-      {Path("pipe"), FileLayer::MaxFileSize, "not a regular file"},  // read without a writer would block
+      {Path("small"), 4, "larger than 4 bytes"},
+      {Path("folder"), FileLayer::MaxFileSize, "not a file"},
+      {Path("pipe"), FileLayer::MaxFileSize, "not a file"},  // read without a writer would block
+      {Path("dangling"), FileLayer::MaxFileSize, "not a file"},
       {Path("missing"), FileLayer::MaxFileSize, "cannot open"},
   };
   for (const auto& r : refused) {
