@@ -120,14 +120,11 @@ bool GameRunner::Handle(const LineInput::Line& line) {
 
 bool GameRunner::Apply(const FrontEndCommand& command) {
   switch (command.kind) {
-    case FrontEndCommand::Kind::Quit:
-      return false;
+    case FrontEndCommand::Kind::Quit: return false;
     case FrontEndCommand::Kind::Wait:
       for (int32_t i = command.frames; i > 0 && !eng::Application::quitRequested(); --i) Frame();
       return true;
-    default:
-      front_.Execute(command);
-      return true;
+    default: front_.Execute(command); return true;
   }
 }
 
