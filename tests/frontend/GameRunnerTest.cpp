@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
@@ -157,6 +159,23 @@ TEST_F(GameRunnerTest, SettingsThatCannotRunTheGameStopTheSetUpAndTouchNothing) 
     }
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "folder.json"));
+}
+
+// A whole run only reads the install's settings: the file keeps its bytes and nothing appears beside it.
+TEST_F(GameRunnerTest, ARunNeverWritesTheSettings) {
+  const std::string text = "{\"S3Region\": \"eu-west-1\"}";
+  std::ofstream(dir_ / "own.json") << text;
+  CommandLine cl = Options();
+  cl.frames = 30;
+  cl.settings = (dir_ / "own.json").string();
+  std::istringstream in;
+  std::ostringstream out;
+  ASSERT_EQ(GameRunner(cl, in, out).Run(), 0);
+  EXPECT_EQ(ReadText(dir_ / "own.json"), text);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "own.json"}));
 }
 
 // The game's log is off after the system object is made; warnings and errors still reach the log file
