@@ -12,11 +12,11 @@
 #include "engine/sys/Format.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
-#include "story/StoryUICtrl.h"
 #include "ui/DialogWindow.h"
 #include "ui/FooterUICtrl.h"
 #include "ui/HeaderUICtrl.h"
 #include "ui/InfoMessageUICtrl.h"
+#include "ui/StoryUICtrl.h"
 #include "ui/TurnIndicatorCtrl.h"
 
 namespace {

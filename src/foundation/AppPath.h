@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "savedata/Sex.h"
+#include "foundation/Sex.h"
 
 class AppPath {
  public:

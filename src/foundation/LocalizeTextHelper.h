@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "foundation/Language.h"
 #include "foundation/LocalizeText.h"
 #include "foundation/TextID.h"
-#include "masterdata/Language.h"
 
 class LocalizeTextHelper {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/Lstring.h"
+#include "foundation/Lstring.h"
 
 class LstringExtension {
  public:

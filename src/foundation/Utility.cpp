@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "app/SystemObject.h"
-#include "battle/BattleRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -14,6 +13,7 @@
 #include "engine/sys/Parse.h"
 #include "engine/sys/Utf.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/BattleRandom.h"
 #include "foundation/LTX.h"
 #include "foundation/VarietyParam.h"
 

@@ -15,7 +15,7 @@
 #include "engine/core/ProcessStatic.h"
 #include "engine/math/Color.h"
 #include "foundation/MasterEnum/Person.h"
-#include "savedata/Sex.h"
+#include "foundation/Sex.h"
 
 namespace eng {
 class Graphic;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "arena/Server.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "garden/FoodConsumeLimit.h"
+#include "foundation/FoodConsumeLimit.h"
+#include "foundation/Server.h"
 
 // Type, name and the value a new record starts with, in declared order.
 #define VARIETY_PARAM_FIELDS(F) \

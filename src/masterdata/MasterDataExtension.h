@@ -3,7 +3,7 @@
 // build the derived data in its fixed order.
 #include <optional>
 
-#include "masterdata/Language.h"
+#include "foundation/Language.h"
 
 namespace MasterData {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/Language.h"
+#include "foundation/Language.h"
 #include "masterdata/MasterTable.h"
 
 namespace MasterData {

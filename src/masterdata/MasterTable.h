@@ -37,8 +37,8 @@
 #include <vector>
 
 #include "engine/core/ProcessStatic.h"
-#include "masterdata/Language.h"
-#include "masterdata/Lstring.h"
+#include "foundation/Language.h"
+#include "foundation/Lstring.h"
 
 namespace MasterData {
 

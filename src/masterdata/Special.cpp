@@ -5,10 +5,10 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "battle/BattleRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/Format.h"
+#include "foundation/BattleRandom.h"
 #include "foundation/LTX.h"
 #include "masterdata/HelpText.h"
 

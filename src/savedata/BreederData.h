@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Sex.h"
 #include "savedata/Inventory.h"
 #include "savedata/MasterIds.h"
 #include "savedata/SaveFormat.h"
-#include "savedata/Sex.h"
 
 namespace MasterData {
 class Accessory;

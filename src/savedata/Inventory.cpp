@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "arena/DataDict.h"
 #include "engine/core/Log.h"
 #include "foundation/AppConst.h"
+#include "foundation/DataDict.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/ContractItem.h"

@@ -2,7 +2,7 @@
 // The display language the player chose.
 #include <memory>
 
-#include "masterdata/Language.h"
+#include "foundation/Language.h"
 #include "savedata/ISaveData.h"
 #include "savedata/SaveFormat.h"
 

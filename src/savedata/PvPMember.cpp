@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena/DataDict.h"
 #include "engine/sys/Parse.h"
+#include "foundation/DataDict.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"

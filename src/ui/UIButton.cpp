@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "foundation/Utility.h"
-#include "story/StoryUICtrl.h"
+#include "ui/StoryUICtrl.h"
 #include "ui/TapArrow.h"
 
 void UIButton::Fields(eng::FieldVisitor& f) {

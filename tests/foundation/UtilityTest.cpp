@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/random/Random.h"
+#include "foundation/BattleRandom.h"
 #include "foundation/Utility.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/test/EngineTest.h"
+#include "foundation/Language.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "foundation/Utility.h"
-#include "masterdata/Language.h"
 
 namespace {
 

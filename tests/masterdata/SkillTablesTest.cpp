@@ -1,5 +1,5 @@
 #include "MasterDataFixture.h"
-#include "battle/BattleRandom.h"
+#include "foundation/BattleRandom.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "masterdata/Ability.h"
 #include "masterdata/MasterDataExtension.h"

@@ -1,4 +1,4 @@
-#include "story/StoryUICtrl.h"
+#include "ui/StoryUICtrl.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "arena/DataDict.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/DataDict.h"
 
 namespace {
 

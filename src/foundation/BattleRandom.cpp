@@ -1,4 +1,4 @@
-#include "battle/BattleRandom.h"
+#include "foundation/BattleRandom.h"
 
 #include <string>
 #include <string_view>

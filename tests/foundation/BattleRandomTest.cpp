@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/BattleRandom.h"
 #include "foundation/Xorshift.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "masterdata/Lstring.h"
+#include "foundation/Lstring.h"
 
 namespace MasterData {
 

@@ -1,4 +1,4 @@
-#include "arena/DataDict.h"
+#include "foundation/DataDict.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // table row follows a language switch.
 #include <string>
 
-#include "masterdata/Language.h"
+#include "foundation/Language.h"
 
 namespace MasterData {
 
