@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 source scripts/stages.sh
 stage "setup: Debian packages"
 bash scripts/setup.sh
+stage "layer check"
+python3 scripts/check-layers.py
 jobs="$(nproc)"
 for preset in dev asan; do
   configure "$preset"

@@ -56,7 +56,7 @@ void SystemObject::OnCreated() {
   eng::Log::Info("AppVersion: " + eng::Application::version());
   eng::Log::Info("ReleaseVersion: " + std::to_string(AppConst::ReleaseVersion));
   eng::Log::Info("PvPNetDataVersion: " + std::to_string(AppConst::PvPNetDataVersion));
-  _eventSystem = GetComponentInChildren<eng::EventSystem>(true);
+  *Utility::inputEventSystem = GetComponentInChildren<eng::EventSystem>(true);
   SocialPosting::instance().Init();
   SocialPosting::instance().RestoreSession();
   if (ScreenFadeSystem* fade = ScreenFadeSystem::instance()) fade->Initialize();
@@ -71,7 +71,7 @@ void SystemObject::OnCreated() {
 void SystemObject::DestroyOtherEventSystems() {
   // Any other enabled one would take the taps while the system's own is switched off to lock input.
   for (eng::EventSystem* other : eng::FindObjectsOfType<eng::EventSystem>()) {
-    if (other != _eventSystem.get() && other->enabled()) eng::Destroy(other->gameObject());
+    if (other != eventSystem() && other->enabled()) eng::Destroy(other->gameObject());
   }
 }
 
@@ -111,6 +111,17 @@ void SystemObject::OnOpenUrl(const std::string& callbackText) {
   }
   history->AddURL(*url);
   MapHistoryData::Save();
+}
+
+eng::Routine SystemObject::CoStartup() {
+  // A duplicate, or a system object created after the set-up, waits like any other manager.
+  if (*systemSetupDone || instance() != this) {
+    co_await SingletoneBehaviourBase::CoStartup();
+    co_return;
+  }
+  co_await CoSystemSetup();
+  co_await eng::NextFrame();
+  BecomeReady();
 }
 
 eng::Routine SystemObject::CoSystemSetup() {

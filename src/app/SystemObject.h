@@ -9,12 +9,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "foundation/Utility.h"
 
 class SystemObject : public SingletoneBehaviour<SystemObject> {
   ENG_COMPONENT(SystemObject)
 
  public:
-  static inline eng::ProcessStatic<bool> systemSetupDone{false};
   static constexpr const char* kSystemTemplatePath = "Templates/_System";
 
   // Clones the system template "Templates/_System" as "_System" unless a system object exists.
@@ -31,20 +31,19 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
 
   int32_t uiLayerMask() const { return _uiLayerMask; }
   // The canvas UI's one input event system: UI input is on exactly while it is enabled.
-  eng::EventSystem* eventSystem() const { return _eventSystem.get(); }
+  eng::EventSystem* eventSystem() const { return Utility::inputEventSystem->get(); }
 
  protected:
   void OnCreated() override;
   void OnRemoved() override;
+  eng::Routine CoStartup() override;
 
  private:
-  friend class SingletoneBehaviourBase;
   // The set-up sequence, run by the start routine of the system object only.
   eng::Routine CoSystemSetup();
   void DestroyOtherEventSystems();
 
   int32_t _uiLayerMask = 0;
-  eng::Ref<eng::EventSystem> _eventSystem;
   std::optional<std::string> _requireVersion;
   bool subscribed_ = false;
 };

@@ -6,8 +6,6 @@
 #include "engine/render/SortingLayer.h"
 #include "foundation/AppPath.h"
 #include "foundation/LTX.h"
-#include "masterdata/ADV.h"
-#include "masterdata/MapStatus.h"
 
 namespace {
 struct Derived {
@@ -44,18 +42,9 @@ float AppConst::ADVStatusGrowRateMax() { return State()->advStatusGrowRateMax; }
 const std::vector<std::string>& AppConst::StatusLabelArray() { return State()->statusLabels; }
 const std::vector<std::string>& AppConst::AreanaRankTitle() { return State()->rankTitles; }
 
-void AppConst::OnMasterDataPreprocess() {
+void AppConst::OnMasterDataPreprocess(float advStatusGrowRateMax) {
   Derived d;
-  for (const MasterData::ADV& course : MasterData::ADV::recoards()) {
-    if (course.id() == MasterEnum::ADV::None) continue;
-    for (float rate : course.AdjustRates()) d.advStatusGrowRateMax = std::max(d.advStatusGrowRateMax, rate);
-  }
-  for (const MasterData::MapStatus& map : MasterData::MapStatus::recoards()) {
-    if (map.id() == MasterEnum::MapStatus::None) continue;
-    for (float rate : {map.HP(), map.POW(), map.HIT(), map.DEF(), map.AVO(), map.SPD()}) {
-      d.advStatusGrowRateMax = std::max(d.advStatusGrowRateMax, rate);
-    }
-  }
+  d.advStatusGrowRateMax = advStatusGrowRateMax;
   d.statusLabels = {LTX::Common_StatusHP(),  LTX::Common_StatusPOW(), LTX::Common_StatusHIT(),
                     LTX::Common_StatusDEF(), LTX::Common_StatusAVO(), LTX::Common_StatusSPD()};
   d.rankTitles = {LTX::Common_RankD(), LTX::Common_RankC(),  LTX::Common_RankB(),  LTX::Common_RankA(),

@@ -69,6 +69,7 @@ class AppConst {
   static const std::vector<std::string>& StatusLabelArray();
   static const std::vector<std::string>& AreanaRankTitle();
 
-  // Called by the master-data preprocessing, again after every language switch.
-  static void OnMasterDataPreprocess();
+  // Called by the master-data preprocessing, again after every language switch, with the largest
+  // growth rate of the courses and the status maps.
+  static void OnMasterDataPreprocess(float advStatusGrowRateMax);
 };

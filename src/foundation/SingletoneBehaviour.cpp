@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/SystemObject.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 
@@ -25,19 +25,13 @@ void SingletoneBehaviourBase::Start() {
 }
 
 eng::Routine SingletoneBehaviourBase::CoStartup() {
-  if (*SystemObject::systemSetupDone) {
-    BecomeReady();
-    co_return;
-  }
-  if (auto* system = dynamic_cast<SystemObject*>(this); system != nullptr && SystemObject::instance() == system) {
-    co_await system->CoSystemSetup();
-    co_await eng::NextFrame();
+  if (*systemSetupDone) {
     BecomeReady();
     co_return;
   }
   do {
     co_await eng::NextFrame();
-  } while (!*SystemObject::systemSetupDone);
+  } while (!*systemSetupDone);
   co_await eng::NextFrame();
   BecomeReady();
 }

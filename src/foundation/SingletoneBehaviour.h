@@ -9,16 +9,20 @@
 
 class SingletoneBehaviourBase : public eng::Behaviour {
  public:
+  // Set by the system object when its set-up has finished.
+  static inline eng::ProcessStatic<bool> systemSetupDone{false};
+
   bool systemReady() const { return systemReady_; }
 
  protected:
   virtual void OnSystemReady() {}
-  // Runs once, when the object first becomes active.
-  eng::Routine CoStartup();
+  // Runs once, when the object first becomes active: waits for the system set-up. The system
+  // object overrides it to run the set-up itself.
+  virtual eng::Routine CoStartup();
   void Start() override;
+  void BecomeReady();
 
  private:
-  void BecomeReady();
   bool systemReady_ = false;
 };
 

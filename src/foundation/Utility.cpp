@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/SystemObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -112,14 +111,11 @@ std::string Utility::MakeHierarchyPath(const eng::Transform* node) {
 void Utility::SetEventSystemEanble(bool enable, EventSystemSetEnableLayer flag) {
   auto& flags = *eventSystemEnableFlags;
   flags = enable ? (flags | flag) : (flags & ~flag);
-  if (SystemObject* so = SystemObject::instance()) {
-    if (eng::EventSystem* es = so->eventSystem()) es->enabled(flags == EventSystemSetEnableLayer::Everyone);
-  }
+  if (eng::EventSystem* es = inputEventSystem->get()) es->enabled(flags == EventSystemSetEnableLayer::Everyone);
 }
 
 bool Utility::IsEventSystemEnabled() {
-  SystemObject* so = SystemObject::instance();
-  eng::EventSystem* es = so ? so->eventSystem() : nullptr;
+  eng::EventSystem* es = inputEventSystem->get();
   return es && es->enabled();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The static helpers every subsystem uses. Grouped by kind; the screen, text and game-rule helpers
-// join their own groups here.
+// join their own groups here. Each group is defined in the lowest folder that has what it needs:
+// the data-only ones here, the status one with the master data (UtilityStatus.cpp), the map, player
+// and service ones in the shell.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/math/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/MasterEnum/Person.h"
 #include "foundation/Sex.h"
 
@@ -103,6 +107,8 @@ class Utility {
   };
   static inline eng::ProcessStatic<EventSystemSetEnableLayer> eventSystemEnableFlags{
       EventSystemSetEnableLayer::Everyone};
+  // The event system the lock switches: the system object's own, set when it is created.
+  static inline eng::ProcessStatic<eng::Ref<eng::EventSystem>> inputEventSystem;
   // Sets or clears the owner's flag bits, then switches the system object's event system on exactly
   // when all flags are set.
   static void SetEventSystemEanble(bool enable, EventSystemSetEnableLayer flag);

@@ -1,5 +1,7 @@
 #include "masterdata/MasterDataExtension.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/Format.h"
@@ -146,6 +148,19 @@ void MasterDataExtension::Preprocess_AbilityAndSpecial() {
   }
 }
 
+float MasterDataExtension::ADVStatusGrowRateMax() {
+  float largest = 0;
+  for (const ADV& course : ADV::recoards()) {
+    if (course.id() == MasterEnum::ADV::None) continue;
+    for (float rate : course.AdjustRates()) largest = std::max(largest, rate);
+  }
+  for (const MapStatus& map : MapStatus::recoards()) {
+    if (map.id() == MasterEnum::MapStatus::None) continue;
+    for (float rate : {map.HP(), map.POW(), map.HIT(), map.DEF(), map.AVO(), map.SPD()}) largest = std::max(largest, rate);
+  }
+  return largest;
+}
+
 void MasterDataExtension::Preprocess() {
   eng::Log::Info("MasterDataExtension.Preprocess");
   LoadTables();
@@ -154,7 +169,7 @@ void MasterDataExtension::Preprocess() {
   ChangeMasterDataLanguages(saved.value_or(Language::JP));
   Preprocess_AbilityAndSpecial();
   for (Step step : kSteps) step();
-  AppConst::OnMasterDataPreprocess();
+  AppConst::OnMasterDataPreprocess(ADVStatusGrowRateMax());
 }
 
 }  // namespace MasterData

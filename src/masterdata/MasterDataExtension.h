@@ -12,6 +12,8 @@ class MasterDataExtension {
   static void LoadTables();
   static void ChangeMasterDataLanguages(Language language);
   static void Preprocess();
+  // The largest growth rate of the courses and the status maps (the None rows left out), 0 without any.
+  static float ADVStatusGrowRateMax();
   // Display names and help texts of every item (they need the ability and special names).
   static void Preprocess_AbilityAndSpecial();
 

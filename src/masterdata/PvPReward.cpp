@@ -9,9 +9,6 @@
 #include "foundation/Utility.h"
 #include "masterdata/Item.h"
 #include "masterdata/RateTotal.h"
-#include "savedata/GameData.h"
-#include "savedata/Inventory.h"
-#include "ui/MuteMoneyCountUpSEScope.h"
 
 namespace MasterData {
 
@@ -26,11 +23,6 @@ eng::ProcessStatic<Groups>& GroupArray() {
 bool IsOwnOnce(const Item* item) {
   return item != nullptr && (item->category() == MasterEnum::ItemCategory::ItemCategory_Contract ||
                              item->category() == MasterEnum::ItemCategory::ItemCategory_Accessory);
-}
-
-Inventory* PlayerInventory() {
-  auto game = GameData::current();
-  return game ? game->inventory.get() : nullptr;
 }
 
 std::string IdName(MasterEnum::PvPReward id) {
@@ -55,37 +47,32 @@ void PvPReward::Group::Remove(int32_t index) {
   records.erase(records.begin() + index);
 }
 
-void PvPReward::Group::CheckRemoveCandidates() {
-  Inventory* inventory = PlayerInventory();
-  if (inventory == nullptr) return;
+void PvPReward::Group::CheckRemoveCandidates(const Winner& winner) {
   for (int32_t i = static_cast<int32_t>(records.size()) - 1; i >= 0; --i) {
     const Item* item = records[static_cast<size_t>(i)]->_mstItem();
-    if (IsOwnOnce(item) && inventory->GetItemNum(item->id()) > 0) Remove(i);
+    if (IsOwnOnce(item) && winner.GetItemNum(item->id()) > 0) Remove(i);
   }
 }
 
-std::vector<const PvPReward*> PvPReward::Lottery(int32_t rank, int32_t count) {
+std::vector<const PvPReward*> PvPReward::Lottery(int32_t rank, int32_t count, Winner& winner) {
   std::vector<const PvPReward*> prizes;
   if (rank < 0 || rank >= kGroupNum) return prizes;
   auto& group = (*GroupArray())[static_cast<size_t>(rank)];
   if (!group) return prizes;
-  group->CheckRemoveCandidates();
+  group->CheckRemoveCandidates(winner);
   for (int32_t i = 0; i < count; ++i) {
-    if (const PvPReward* prize = Lottery(*group)) prizes.push_back(prize);
+    if (const PvPReward* prize = Lottery(*group, winner)) prizes.push_back(prize);
   }
   return prizes;
 }
 
-const PvPReward* PvPReward::Lottery(Group& group) {
+const PvPReward* PvPReward::Lottery(Group& group, Winner& winner) {
   const int32_t index = Utility::LotteryByRateArray(group.rateArray, group.totalRate);
   if (index < 0 || static_cast<size_t>(index) >= group.records.size()) return nullptr;
   const PvPReward* prize = group.records[static_cast<size_t>(index)];
   const Item* item = prize->_mstItem();
   if (item != nullptr) {
-    if (Inventory* inventory = PlayerInventory()) {
-      MuteMoneyCountUpSEScope mute(true);
-      inventory->AddItem(item->id(), prize->itemNum());
-    }
+    winner.AddItem(item->id(), prize->itemNum());
     if (IsOwnOnce(item)) group.Remove(index);
   }
   return prize;

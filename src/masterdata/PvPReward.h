@@ -28,6 +28,17 @@ class PvPReward {
  public:
   static constexpr int32_t kGroupNum = 8;
 
+  // The player's side of the lottery: what they hold and where a prize goes. The PvP code passes
+  // the inventory in, so the table never reaches the saved records.
+  class Winner {
+   public:
+    virtual int32_t GetItemNum(MasterEnum::Item item) const = 0;
+    virtual void AddItem(MasterEnum::Item item, int32_t num) = 0;
+
+   protected:
+    ~Winner() = default;
+  };
+
   // The candidates of one PvP rank. Between two preprocessings a group only shrinks.
   class Group {
    public:
@@ -38,8 +49,8 @@ class PvPReward {
     void Add(const PvPReward* record);
     // Drops candidate i and its weight; an index out of range does nothing.
     void Remove(int32_t index);
-    // Drops the contract items and accessories the player already holds.
-    void CheckRemoveCandidates();
+    // Drops the contract items and accessories the winner already holds.
+    void CheckRemoveCandidates(const Winner& winner);
   };
 
   // The item row of `item`, looked up on first use and kept; none for item None.
@@ -51,10 +62,10 @@ class PvPReward {
 
   static void Preprocess();
 
-  // `count` draws from the group of a PvP rank; every prize returned is already in the inventory.
-  static std::vector<const PvPReward*> Lottery(int32_t rank, int32_t count);
-  // One draw: adds the prize to the inventory; none when nothing can be drawn.
-  static const PvPReward* Lottery(Group& group);
+  // `count` draws from the group of a PvP rank; every prize returned is already the winner's.
+  static std::vector<const PvPReward*> Lottery(int32_t rank, int32_t count, Winner& winner);
+  // One draw: gives the prize to the winner; none when nothing can be drawn.
+  static const PvPReward* Lottery(Group& group, Winner& winner);
 
  private:
   mutable std::optional<const Item*> mstItem_;

@@ -5,6 +5,7 @@
 #include "masterdata/ADVLocation.h"
 #include "masterdata/ADVRareCave.h"
 #include "masterdata/MapStatus.h"
+#include "masterdata/MasterDataExtension.h"
 
 namespace {
 using namespace mdtest;
@@ -135,7 +136,7 @@ TEST_F(AdventureTablesTest, TheLargestGrowthOfCoursesAndStatusMapsLeavesOutTheNo
   };
   LoadTable<MasterData::MapStatus>(json::array({status(0, 8.0f), status(1001, 2.5f)}));
   ADV::Preprocess();
-  AppConst::OnMasterDataPreprocess();
+  AppConst::OnMasterDataPreprocess(MasterData::MasterDataExtension::ADVStatusGrowRateMax());
   EXPECT_EQ(AppConst::ADVStatusGrowRateMax(), 2.5f);  // a later release still counts
 }
 

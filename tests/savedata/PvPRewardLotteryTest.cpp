@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleGameFixture.h"
+#include "arena/PvPPrizeAward.h"
 #include "engine/random/Random.h"
 #include "masterdata/Item.h"
 #include "masterdata/PvPReward.h"
@@ -52,7 +53,7 @@ TEST_F(PvPRewardLotteryTest, AnAccessoryIsDrawnOnceAndStaysOutUntilTheNextPrepro
   int accessories = 0;
   for (int seed = 1; seed <= 20; ++seed) {
     eng::Random::InitState(seed);
-    for (const PvPReward* prize : PvPReward::Lottery(0, 3)) accessories += prize == accessory ? 1 : 0;
+    for (const PvPReward* prize : PvPPrizeAward::Lottery(0, 3)) accessories += prize == accessory ? 1 : 0;
   }
   EXPECT_EQ(accessories, 1);
   EXPECT_EQ(PvPReward::_groupArray()[0]->records.size(), 1u);
@@ -62,11 +63,11 @@ TEST_F(PvPRewardLotteryTest, AnAccessoryIsDrawnOnceAndStaysOutUntilTheNextPrepro
   // A held accessory is taken out before the first draw; one that is not held comes back.
   MasterData::MasterDataExtension::Preprocess();
   UseGroup({accessory, food});
-  PvPReward::_groupArray()[0]->CheckRemoveCandidates();
+  PvPReward::_groupArray()[0]->CheckRemoveCandidates(PvPPrizeAward{});
   EXPECT_EQ(PvPReward::_groupArray()[0]->records.size(), 1u);
   inventory->AddItem(accessoryItem, -1);
   UseGroup({accessory, food});
-  PvPReward::_groupArray()[0]->CheckRemoveCandidates();
+  PvPReward::_groupArray()[0]->CheckRemoveCandidates(PvPPrizeAward{});
   EXPECT_EQ(PvPReward::_groupArray()[0]->records.size(), 2u);
 }
 
@@ -77,9 +78,9 @@ TEST_F(PvPRewardLotteryTest, NothingToDrawGivesNoPrizeAndAddsNothing) {
   PvPReward::_groupArray()[0]->rateArray = {0};
   PvPReward::_groupArray()[0]->totalRate = 0;
   const int before = inventory->GetItemNum(food->_mstItem()->id());
-  EXPECT_TRUE(PvPReward::Lottery(0, 3).empty());
+  EXPECT_TRUE(PvPPrizeAward::Lottery(0, 3).empty());
   EXPECT_EQ(inventory->GetItemNum(food->_mstItem()->id()), before);
-  EXPECT_TRUE(PvPReward::Lottery(-1, 3).empty());
-  EXPECT_TRUE(PvPReward::Lottery(PvPReward::kGroupNum, 3).empty());
+  EXPECT_TRUE(PvPPrizeAward::Lottery(-1, 3).empty());
+  EXPECT_TRUE(PvPPrizeAward::Lottery(PvPReward::kGroupNum, 3).empty());
 }
 }  // namespace

@@ -1,4 +1,4 @@
-#include "menu/AchievementUtil.h"
+#include "savedata/AchievementUtil.h"
 
 #include "masterdata/Achievement.h"
 #include "savedata/AchievementData.h"

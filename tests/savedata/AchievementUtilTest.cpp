@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menu/AchievementUtil.h"
+#include "savedata/AchievementUtil.h"
 #include "savedata/AchievementData.h"
 #include "savedata/RecordData.h"
 #include "savedata/SampleGameFixture.h"

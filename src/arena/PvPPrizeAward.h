@@ -1,0 +1,17 @@
+#pragma once
+// The battle-point prizes won into the current game's inventory. Without a game record nothing is
+// held and a prize goes nowhere.
+#include <cstdint>
+#include <vector>
+
+#include "masterdata/PvPReward.h"
+
+class PvPPrizeAward final : public MasterData::PvPReward::Winner {
+ public:
+  // `count` draws from the group of a PvP rank, each prize already in the inventory.
+  static std::vector<const MasterData::PvPReward*> Lottery(int32_t rank, int32_t count);
+
+  int32_t GetItemNum(MasterEnum::Item item) const override;
+  // Adds the prize with the footer's money count-up sound muted.
+  void AddItem(MasterEnum::Item item, int32_t num) override;
+};
