@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/ProcessStatic.h"
+#include "services/FileLayer.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ eng::sys::FileResult Read(const fs::path& file, nlohmann::json& values) {
   const fs::file_status status = fs::symlink_status(file, ec);
   if (status.type() == fs::file_type::not_found) return {true, {}};
   if (ec) return {false, "cannot read the settings file " + name + ": " + ec.message()};
-  auto read = eng::sys::File::ReadAllText(name, Settings::MaxFileBytes);
+  const auto read = FileLayer::current().ReadAll(name, Settings::MaxFileBytes);
   if (!read) return {false, "settings file refused: " + read.error};
-  const std::string& text = *read.value;
+  const std::string text(read.value->begin(), read.value->end());
   try {
     const auto depthCheck = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
       if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
