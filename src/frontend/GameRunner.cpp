@@ -20,6 +20,7 @@
 #include "frontend/EscapedText.h"
 #include "frontend/LineInput.h"
 #include "savedata/CryptoKeys.h"
+#include "services/FileLayer.h"
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"
@@ -57,14 +58,13 @@ bool GameRunner::Configure() {
   // Nothing in the data folder is touched until the settings are known to be usable: saves written
   // under a missing or wrong key would open on no other install.
   if (!LoadSettings()) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) return Refuse("cannot create the data folder " + options_.dataDir + ": " + ec.message());
+  FileLayer& files = FileLayer::current();
+  if (const auto made = files.CreateFolders(options_.dataDir); !made) return Refuse(made.error);
   if (std::string error = logFile_.Open(std::filesystem::path(options_.dataDir) / LogFile::FileName); !error.empty()) {
     eng::Log::Warning(error);
   }
   const std::string cache = options_.dataDir + "/cache";
-  std::filesystem::create_directories(cache, ec);
+  if (const auto made = files.CreateFolders(cache); !made) eng::Log::Warning(made.error);
   eng::Application::SetPersistentDataPath(options_.dataDir);
   eng::Application::SetTemporaryCachePath(cache);
   eng::Application::SetSystemLanguage(!options_.lang           ? eng::Application::DetectSystemLanguage()
