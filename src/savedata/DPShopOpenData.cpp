@@ -1,13 +1,9 @@
 #include "savedata/DPShopOpenData.h"
 
-#include <algorithm>
-
 #include "masterdata/Item.h"
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kDPShopOpenDataOpenProductFormat{&DPShopOpenData::OpenProduct::masterID,
-                                                                 &DPShopOpenData::OpenProduct::newMark};
 const savefmt::KeyedFormat kDPShopOpenDataFormat{F("existsAnyNewAcce", &DPShopOpenData::existsAnyNewAcce),
                                                  F("existsAnyNewContract", &DPShopOpenData::existsAnyNewContract),
                                                  F("existsAnyNewAbility", &DPShopOpenData::existsAnyNewAbility),
@@ -20,7 +16,6 @@ const savefmt::KeyedFormat kDPShopOpenDataFormat{F("existsAnyNewAcce", &DPShopOp
                                                  F("openedMapList", &DPShopOpenData::openedMapList)};
 }  // namespace
 
-SAVE_RECORD_FORMAT(DPShopOpenData::OpenProduct, kDPShopOpenDataOpenProductFormat)
 SAVE_RECORD_FORMAT(DPShopOpenData, kDPShopOpenDataFormat)
 
 std::pair<DPShopOpenData::ProductList*, bool*> DPShopOpenData::TabOf(MasterEnum::ItemCategory category) {
@@ -38,9 +33,7 @@ void DPShopOpenData::Initialize() {
   for (const MasterData::Item* item : MasterData::Item::dpShopOrderRecords()) {
     auto [list, flag] = TabOf(item->category());
     if (list == nullptr) continue;
-    auto product = std::make_shared<OpenProduct>();
-    product->masterID = static_cast<int32_t>(item->id());
-    list->push_back(std::move(product));
+    list->push_back(ShopOpenProduct::Make(static_cast<int32_t>(item->id()), false));
   }
 }
 
@@ -50,11 +43,8 @@ bool DPShopOpenData::OpenNewItemWhenReleaseVerUp() {
     auto [list, flag] = TabOf(item->category());
     if (list == nullptr) continue;
     const int32_t id = static_cast<int32_t>(item->id());
-    if (std::any_of(list->begin(), list->end(), [id](const auto& p) { return p && p->masterID == id; })) continue;
-    auto product = std::make_shared<OpenProduct>();
-    product->masterID = id;
-    product->newMark = true;
-    list->push_back(std::move(product));
+    if (ShopOpenProduct::Contains(*list, id)) continue;
+    list->push_back(ShopOpenProduct::Make(id, true));
     *flag = true;
     opened = true;
   }

@@ -7,15 +7,12 @@
 
 #include "foundation/MasterEnum/ItemCategory.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/ShopOpenProduct.h"
 
 class DPShopOpenData {
  public:
-  class OpenProduct {
-   public:
-    int32_t masterID = 0;
-    bool newMark = false;
-  };
-  using ProductList = std::vector<std::shared_ptr<OpenProduct>>;
+  using OpenProduct = ShopOpenProduct;
+  using ProductList = ShopOpenProduct::List;
 
   bool existsAnyNewAcce = false;
   bool existsAnyNewContract = false;
@@ -50,5 +47,3 @@ class DPShopOpenData {
 
 void Serialize(SaveWriter& w, const DPShopOpenData& v);
 void Deserialize(const SaveNode& n, DPShopOpenData& v);
-void Serialize(SaveWriter& w, const DPShopOpenData::OpenProduct& v);
-void Deserialize(const SaveNode& n, DPShopOpenData::OpenProduct& v);

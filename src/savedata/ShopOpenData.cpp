@@ -1,6 +1,5 @@
 #include "savedata/ShopOpenData.h"
 
-#include <algorithm>
 #include <set>
 
 #include "foundation/AppConst.h"
@@ -12,8 +11,6 @@
 
 namespace {
 using savefmt::F;
-const savefmt::PositionalFormat kShopOpenDataOpenProductFormat{&ShopOpenData::OpenProduct::masterID,
-                                                               &ShopOpenData::OpenProduct::newMark};
 const savefmt::KeyedFormat kShopOpenDataFormat{F("existsAnyNewRod", &ShopOpenData::existsAnyNewRod),
                                                F("existsAnyNewFood", &ShopOpenData::existsAnyNewFood),
                                                F("existsAnyNewAbility", &ShopOpenData::existsAnyNewAbility),
@@ -24,17 +21,9 @@ const savefmt::KeyedFormat kShopOpenDataFormat{F("existsAnyNewRod", &ShopOpenDat
                                                F("openedSpecialList", &ShopOpenData::openedSpecialList)};
 }  // namespace
 
-SAVE_RECORD_FORMAT(ShopOpenData::OpenProduct, kShopOpenDataOpenProductFormat)
 SAVE_RECORD_FORMAT(ShopOpenData, kShopOpenDataFormat)
 
 namespace {
-
-std::shared_ptr<ShopOpenData::OpenProduct> Product(int32_t id, bool newMark) {
-  auto product = std::make_shared<ShopOpenData::OpenProduct>();
-  product->masterID = id;
-  product->newMark = newMark;
-  return product;
-}
 
 std::set<int32_t> IdsOf(const ShopOpenData::ProductList& list) {
   std::set<int32_t> ids;
@@ -54,7 +43,7 @@ void ShopOpenData::Initialize() {
   openedRodList.clear();
   for (const MasterData::Rod* rod : MasterData::Rod::shopOrderRecords()) {
     if (rod->BSkillLevel() == 1 && Released(*rod))
-      openedRodList.push_back(Product(static_cast<int32_t>(rod->id()), false));
+      openedRodList.push_back(ShopOpenProduct::Make(static_cast<int32_t>(rod->id()), false));
   }
   openedFoodList.clear();
   openedAbilityList.clear();
@@ -63,9 +52,15 @@ void ShopOpenData::Initialize() {
     if (item->BSkillLevel() != 1) continue;
     const int32_t id = static_cast<int32_t>(item->id());
     switch (item->category()) {
-      case MasterEnum::ItemCategory::ItemCategory_Ability: openedAbilityList.push_back(Product(id, false)); break;
-      case MasterEnum::ItemCategory::ItemCategory_Special: openedSpecialList.push_back(Product(id, false)); break;
-      case MasterEnum::ItemCategory::ItemCategory_Food: openedFoodList.push_back(Product(id, false)); break;
+      case MasterEnum::ItemCategory::ItemCategory_Ability:
+        openedAbilityList.push_back(ShopOpenProduct::Make(id, false));
+        break;
+      case MasterEnum::ItemCategory::ItemCategory_Special:
+        openedSpecialList.push_back(ShopOpenProduct::Make(id, false));
+        break;
+      case MasterEnum::ItemCategory::ItemCategory_Food:
+        openedFoodList.push_back(ShopOpenProduct::Make(id, false));
+        break;
       default: break;
     }
   }
@@ -76,22 +71,22 @@ void ShopOpenData::OpenNewRod(int32_t id) {
   const auto game = GameData::current();
   const bool owned =
       game && game->inventory && game->inventory->GetRodIndexForShop(static_cast<MasterEnum::Rod>(id)) >= 0;
-  openedRodList.push_back(Product(id, !owned));
+  openedRodList.push_back(ShopOpenProduct::Make(id, !owned));
   if (!owned) existsAnyNewRod = true;
 }
 
 void ShopOpenData::OpenNewFood(int32_t id) {
-  openedFoodList.push_back(Product(id, true));
+  openedFoodList.push_back(ShopOpenProduct::Make(id, true));
   existsAnyNewFood = true;
 }
 
 void ShopOpenData::OpenNewAbility(int32_t id) {
-  openedAbilityList.push_back(Product(id, true));
+  openedAbilityList.push_back(ShopOpenProduct::Make(id, true));
   existsAnyNewAbility = true;
 }
 
 void ShopOpenData::OpenNewSpecial(int32_t id) {
-  openedSpecialList.push_back(Product(id, true));
+  openedSpecialList.push_back(ShopOpenProduct::Make(id, true));
   existsAnyNewSpecial = true;
 }
 
@@ -123,7 +118,7 @@ bool ShopOpenData::OpenNewItemWhenReleaseVerUp() {
     const int32_t id = static_cast<int32_t>(rod->id());
     if (rod->BSkillLevel() > shopLevel || !Released(*rod) || rods.count(id)) continue;
     // Marked new whether or not such a rod is owned, unlike a rod opened by the skill.
-    openedRodList.push_back(Product(id, true));
+    openedRodList.push_back(ShopOpenProduct::Make(id, true));
     existsAnyNewRod = true;
     opened = true;
   }
@@ -131,6 +126,5 @@ bool ShopOpenData::OpenNewItemWhenReleaseVerUp() {
 }
 
 bool ShopOpenData::IsFoodOpened(int32_t id) const {
-  return std::any_of(openedFoodList.begin(), openedFoodList.end(),
-                     [id](const auto& p) { return p && p->masterID == id; });
+  return ShopOpenProduct::Contains(openedFoodList, id);
 }

@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "savedata/SaveFormat.h"
+#include "savedata/ShopOpenProduct.h"
 
 class ShopOpenData {
  public:
-  class OpenProduct {
-   public:
-    int32_t masterID = 0;
-    bool newMark = false;
-  };
-  using ProductList = std::vector<std::shared_ptr<OpenProduct>>;
+  using OpenProduct = ShopOpenProduct;
+  using ProductList = ShopOpenProduct::List;
 
   bool existsAnyNewRod = false;
   bool existsAnyNewFood = false;
@@ -47,5 +44,3 @@ class ShopOpenData {
 
 void Serialize(SaveWriter& w, const ShopOpenData& v);
 void Deserialize(const SaveNode& n, ShopOpenData& v);
-void Serialize(SaveWriter& w, const ShopOpenData::OpenProduct& v);
-void Deserialize(const SaveNode& n, ShopOpenData::OpenProduct& v);
