@@ -37,22 +37,67 @@ const std::array<SceneSystem::SceneSetting, SceneSystem::kSceneCount>& SceneSyst
   using F = FooterMenu;
   static const std::array<SceneSetting, kSceneCount> settings = {{
       {},
-      {"Boot", false, false, BGM::None, false, false, F::_None, false},
-      {"Blank", false, false, BGM::None, false, false, F::_None, false},
-      {"Garden", true, true, BGM::Garden, true, true, F::Garden, true},
-      {"World", true, true, BGM::ADV, true, true, F::Adventure, true},
-      {"ADV", true, true, BGM::ADV, true, true, F::Adventure, true},
-      {"Areana", true, true, BGM::Areana, true, true, F::Areana, true},
-      {"Battle", false, false, BGM::None, false, false, F::_None, false},
-      {"BattlePrepare", false, false, BGM::None, false, true, F::_None, false},
-      {"AutoBattlePrepare", false, false, BGM::None, false, true, F::_None, false},
-      {"Result", true, true, BGM::None, false, true, F::Areana, true},
-      {"MISC", true, true, BGM::Garden, true, true, F::MISC, true},
-      {"Prologue", false, false, BGM::ADV, false, false, F::_None, false},
-      {"VersionUpGuide", false, false, BGM::Garden, false, false, F::_None, false},
-      {"SwitchLanguage", false, false, BGM::Garden, false, false, F::_None, false},
-      {"TreasureLot", true, true, BGM::Garden, false, true, F::_None, true},
-      {"BPGacha", true, true, BGM::Areana, false, true, F::_None, true},
+      {.name = "Boot"},
+      {.name = "Blank"},
+      {.name = "Garden",
+       .needFooter = true,
+       .needHeader = true,
+       .bgm = BGM::Garden,
+       .bgmPosRemember = true,
+       .fadeIN = true,
+       .activeMenu = F::Garden,
+       .cache = true},
+      {.name = "World",
+       .needFooter = true,
+       .needHeader = true,
+       .bgm = BGM::ADV,
+       .bgmPosRemember = true,
+       .fadeIN = true,
+       .activeMenu = F::Adventure,
+       .cache = true},
+      {.name = "ADV",
+       .needFooter = true,
+       .needHeader = true,
+       .bgm = BGM::ADV,
+       .bgmPosRemember = true,
+       .fadeIN = true,
+       .activeMenu = F::Adventure,
+       .cache = true},
+      {.name = "Areana",
+       .needFooter = true,
+       .needHeader = true,
+       .bgm = BGM::Areana,
+       .bgmPosRemember = true,
+       .fadeIN = true,
+       .activeMenu = F::Areana,
+       .cache = true},
+      {.name = "Battle"},
+      {.name = "BattlePrepare", .fadeIN = true},
+      {.name = "AutoBattlePrepare", .fadeIN = true},
+      {.name = "Result",
+       .needFooter = true,
+       .needHeader = true,
+       .fadeIN = true,
+       .activeMenu = F::Areana,
+       .cache = true},
+      {.name = "MISC",
+       .needFooter = true,
+       .needHeader = true,
+       .bgm = BGM::Garden,
+       .bgmPosRemember = true,
+       .fadeIN = true,
+       .activeMenu = F::MISC,
+       .cache = true},
+      {.name = "Prologue", .bgm = BGM::ADV},
+      {.name = "VersionUpGuide", .bgm = BGM::Garden},
+      {.name = "SwitchLanguage", .bgm = BGM::Garden},
+      {.name = "TreasureLot",
+       .needFooter = true,
+       .needHeader = true,
+       .bgm = BGM::Garden,
+       .fadeIN = true,
+       .cache = true},
+      {.name = "BPGacha", .needFooter = true, .needHeader = true, .bgm = BGM::Areana, .fadeIN = true, .cache = true},
   }};
   return settings;
 }
@@ -185,8 +230,26 @@ void SceneSystem::FinishChange(SceneCtrl* ctrl) {
 }
 
 eng::Routine SceneSystem::CoChangeScene() {
-  while (!*SystemObject::systemSetupDone) co_await eng::NextFrame();
+  while (!*systemSetupDone) co_await eng::NextFrame();
   const ChangeSceneParam param = _changeSceneParam;
+  const eng::Ref<SceneCtrl> leaving = _currentSceneCtrl;
+  co_await CoLeaveScene(param);
+  const std::string load = SceneFileToLoad(param.nextScene);
+  if (!load.empty()) {
+    co_await CoLoadSingle(load);
+    if (!HadSceneLoaded(load)) {
+      co_await CoResumeLeftScene();
+      co_return;
+    }
+  }
+  // A scene left unloaded is gone by now, and with it the music position it would keep.
+  const bool rememberMusic = leaving && RowOf(leaving->sceneName()).bgmPosRemember;
+  co_await CoSwitchMusic(param.nextScene, rememberMusic);
+  ShowSharedUI(param);
+  co_await CoEnterScene(param);
+}
+
+eng::Routine SceneSystem::CoLeaveScene(ChangeSceneParam param) {
   if (!param.withoutFadeout) co_await ScreenFadeSystem::CoImageOUT(-1.f);
   if (StoryUICtrl* story = StoryUICtrl::instance()) story->CloseTutorial();
   InfoMessageUICtrl::Hide();
@@ -197,46 +260,42 @@ eng::Routine SceneSystem::CoChangeScene() {
     current->gameObject()->SetActive(false);
   }
   co_await CoLoadCommonScenes();
+}
 
+std::string SceneSystem::SceneFileToLoad(SceneName next) const {
+  if (!HadSceneLoaded(next)) return RowOf(next).name;
+  // A scene already loaded is entered as it stands; the dummy scene unloads a scene left that is not cached.
+  const SceneCtrl* current = _currentSceneCtrl.get();
+  if (current != nullptr && !RowOf(current->sceneName()).cache) return DummySceneName;
+  return {};
+}
+
+eng::Routine SceneSystem::CoResumeLeftScene() {
+  // The scene could not be built (the load logged why): the scene being left runs on.
+  _nowChangingScene = false;
+  if (SceneCtrl* back = _currentSceneCtrl.get()) {
+    back->gameObject()->SetActive(true);
+    back->StartScene();
+  }
+  co_await ScreenFadeSystem::CoFadeIN(-1.f);
+  FinishChange(_currentSceneCtrl.get());
+}
+
+eng::Routine SceneSystem::CoSwitchMusic(SceneName next, bool rememberPosition) {
+  const SceneSetting& row = RowOf(next);
+  const bool toBattle = next == SceneName::Battle;
+  if (row.bgm == BGM::None && !toBattle) co_return;
+  AudioManager* audio = AudioManager::instance();
+  if (audio == nullptr || audio->IsPlaying(row.bgm)) co_return;
+  const VarietyParam& tuning = VarietyParam::instance();
+  const float fadeOut = toBattle ? tuning.BgmFadeoutDurationChangeToBattleScene : tuning.BgmFadeoutDurationChangeScene;
+  audio->PlayBGM(BGM::None, fadeOut, rememberPosition);
+  co_await eng::WaitForSeconds(toBattle ? tuning.DelayTimeAtChangeToBattleScene : fadeOut);
+  if (AudioManager* still = AudioManager::instance()) still->PlayBGM(row.bgm, tuning.BgmResumeFadeinDuration, true);
+}
+
+void SceneSystem::ShowSharedUI(const ChangeSceneParam& param) {
   const SceneSetting& row = RowOf(param.nextScene);
-  SceneCtrl* leaving = _currentSceneCtrl.get();
-  std::string load;
-  if (!HadSceneLoaded(param.nextScene)) {
-    load = row.name;
-  } else if (leaving != nullptr && !RowOf(leaving->sceneName()).cache) {
-    load = DummySceneName;
-  }
-  if (!load.empty()) {
-    co_await CoLoadSingle(load);
-    if (!HadSceneLoaded(load)) {
-      // The scene could not be built (the load logged why): the scene being left runs on.
-      _nowChangingScene = false;
-      SceneCtrl* back = _currentSceneCtrl.get();
-      if (back != nullptr) {
-        back->gameObject()->SetActive(true);
-        back->StartScene();
-      }
-      co_await ScreenFadeSystem::CoFadeIN(-1.f);
-      FinishChange(back);
-      co_return;
-    }
-    leaving = _currentSceneCtrl.get();
-  }
-
-  if (row.bgm != BGM::None || param.nextScene == SceneName::Battle) {
-    AudioManager* audio = AudioManager::instance();
-    if (audio != nullptr && !audio->IsPlaying(row.bgm)) {
-      const VarietyParam& tuning = VarietyParam::instance();
-      const bool toBattle = param.nextScene == SceneName::Battle;
-      const float fadeOut =
-          toBattle ? tuning.BgmFadeoutDurationChangeToBattleScene : tuning.BgmFadeoutDurationChangeScene;
-      const bool remember = leaving != nullptr && RowOf(leaving->sceneName()).bgmPosRemember;
-      audio->PlayBGM(BGM::None, fadeOut, remember);
-      co_await eng::WaitForSeconds(toBattle ? tuning.DelayTimeAtChangeToBattleScene : fadeOut);
-      if (AudioManager* still = AudioManager::instance()) still->PlayBGM(row.bgm, tuning.BgmResumeFadeinDuration, true);
-    }
-  }
-
   HeaderUICtrl::SetVisibility(row.needHeader);
   if (row.needHeader) HeaderUICtrl::OpenWithAnim();
   HeaderUICtrl::SetVisibilityButtons(false);
@@ -244,22 +303,25 @@ eng::Routine SceneSystem::CoChangeScene() {
   if (row.needFooter) FooterUICtrl::OpenWithAnim();
   if (param.withTurnIndicator) TurnIndicatorCtrl::Appear(param.indicateTurnNum, 0.5f);
   if (row.activeMenu != FooterMenu::_None) FooterUICtrl::SetActiveSceneButton(row.activeMenu);
+}
 
-  SceneCtrl* ctrl = FindSceneCtrlInScenes(param.nextScene);
-  _currentSceneCtrl = ctrl;
-  if (ctrl == nullptr) {
-    _nowChangingScene = false;
-  } else {
-    if (row.cache) {
-      _loadedSceneCtrls[static_cast<size_t>(param.nextScene)] = ctrl;
-      eng::DontDestroyOnLoad(ctrl->gameObject());
-    }
-    while (!*SystemObject::systemSetupDone) co_await eng::NextFrame();
+eng::Routine SceneSystem::CoEnterScene(ChangeSceneParam param) {
+  const SceneSetting& row = RowOf(param.nextScene);
+  _currentSceneCtrl = FindSceneCtrlInScenes(param.nextScene);
+  if (SceneCtrl* found = _currentSceneCtrl.get(); found != nullptr && row.cache) {
+    _loadedSceneCtrls[static_cast<size_t>(param.nextScene)] = found;
+    eng::DontDestroyOnLoad(found->gameObject());
+  }
+  if (_currentSceneCtrl) {
+    while (!*systemSetupDone) co_await eng::NextFrame();
+  }
+  _nowChangingScene = false;
+  SceneCtrl* ctrl = _currentSceneCtrl.get();
+  if (ctrl != nullptr) {
     if (!ctrl->_initialized) {
       ctrl->_initialized = true;
       ctrl->OnSystemReady();
     }
-    _nowChangingScene = false;
     if (!ctrl->gameObject()->activeSelf()) ctrl->gameObject()->SetActive(true);
     eng::Log::Info(std::string("StartScene: ") + SceneNameText(ctrl->sceneName()));
     ctrl->StartScene();

@@ -79,8 +79,17 @@ class SceneSystem : public SingletoneBehaviour<SceneSystem> {
   bool commonUILoaded() const { return _commonUISceneRootObjects.has_value(); }
 
  private:
+  // The change, step by step: leave the current scene, load the next one, switch the music, show
+  // the header and footer, enter the next scene.
   eng::Routine CoChangeScene();
+  eng::Routine CoLeaveScene(ChangeSceneParam param);
+  // The scene file to load before entering `next`; empty when nothing needs loading.
+  std::string SceneFileToLoad(SceneName next) const;
   eng::Routine CoLoadSingle(std::string name);
+  eng::Routine CoResumeLeftScene();
+  eng::Routine CoSwitchMusic(SceneName next, bool rememberPosition);
+  static void ShowSharedUI(const ChangeSceneParam& param);
+  eng::Routine CoEnterScene(ChangeSceneParam param);
   void FinishChange(SceneCtrl* ctrl);
 
   ChangeSceneParam _changeSceneParam;
