@@ -165,6 +165,13 @@ int GameRunner::RunInteractive() {
 }
 
 int GameRunner::Run() {
+  const int code = RunFrontEnd();
+  // However the run ends (quit, end of script or frames, closed input), the game hears of it.
+  if (engine_) engine_->DispatchQuit();
+  return code;
+}
+
+int GameRunner::RunFrontEnd() {
   if (!Configure()) return 1;
   const bool realtime = !options_.frames && !options_.script;
   std::unique_ptr<eng::FrameClock> clock;

@@ -36,6 +36,7 @@ class GameRunner {
   bool Handle(const LineInput::Line& line);
   // False once the command asks to quit.
   bool Apply(const FrontEndCommand& command);
+  int RunFrontEnd();
   int RunScripted(std::istream& commands);
   int RunFrames(int64_t frames);
   int RunInteractive();
