@@ -1,9 +1,8 @@
 #include "foundation/ResourceLoader.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
+
+#include "engine/sys/TypeName.h"
 
 eng::ProcessStatic<std::map<std::string, eng::Ref<eng::Object>, std::less<>>> ResourceLoader::_resourceByPath;
 
@@ -42,10 +41,7 @@ std::string ResourceLoader::Handler::ToString() {
   Fetch();
   std::string type = "null";
   if (eng::Object* obj = _obj.get()) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*obj).name(), nullptr, nullptr, &status);
-    type = status == 0 && name != nullptr ? name : typeid(*obj).name();
-    std::free(name);
+    type = eng::sys::TypeName(typeid(*obj));
   }
   return "path:" + _path + ", obj:" + type;
 }

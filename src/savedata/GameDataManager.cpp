@@ -1,12 +1,8 @@
 #include "savedata/GameDataManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <stdexcept>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/codec/MsgPackDocument.h"
@@ -14,6 +10,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/sys/TypeName.h"
 #include "foundation/LTX.h"
 #include "foundation/ResourceLoader.h"
 #include "foundation/Utility.h"
@@ -65,14 +62,6 @@ std::string StepFile(std::string_view errorMessage) {
   if (errorMessage.starts_with("load2")) return GameDataManager::historySavePath();
   if (errorMessage.starts_with("load4")) return GameDataManager::pvpMatchSavePath();
   return GameDataManager::savePath();
-}
-
-std::string ErrorText(const std::exception& e) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-  std::string text = (status == 0 && name) ? name : typeid(e).name();
-  std::free(name);
-  return text + ": " + e.what();
 }
 
 }  // namespace
@@ -154,7 +143,7 @@ bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& 
     eng::Log::Info("<color=cyan>Save:" + path + " (" + std::to_string(encrypted->size() / 1024) + "KB)</color>");
     return true;
   } catch (const std::exception& e) {
-    eng::Log::Error("Save failed: " + path + "\n" + ErrorText(e));
+    eng::Log::Error("Save failed: " + path + "\n" + eng::sys::ExceptionText(e));
     return false;
   }
 }
@@ -256,7 +245,8 @@ void GameDataManager::LoadLanguage() {
     LoadSaveData(languageSavePath(), _languageData);
   } catch (const std::exception& e) {
     // The language alone is not worth stopping the game for: start with a new choice.
-    eng::Log::Warning("The language file could not be read; a new language record is used.\n" + ErrorText(e));
+    eng::Log::Warning("The language file could not be read; a new language record is used.\n" +
+                      eng::sys::ExceptionText(e));
     _languageData = nullptr;
   }
 }
@@ -313,7 +303,7 @@ std::optional<std::string> GameDataManager::LoadGameDataStep() {
     try {
       step();
     } catch (const std::exception& e) {
-      return std::string(code) + "\n" + ErrorText(e);
+      return std::string(code) + "\n" + eng::sys::ExceptionText(e);
     }
   }
   return std::nullopt;
