@@ -256,54 +256,41 @@ void GameDataManager::LoadPvPMatch() {
   LoadSaveData(pvpMatchSavePath(), _pvpMatchData);
 }
 
+namespace {
+using LoadStep = std::pair<std::string, std::function<void()>>;
+
+// A record's three load steps, numbered `code`-1 to -3: read its file, make a new record when there
+// was none, then hold the new record and set it up. The store holds it first, so its set-up reads it
+// as current.
+template <class T>
+void AddRecordSteps(std::vector<LoadStep>& steps, const std::string& code, std::function<void()> read,
+                    std::shared_ptr<T>& held, std::shared_ptr<T>& fresh) {
+  steps.emplace_back(code + "-1", std::move(read));
+  steps.emplace_back(code + "-2", [&held, &fresh] {
+    if (!held) fresh = std::make_shared<T>();
+  });
+  steps.emplace_back(code + "-3", [&held, &fresh] {
+    if (fresh) {
+      held = fresh;
+      fresh->Initialize();
+    }
+  });
+}
+}  // namespace
+
 std::optional<std::string> GameDataManager::LoadGameDataStep() {
   std::shared_ptr<GameData> newGame;
   std::shared_ptr<MapHistoryData> newHistory;
   std::shared_ptr<PvPMatchData> newMatch;
-  const std::pair<const char*, std::function<void()>> steps[] = {
-      {"load1-1", [&] { LoadGameData(); }},
-      {"load1-2",
-       [&] {
-         if (!_gameData) newGame = std::make_shared<GameData>();
-       }},
-      {"load1-3",
-       [&] {
-         // The store holds the new record before it is set up, so its set-up reads it as current.
-         if (newGame) {
-           _gameData = newGame;
-           newGame->Initialize();
-         }
-       }},
-      {"load2-1", [&] { LoadHistory(); }},
-      {"load2-2",
-       [&] {
-         if (!_mapHistoryData) newHistory = std::make_shared<MapHistoryData>();
-       }},
-      {"load2-3",
-       [&] {
-         if (newHistory) {
-           _mapHistoryData = newHistory;
-           newHistory->Initialize();
-         }
-       }},
-      {"load4-1", [&] { LoadPvPMatch(); }},
-      {"load4-2",
-       [&] {
-         if (!_pvpMatchData) newMatch = std::make_shared<PvPMatchData>();
-       }},
-      {"load4-3",
-       [&] {
-         if (newMatch) {
-           _pvpMatchData = newMatch;
-           newMatch->Initialize();
-         }
-       }},
-  };
+  std::vector<LoadStep> steps;
+  AddRecordSteps(steps, "load1", std::bind_front(&GameDataManager::LoadGameData, this), _gameData, newGame);
+  AddRecordSteps(steps, "load2", std::bind_front(&GameDataManager::LoadHistory, this), _mapHistoryData, newHistory);
+  AddRecordSteps(steps, "load4", std::bind_front(&GameDataManager::LoadPvPMatch, this), _pvpMatchData, newMatch);
   for (const auto& [code, step] : steps) {
     try {
       step();
     } catch (const std::exception& e) {
-      return std::string(code) + "\n" + eng::sys::ExceptionText(e);
+      return code + "\n" + eng::sys::ExceptionText(e);
     }
   }
   return std::nullopt;
