@@ -15,11 +15,14 @@
 #include "engine/core/Flags.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
-#include "engine/math/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/FavoredStatusLevel.h"
 #include "foundation/MasterEnum/Person.h"
 #include "foundation/Sex.h"
+#include "foundation/StatusElement.h"
 
 namespace eng {
 class Graphic;
@@ -28,11 +31,16 @@ class Sprite;
 class Transform;
 }  // namespace eng
 namespace MasterData {
+class Ability;
 class DragonRace;
+class Event;
+class Special;
 }  // namespace MasterData
 namespace MasterEnum {
+enum class Ability : int32_t;
 enum class Item : int32_t;
 enum class MapCategory : int32_t;
+enum class Special : int32_t;
 }  // namespace MasterEnum
 class MapData;
 enum class MapLevel : int32_t;
@@ -81,17 +89,46 @@ class Utility {
   }
 
   // ---- Dragon statuses ----
+  static FavoredStatusLevel GetFavoredLevelByGrowRate(StatusElement status, int32_t growRate) {
+    return ::GetFavoredLevelByGrowRate(status, growRate);
+  }
+  // White for Normal, the good colour for Favored and above, the not-good colour for Weakened.
+  static eng::Color GetStatusColorByGrowRate(StatusElement status, int32_t growRate);
+  // Per status base + grow, clamped to 0 .. the status maximum.
+  static std::array<int32_t, 6> CalculateFinalStatusValues(std::span<const int32_t, 6> baseStatusValues,
+                                                           std::span<const int32_t, 6> growStatusValues);
+  // The current dragon's special or ability that a level-up raises: one of its filled slots below the
+  // top level, drawn uniformly with the shared generator; None when none can rise.
+  static MasterEnum::Special LotteryLevelupSpecial();
+  static MasterEnum::Ability LotteryLevelupAbility();
+  // The row of the same kind one level higher; none at the top.
+  static const MasterData::Special* SelectNextLevelSpecial(const MasterData::Special& special);
+  static const MasterData::Ability* SelectNextLevelAbility(const MasterData::Ability& ability);
   // The six status rises of holding `treasureNum` treasures of a race (HP … SPD): per status the rise
   // of the race's favoured level (none for Normal and Weakened) times the count.
   static std::array<int32_t, 6> MakeTreasureBonusStatusValues(const MasterData::DragonRace& raceData,
                                                               int32_t treasureNum);
 
   // ---- Treasure maps ----
+  // 800 + level for Cave, 810 + level for Special, 820 + level for Ability; 0 (logged) otherwise.
+  static int32_t MakeMapItemID(MasterEnum::MapCategory mapCategory, MapLevel mapLevel);
   // Items 801-803 are cave maps of level 1-3, 811-813 special maps, 821-823 ability maps; any other
   // id gives None and None (logged).
   static std::pair<MasterEnum::MapCategory, MapLevel> MakeMapCategoryAndLevel(MasterEnum::Item itemID);
   // A map found on an adventure, its contents drawn from the level's sets with the shared generator.
   static std::shared_ptr<MapData> CreateMapData(MasterEnum::MapCategory mapCategory, MapLevel mapLevel);
+
+  // ---- Event rewards ----
+  // Draws one reward of the event's reward group (counted from 0), shows it and pays it: an item after
+  // its dialog closed, gold before. Contract items and accessories the player owns leave the group
+  // until the master data is preprocessed again. Does not save.
+  static eng::Routine CoGetEventRewardItem(const MasterData::Event* mstEvent, int32_t group);
+
+  // ---- Data-transfer credentials ----
+  // Exactly 8 ASCII letters or digits.
+  static bool ValidateBackupDataUserID(std::string_view userID);
+  // 4 to 12 ASCII letters or digits.
+  static bool ValidateBackupDataPassword(std::string_view passwd);
 
   // ---- UI input lock ----
   // Owners of the input lock: UI input is on exactly while every flag is set.

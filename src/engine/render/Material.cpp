@@ -46,5 +46,11 @@ void Material::SetTexture(std::string_view name, Texture2D* texture) {
 Texture2D* Material::GetTexture(std::string_view name) const {
   return Get(textures_, name, static_cast<Texture2D*>(nullptr));
 }
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  Put(offsets_, name, offset);
+}
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+  return Get(offsets_, name, Vector2{});
+}
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace eng {
 
@@ -25,6 +26,9 @@ class Material : public Object {
   float GetFloat(std::string_view name) const;
   void SetTexture(std::string_view name, Texture2D* texture);
   Texture2D* GetTexture(std::string_view name) const;
+  // Where the texture of that property starts, in texture units (0 .. 1 per axis).
+  void SetTextureOffset(std::string_view name, Vector2 offset);
+  Vector2 GetTextureOffset(std::string_view name) const;
 
   // "_MainTex" and "_Color".
   Texture2D* mainTexture() const { return GetTexture("_MainTex"); }
@@ -37,6 +41,7 @@ class Material : public Object {
   std::vector<std::pair<int32_t, Color>> colors_;
   std::vector<std::pair<int32_t, float>> floats_;
   std::vector<std::pair<int32_t, Texture2D*>> textures_;
+  std::vector<std::pair<int32_t, Vector2>> offsets_;
 };
 
 }  // namespace eng
