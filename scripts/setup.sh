@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang clang-format
   libmsgpack-cxx-dev nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk libstb-dev
 )
 
 missing=()

@@ -15,8 +15,9 @@ std::errc ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: scalegrove [--headless] [--assets DIR] [--data-dir DIR] [--settings FILE] [--lang JP|EN]\n"
-         "                  [--open-url URL] [--frames N] [--script FILE] [--seed N] [--verbose]\n";
+  return "usage: scalegrove [--headless | --window] [--assets DIR] [--data-dir DIR] [--settings FILE]\n"
+         "                  [--lang JP|EN] [--open-url URL] [--frames N] [--script FILE] [--seed N]\n"
+         "                  [--screenshot FILE] [--verbose]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +35,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     std::string v;
     if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--window") {
+      cl.window = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      cl.screenshot = v;
     } else if (a == "--verbose") {
       cl.verbose = true;
     } else if (a == "--help" || a == "-h") {
@@ -82,6 +88,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (cl.screenshot) {
+    if (!cl.frames) {
+      error = "--screenshot needs --frames: the picture is taken after the last frame";
+      return std::nullopt;
+    }
+    cl.window = true;
+  }
+  if (cl.headless && cl.window) {
+    error = cl.screenshot ? "--screenshot draws the window: it cannot go with --headless"
+                          : "--headless and --window exclude each other";
+    return std::nullopt;
   }
   return cl;
 }

@@ -7,6 +7,7 @@
 
 struct CommandLine {
   bool headless = false;
+  bool window = false;   // draw in a window (offscreen without a display); --screenshot implies it
   bool verbose = false;  // show the info lines too, not only warnings and errors
   std::string assets = "assets";
   std::string dataDir;          // default: $XDG_DATA_HOME/scalegrove (or ~/.local/share/scalegrove)
@@ -16,6 +17,7 @@ struct CommandLine {
   std::optional<int64_t> frames;     // run this many frames on the manual clock, then exit
   std::optional<std::string> script;
   std::optional<uint32_t> seed;
+  std::optional<std::string> screenshot;  // PNG of the window after the last of --frames
   bool help = false;
 
   // Parses argv; on a bad option returns none and fills `error`.

@@ -32,8 +32,8 @@ bool Refuse(const std::string& why) {
 }
 }  // namespace
 
-GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out)
-    : options_(std::move(options)), in_(in), out_(out), front_(out, [this] { Settle(); }) {}
+GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out, WindowView* window)
+    : options_(std::move(options)), in_(in), out_(out), window_(window), front_(out, [this] { Settle(); }) {}
 
 GameRunner::~GameRunner() = default;
 
@@ -92,7 +92,9 @@ bool GameRunner::Boot() {
 
 void GameRunner::Frame() {
   ++framesRun_;
+  if (window_ != nullptr && !window_->PumpEvents()) eng::InputQueue::Quit();
   engine_->RunFrame();
+  if (window_ != nullptr) window_->Draw();
   if (front_.AfterFrame()) promptShown_ = false;
 }
 
@@ -139,6 +141,16 @@ int GameRunner::RunScripted(std::istream& commands) {
 
 int GameRunner::RunFrames(int64_t frames) {
   while (framesRun_ < frames && !eng::Application::quitRequested()) Frame();
+  if (!options_.screenshot) return 0;
+  if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {
+    out_ << "no screenshot: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int GameRunner::RunWindow() {
+  while (!eng::Application::quitRequested()) Frame();
   return 0;
 }
 
@@ -173,6 +185,17 @@ int GameRunner::Run() {
 
 int GameRunner::RunFrontEnd() {
   if (!Configure()) return 1;
+  if (options_.window && window_ == nullptr) {
+    out_ << "this build has no window front end\n";
+    return 1;
+  }
+  if (!options_.window) window_ = nullptr;
+  if (window_ != nullptr) {
+    if (const std::string error = window_->Open(); !error.empty()) {
+      out_ << "cannot open the window: " << error << '\n';
+      return 1;
+    }
+  }
   const bool realtime = !options_.frames && !options_.script;
   std::unique_ptr<eng::FrameClock> clock;
   if (realtime) clock = std::make_unique<eng::SteadyFrameClock>();
@@ -193,5 +216,5 @@ int GameRunner::RunFrontEnd() {
   }
   if (options_.frames) return RunFrames(*options_.frames);
   if (options_.script) return 0;
-  return RunInteractive();
+  return window_ != nullptr ? RunWindow() : RunInteractive();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the game on the engine and runs it: N frames on the manual clock (--frames), a script on
-// the manual clock (--script), or real time with commands from standard input.
+// the manual clock (--script), or real time with commands from standard input (or, with a window,
+// until the window closes).
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "frontend/LineInput.h"
 #include "frontend/LogFile.h"
 #include "frontend/TextFrontEnd.h"
+#include "frontend/WindowView.h"
 
 namespace eng {
 class Engine;
@@ -16,7 +18,8 @@ class Engine;
 
 class GameRunner {
  public:
-  GameRunner(CommandLine options, std::istream& in, std::ostream& out);
+  // With a window, every frame takes its events first and is drawn after.
+  GameRunner(CommandLine options, std::istream& in, std::ostream& out, WindowView* window = nullptr);
   ~GameRunner();
 
   // Returns the process exit code.
@@ -40,10 +43,12 @@ class GameRunner {
   int RunScripted(std::istream& commands);
   int RunFrames(int64_t frames);
   int RunInteractive();
+  int RunWindow();
 
   CommandLine options_;
   std::istream& in_;
   std::ostream& out_;
+  WindowView* window_;
   TextFrontEnd front_;
   LogFile logFile_;
   std::unique_ptr<eng::Engine> engine_;

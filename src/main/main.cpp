@@ -4,6 +4,7 @@
 
 #include "frontend/CommandLine.h"
 #include "frontend/GameRunner.h"
+#include "frontend/window/SdlWindow.h"
 
 int main(int argc, char** argv) {
   // Standard input then reads through a buffer the runner can see, so no typed line hides in
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     std::cout << CommandLine::Usage();
     return 0;
   }
-  GameRunner runner(*options, std::cin, std::cout);
+  SdlWindow window;
+  GameRunner runner(*options, std::cin, std::cout, &window);
   return runner.Run();
 }

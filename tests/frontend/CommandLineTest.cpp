@@ -22,8 +22,16 @@ TEST(CommandLineTest, ParsesEveryOption) {
 }
 
 TEST(CommandLineTest, RefusesBadOptions) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--lang", "FR"}, {"--seed", "abc"}, {"--what"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                     {"--frames", "-1"},
+                                                     {"--frames", "12x"},
+                                                     {"--lang", "FR"},
+                                                     {"--seed", "abc"},
+                                                     {"--what"},
+                                                     {"--headless", "--window"},
+                                                     {"--screenshot", "a.png"},
+                                                     {"--headless", "--screenshot", "a.png", "--frames", "2"},
+                                                     {"--screenshot"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, error)) << args.front();
@@ -52,4 +60,14 @@ TEST(CommandLineTest, SettingsDefaultIntoTheDataFolder) {
   auto cl = CommandLine::Parse({"--data-dir", "/x/y"}, error);
   cl->ApplyDefaults();
   EXPECT_EQ(cl->settings, "/x/y/settings.json");
+}
+
+TEST(CommandLineTest, AScreenshotIsTakenFromTheWindow) {
+  std::string error;
+  auto cl = CommandLine::Parse({"--screenshot", "shot.png", "--frames", "120"}, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->screenshot, "shot.png");
+  EXPECT_TRUE(cl->window);
+  EXPECT_FALSE(CommandLine::Parse({}, error)->window);
+  EXPECT_TRUE(CommandLine::Parse({"--window"}, error)->window);
 }

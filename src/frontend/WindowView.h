@@ -1,0 +1,17 @@
+#pragma once
+// What the runner needs of a window: the window's events fed to the engine's input queue, and the
+// engine's models drawn after each frame. The window itself lives in frontend/window, outside the game
+// library, so that only the executable links the platform libraries.
+#include <string>
+
+class WindowView {
+ public:
+  virtual ~WindowView() = default;
+  // Empty when the window is open; else why it is not.
+  virtual std::string Open() = 0;
+  // Takes the window's events into the input queue; false once the window has been closed.
+  virtual bool PumpEvents() = 0;
+  virtual void Draw() = 0;
+  // Draws the current frame and writes it as a PNG: empty on success, else the reason.
+  virtual std::string SavePicture(const std::string& path) = 0;
+};

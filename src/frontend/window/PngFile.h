@@ -1,0 +1,10 @@
+#pragma once
+// Pictures as PNG files.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PngFile {
+// Rows top first, 4 bytes a pixel (RGBA). Empty on success, else the reason.
+std::string Write(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgba);
+}  // namespace PngFile

@@ -1,0 +1,76 @@
+#include "frontend/window/RichText.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/sys/Utf.h"
+
+namespace {
+
+std::optional<int> Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return std::nullopt;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<eng::Color> ParseColor(std::string_view code) {
+  if ((code.size() != 7 && code.size() != 9) || code[0] != '#') return std::nullopt;
+  float channels[4] = {1.f, 1.f, 1.f, 1.f};
+  for (size_t i = 0; i + 1 < code.size(); i += 2) {
+    auto hi = Hex(code[i + 1]);
+    auto lo = Hex(code[i + 2]);
+    if (!hi || !lo) return std::nullopt;
+    channels[i / 2] = static_cast<float>(*hi * 16 + *lo) / 255.f;
+  }
+  return eng::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+constexpr std::string_view kOpen = "<color=";
+constexpr std::string_view kClose = "</color>";
+
+}  // namespace
+
+void RichText::Parse(std::string_view text, eng::Color base, int32_t maxVisible, std::vector<RichGlyph>& out) {
+  out.clear();
+  // Nesting deeper than this keeps the innermost colours that fit; texts nest one or two.
+  constexpr int kMaxDepth = 8;
+  eng::Color stack[kMaxDepth + 1] = {base};
+  int depth = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with(kOpen)) {
+      const size_t end = rest.find('>');
+      if (end != std::string_view::npos) {
+        if (auto color = ParseColor(rest.substr(kOpen.size(), end - kOpen.size()))) {
+          depth = depth < kMaxDepth ? depth + 1 : depth;
+          stack[depth] = *color;
+          i += end + 1;
+          continue;
+        }
+      }
+    } else if (rest.starts_with(kClose) && depth > 0) {
+      --depth;
+      i += kClose.size();
+      continue;
+    }
+    // One UTF-8 sequence; an ill-formed byte becomes one replacement character.
+    size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
+    length = std::min(length, text.size() - i);
+    const std::u32string decoded = eng::sys::Utf::DecodeUtf8(text.substr(i, length));
+    for (char32_t c : decoded) {
+      if (maxVisible >= 0 && static_cast<int32_t>(out.size()) >= maxVisible) return;
+      out.push_back({c, stack[depth]});
+    }
+    i += length;
+  }
+}

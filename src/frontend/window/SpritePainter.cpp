@@ -1,0 +1,83 @@
+#include "frontend/window/SpritePainter.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "frontend/window/Painter.h"
+#include "frontend/window/TextPainter.h"
+#include "frontend/window/TextureCache.h"
+
+namespace {
+constexpr int32_t kLabelPixels = 14;
+
+// A soft hue from the name: HSV with fixed saturation and value.
+eng::Color Hue(uint32_t hash) {
+  const float h = static_cast<float>(hash % 360u) / 60.f;
+  const float s = 0.45f;
+  const float v = 0.85f;
+  const float c = v * s;
+  const float x = c * (1.f - std::fabs(std::fmod(h, 2.f) - 1.f));
+  const float m = v - c;
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(h)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+  }
+  return {r + m, g + m, b + m, 1.f};
+}
+}  // namespace
+
+eng::Color SpritePainter::PlaceholderColor(const std::string& name) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  return Hue(hash);
+}
+
+void SpritePainter::Draw(const eng::Sprite* sprite, const eng::Rect& rect, const std::vector<eng::Vector2>& shape,
+                         bool flipX, bool flipY, eng::Color color) {
+  if (shape.size() < 3 || color.a <= 0.f) return;
+  points_.clear();
+  for (const eng::Vector2& p : shape) points_.push_back({rect.x + p.x * rect.width, rect.y + p.y * rect.height});
+  uvs_.clear();
+  if (sprite == nullptr) {
+    painter_.FillPolygon(points_, uvs_, nullptr, color);
+    return;
+  }
+  const TextureCache::Picture picture = textures_.Get(sprite->texture, eng::AssetStore::instance().root());
+  if (picture.texture != nullptr) {
+    const auto w = static_cast<float>(picture.width);
+    const auto h = static_cast<float>(picture.height);
+    const float u0 = sprite->rect.x / w;
+    const float u1 = sprite->rect.xMax() / w;
+    // Sprite rectangles count from the page's bottom; texture rows from its top.
+    const float vBottom = 1.f - sprite->rect.y / h;
+    const float vTop = 1.f - sprite->rect.yMax() / h;
+    for (const eng::Vector2& p : shape) {
+      const float s = flipX ? 1.f - p.x : p.x;
+      const float t = flipY ? 1.f - p.y : p.y;
+      uvs_.push_back({u0 + s * (u1 - u0), vBottom + t * (vTop - vBottom)});
+    }
+    painter_.FillPolygon(points_, uvs_, picture.texture, color);
+    return;
+  }
+  const eng::Color tile = PlaceholderColor(sprite->name());
+  painter_.FillPolygon(points_, uvs_, nullptr, {tile.r * color.r, tile.g * color.g, tile.b * color.b, color.a});
+  // One line, shown only where it fits: a sprite drawn at several sizes keeps one label.
+  const TextPainter::Block label =
+      texts_.Get(sprite, sprite->name(), kLabelPixels, eng::Color::black(), 0, TextPainter::LineAlign::Center);
+  if (label.texture == nullptr || static_cast<float>(label.height) > rect.height ||
+      static_cast<float>(label.width) > rect.width) {
+    return;
+  }
+  painter_.Blit(label.texture,
+                {rect.center().x - static_cast<float>(label.width) / 2.f,
+                 rect.center().y - static_cast<float>(label.height) / 2.f},
+                label.width, label.height, {1.f, 1.f, 1.f, color.a});
+}

@@ -1,0 +1,117 @@
+#include "frontend/window/WorldPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneData.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frontend/window/Painter.h"
+#include "frontend/window/SpritePainter.h"
+
+namespace {
+
+eng::Color Times(eng::Color a, eng::Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Particles are drawn as a ring of dots moving out from the node while the system lives.
+constexpr int kParticleCount = 12;
+constexpr float kParticleTravel = 0.6f;  // world units over a particle's life
+constexpr float kParticlePixels = 6.f;
+
+}  // namespace
+
+void WorldPainter::Draw() {
+  cameras_.clear();
+  for (eng::Camera* camera : eng::Camera::allCameras()) {
+    if (camera->isActiveAndEnabled() && camera->targetTexture == nullptr) cameras_.push_back(camera);
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const eng::Camera* a, const eng::Camera* b) { return a->depth < b->depth; });
+  painter_.Clear(cameras_.empty() ? eng::Color::black() : cameras_.front()->backgroundColor);
+  if (cameras_.empty()) return;
+  renderers_.clear();
+  if (eng::Engine* engine = eng::Engine::current()) {
+    eng::SceneSet& scenes = engine->scenes();
+    for (const auto& scene : scenes.loaded()) {
+      for (const auto& root : scene->roots) Collect(*root);
+    }
+    if (const eng::SceneData* keep = scenes.persistent()) {
+      for (const auto& root : keep->roots) Collect(*root);
+    }
+  }
+  std::stable_sort(renderers_.begin(), renderers_.end(), [](const eng::Renderer* a, const eng::Renderer* b) {
+    if (a->sortingLayerID() != b->sortingLayerID()) return a->sortingLayerID() < b->sortingLayerID();
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  for (const eng::Camera* camera : cameras_) {
+    for (const eng::Renderer* renderer : renderers_) {
+      if (!camera->Culls(renderer->gameObject()->layer())) continue;
+      if (dynamic_cast<const eng::SpriteRenderer*>(renderer) != nullptr) {
+        DrawSprite(*camera, *renderer);
+      } else {
+        DrawParticles(*camera, *renderer);
+      }
+    }
+  }
+}
+
+void WorldPainter::Collect(const eng::GameObject& go) {
+  if (!go.activeSelf()) return;
+  for (size_t i = 0; const eng::Component* c = go.GetComponentAt(i); ++i) {
+    const auto* renderer = dynamic_cast<const eng::Renderer*>(c);
+    if (renderer == nullptr || !renderer->isVisible()) continue;
+    if (dynamic_cast<const eng::SpriteRenderer*>(renderer) != nullptr ||
+        dynamic_cast<const eng::ParticleSystemRenderer*>(renderer) != nullptr) {
+      renderers_.push_back(renderer);
+    }
+  }
+  const eng::Transform* t = go.transform();
+  for (int i = 0; i < t->childCount(); ++i) Collect(*t->GetChild(i)->gameObject());
+}
+
+void WorldPainter::DrawSprite(const eng::Camera& camera, const eng::Renderer& renderer) {
+  const auto& sr = static_cast<const eng::SpriteRenderer&>(renderer);
+  const eng::Sprite* sprite = sr.sprite();
+  if (sprite == nullptr) return;
+  const eng::Transform* t = sr.gameObject()->transform();
+  const eng::Vector3 at = t->position();
+  const eng::Vector3 scale = t->lossyScale();
+  // A negative scale mirrors as a flip does.
+  const bool flipX = sr.flipX != (scale.x < 0.f);
+  const bool flipY = sr.flipY != (scale.y < 0.f);
+  const float w = sprite->rect.width / sprite->pixelsPerUnit * std::fabs(scale.x);
+  const float h = sprite->rect.height / sprite->pixelsPerUnit * std::fabs(scale.y);
+  // The picture mirrors about its pivot, which stays on the node.
+  const float left = at.x - (flipX ? 1.f - sprite->pivot.x : sprite->pivot.x) * w;
+  const float bottom = at.y - (flipY ? 1.f - sprite->pivot.y : sprite->pivot.y) * h;
+  const eng::Vector3 a = camera.WorldToScreenPoint({left, bottom, at.z});
+  const eng::Vector3 b = camera.WorldToScreenPoint({left + w, bottom + h, at.z});
+  const eng::Color tint = sr.propertyBlock().GetColor(eng::Shader::PropertyToID("_Color"), eng::Color::white());
+  shape_ = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  sprites_.Draw(sprite, {a.x, a.y, b.x - a.x, b.y - a.y}, shape_, flipX, flipY, Times(sr.color(), tint));
+}
+
+void WorldPainter::DrawParticles(const eng::Camera& camera, const eng::Renderer& renderer) {
+  const auto* system = renderer.gameObject()->GetComponent<eng::ParticleSystem>();
+  if (system == nullptr || !system->IsAlive(false)) return;
+  const eng::Vector3 at = renderer.gameObject()->transform()->position();
+  const float life = std::max(system->startLifetime, 0.01f);
+  for (int i = 0; i < kParticleCount; ++i) {
+    const float age = std::fmod(system->time() + life * static_cast<float>(i) / kParticleCount, life) / life;
+    const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kParticleCount;
+    const eng::Vector3 p = camera.WorldToScreenPoint(
+        {at.x + std::cos(angle) * kParticleTravel * age, at.y + std::sin(angle) * kParticleTravel * age, at.z});
+    painter_.FillRect({p.x - kParticlePixels / 2.f, p.y - kParticlePixels / 2.f, kParticlePixels, kParticlePixels},
+                      {1.f, 1.f, 0.85f, 1.f - age});
+  }
+}
