@@ -8,6 +8,21 @@ const savefmt::PositionalFormat kADVOpenDataFormat{&ADVOpenData::statusOfLocatio
 
 SAVE_RECORD_FORMAT(ADVOpenData, kADVOpenDataFormat)
 
+bool ADVOpenData::IsOpened(MasterEnum::ADVLocation location) const {
+  auto it = statusOfLocations.find(location);
+  return it != statusOfLocations.end() && it->second != Status::Unopen;
+}
+
+bool ADVOpenData::IsOpened(MasterEnum::ADV course) const {
+  auto it = statusOfADVs.find(course);
+  return it != statusOfADVs.end() && it->second != Status::Unopen;
+}
+
+void ADVOpenData::Unopen(MasterEnum::ADVLocation location) {
+  for (const MasterData::ADV* row : MasterData::ADV::Select(location)) statusOfADVs[row->id()] = Status::Unopen;
+  statusOfLocations[location] = Status::Unopen;
+}
+
 bool ADVOpenData::OpenNew(MasterEnum::ADV course) {
   Status& status = statusOfADVs[course];
   if (status != Status::Unopen) return false;

@@ -13,8 +13,13 @@ class ADVOpenData {
   std::map<MasterEnum::ADVLocation, Status> statusOfLocations;
   std::map<MasterEnum::ADV, Status> statusOfADVs;
 
+  // Has an entry above Unopen.
+  bool IsOpened(MasterEnum::ADVLocation location) const;
+  bool IsOpened(MasterEnum::ADV course) const;
   // Opens a course that is still unopened; its location is opened or marked new. True when it changed.
   bool OpenNew(MasterEnum::ADV course);
+  // The location and all its courses back to Unopen.
+  void Unopen(MasterEnum::ADVLocation location);
   // Closes again every course a destination skill of up to that level opened (not level 1).
   void Reset(int32_t skillLevel);
 };

@@ -143,6 +143,7 @@ void GameData::OnLoad() {
   achievementData->OnLoad();
   albumData->OnLoad();
   pvpMemberData->OnLoad();
+  eventData->OnLoad();
   eng::Log::Info("GameData.OnLoad. uuid:" + uuid.value_or(""));
 }
 

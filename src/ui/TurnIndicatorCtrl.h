@@ -1,6 +1,6 @@
 #pragma once
-// The turn banner of the common UI, as far as a scene change calls it: after a delay it shows the
-// number of turns for a moment. The turn logic (seed, event lottery, save) builds on this.
+// The turn banner of the common UI. Showing it is the turn hook: a new turn seed, the event lottery
+// and a save come first, then the banner shows the turns for a moment after a delay.
 #include <cstdint>
 
 #include "engine/core/ComponentType.h"
@@ -16,14 +16,14 @@ class TurnIndicatorCtrl : public SingletoneBehaviour<TurnIndicatorCtrl> {
 
  public:
   static constexpr float kShowSeconds = 1.5f;
-  // Returns at once; the banner appears after `delay` seconds.
+  // Returns at once; the banner appears after `delay` seconds. It does not advance the contract turn.
   static void Appear(int32_t turns, float delay);
 
  protected:
   void OnCreated() override;
 
  private:
-  eng::Routine CoAppear(int32_t turns, float delay);
+  eng::Routine CoAppear(float delay);
 
   eng::GameObject* _root = nullptr;
   eng::Text* _text = nullptr;

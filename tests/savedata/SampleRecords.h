@@ -246,7 +246,8 @@ inline std::shared_ptr<GameData> FullGameData() {
   for (int f = 0; f < SystemFlagData::FlagNum; f += 3) g->systemFlagData->SetFlag(f, true);
 
   g->eventData = std::make_shared<EventData>();
-  g->eventData->advRareDestCaveIDs = {Id<MasterEnum::ADVRareCave>(1), Id<MasterEnum::ADVRareCave>(2)};
+  g->eventData->advRareDestCaveIDs =
+      std::vector<MasterEnum::ADVRareCave>{Id<MasterEnum::ADVRareCave>(1), Id<MasterEnum::ADVRareCave>(2)};
   for (int e = 1; e <= 10; ++e) {
     g->eventData->openEventList.push_back(
         std::make_shared<EventData::OpenEvent>(Id<MasterEnum::Event>(e), Id<MasterEnum::Episode>(e * 100)));
