@@ -3,11 +3,15 @@
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
 #include "engine/core/Log.h"
+#include "engine/input/Gestures.h"
 #include "foundation/AppTicker.h"
 #include "foundation/BackKeyObserver.h"
 
 namespace {
 BackKeyObserver::Handler BackKey(SceneCtrl* ctrl) { return BackKeyObserver::Handler::Bind<&SceneCtrl::OnPushBackKey>(ctrl); }
+eng::Gestures::FingerEvent::Handler FingerTap(SceneCtrl* ctrl) {
+  return eng::Gestures::FingerEvent::Handler::Bind<&SceneCtrl::OnFingerTap>(ctrl);
+}
 }  // namespace
 
 SceneCtrl::SceneCtrl() : _uiCtrl(std::make_unique<UICtrl>()) {}
@@ -21,10 +25,12 @@ void SceneCtrl::StartScene() {
   OnStartScene(_initialStart ? SceneStartCause::FirstStart : SceneStartCause::SecondTimeOnwards);
   _initialStart = false;
   _sceneState = SceneState::Started;
+  eng::Gestures::OnFingerTap().Add(FingerTap(this));
 }
 
 void SceneCtrl::EndScene() {
   RemoveTick();
+  eng::Gestures::OnFingerTap().Remove(FingerTap(this));
   OnEndScene();
   _uiCtrl->CloseCurrentLayer();
   _sceneState = SceneState::Ended;
@@ -53,4 +59,5 @@ void SceneCtrl::OnRemoved() {
   // A controller that dies while started must leave no tick or back-key handler behind.
   RemoveTick();
   BackKeyObserver::RemoveHandler(BackKey(this));
+  eng::Gestures::OnFingerTap().Remove(FingerTap(this));
 }

@@ -8,7 +8,7 @@ eng::Sprite* SpriteAtlas::GetSprite(std::string_view name) {
   if (auto it = _cache.find(name); it != _cache.end()) return it->second.get();
   std::unique_ptr<eng::Sprite> held;
   if (const eng::Sprite* sprite = _spriteAtlas ? _spriteAtlas->GetSprite(name) : nullptr) {
-    if (const eng::Texture2D* page = sprite->texture; page != nullptr && !_texture) {
+    if (const eng::Texture2D* page = sprite->texture.get(); page != nullptr && !_texture) {
       _texture = std::make_unique<eng::Texture2D>(page->name(), page->width, page->height, page->file);
     }
     held = std::make_unique<eng::Sprite>(sprite->name(), sprite->rect, sprite->pivot, sprite->pixelsPerUnit,

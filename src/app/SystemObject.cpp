@@ -1,6 +1,7 @@
 #include "app/SystemObject.h"
 
 #include "app/AudioManager.h"
+#include "app/EffectManager.h"
 #include "app/ScreenFadeSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/AppConst.h"
 #include "foundation/AppTicker.h"
@@ -62,6 +64,7 @@ void SystemObject::OnCreated() {
   if (ScreenFadeSystem* fade = ScreenFadeSystem::instance()) fade->Initialize();
   eng::Application::SetMultiTouchEnabled(false);
   DestroyOtherEventSystems();
+  eng::Gestures::OnFingerTap().Add(eng::Gestures::FingerEvent::Handler::Bind<&SystemObject::OnFingerTap>(this));
   RemoteSettings::instance().Updated.Add(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
   OpeningLink::instance().onOpenUrl.Add(
       eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
@@ -77,11 +80,30 @@ void SystemObject::DestroyOtherEventSystems() {
 
 void SystemObject::OnRemoved() {
   if (subscribed_) {
+    eng::Gestures::OnFingerTap().Remove(eng::Gestures::FingerEvent::Handler::Bind<&SystemObject::OnFingerTap>(this));
     RemoteSettings::instance().Updated.Remove(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
     OpeningLink::instance().onOpenUrl.Remove(
         eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
   }
   SingletoneBehaviour::OnRemoved();
+}
+
+void SystemObject::OnFingerTap(const eng::TouchFinger& finger) {
+  EffectManager* effects = EffectManager::instance();
+  if (!systemReady() || !effects) return;
+  effects->Play(MasterEnum::Effect::Touch, finger.GetWorldPosition(10.f), true);
+}
+
+eng::Camera* SystemObject::uiCamera() {
+  if (_uiCamera) return _uiCamera.get();
+  eng::GameObject* go = eng::GameObject::FindWithTag("UICamera");
+  eng::Camera* main = eng::Camera::main();
+  if (!go || !go->activeInHierarchy()) go = main ? main->gameObject() : nullptr;
+  eng::Camera* cam = go ? go->GetComponent<eng::Camera>() : nullptr;
+  _uiCamera.reset(cam);
+  // The UI camera draws the UI layer; the scene camera must not draw it a second time.
+  if (cam && main && cam != main) main->cullingMask &= ~_uiLayerMask;
+  return cam;
 }
 
 void SystemObject::HandleRemoteUpdate() {

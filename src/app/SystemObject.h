@@ -7,9 +7,14 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "foundation/Utility.h"
+
+namespace eng {
+struct TouchFinger;
+}
 
 class SystemObject : public SingletoneBehaviour<SystemObject> {
   ENG_COMPONENT(SystemObject)
@@ -30,6 +35,10 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
   void OnOpenUrl(const std::string& callbackText);
 
   int32_t uiLayerMask() const { return _uiLayerMask; }
+  // The camera that draws the UI: the one tagged "UICamera" when active, else the main camera.
+  eng::Camera* uiCamera();
+  // The tap sparkle at the tapped world point, once the system is ready.
+  void OnFingerTap(const eng::TouchFinger& finger);
   // The canvas UI's one input event system: UI input is on exactly while it is enabled.
   eng::EventSystem* eventSystem() const { return Utility::inputEventSystem->get(); }
 
@@ -44,6 +53,7 @@ class SystemObject : public SingletoneBehaviour<SystemObject> {
   void DestroyOtherEventSystems();
 
   int32_t _uiLayerMask = 0;
+  eng::Ref<eng::Camera> _uiCamera;
   std::optional<std::string> _requireVersion;
   bool subscribed_ = false;
 };

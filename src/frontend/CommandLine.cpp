@@ -5,6 +5,13 @@
 #include <cstdlib>
 
 namespace {
+std::optional<SceneName> SceneNameFromText(const std::string& text) {
+  for (int32_t i = static_cast<int32_t>(SceneName::Boot); i < static_cast<int32_t>(SceneName::MaxNum); ++i) {
+    if (text == SceneNameText(static_cast<SceneName>(i))) return static_cast<SceneName>(i);
+  }
+  return std::nullopt;
+}
+
 // The whole text as a number: success, invalid_argument, or result_out_of_range.
 template <class T>
 std::errc ParseNumber(const std::string& text, T& out) {
@@ -17,7 +24,7 @@ std::errc ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
   return "usage: scalegrove [--headless | --window] [--assets DIR] [--data-dir DIR] [--settings FILE]\n"
          "                  [--lang JP|EN] [--open-url URL] [--frames N] [--script FILE] [--seed N]\n"
-         "                  [--screenshot FILE] [--verbose]\n";
+         "                  [--scene NAME] [--screenshot FILE] [--verbose]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -84,6 +91,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.seed = static_cast<uint32_t>(n);
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      cl.scene = SceneNameFromText(v);
+      if (!cl.scene) {
+        error = "--scene " + v + " names no scene";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + a;
       return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/SceneName.h"
+
 struct CommandLine {
   bool headless = false;
   bool window = false;   // draw in a window (offscreen without a display); --screenshot implies it
@@ -18,6 +20,8 @@ struct CommandLine {
   std::optional<std::string> script;
   std::optional<uint32_t> seed;
   std::optional<std::string> screenshot;  // PNG of the window after the last of --frames
+  // After the system set-up, this scene instead of staying in Boot.
+  std::optional<SceneName> scene;
   bool help = false;
 
   // Parses argv; on a bad option returns none and fills `error`.

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "app/SceneSystem.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
@@ -95,6 +96,12 @@ void GameRunner::Frame() {
   if (window_ != nullptr && !window_->PumpEvents()) eng::InputQueue::Quit();
   engine_->RunFrame();
   if (window_ != nullptr) window_->Draw();
+  if (options_.scene && *SystemObject::systemSetupDone) {
+    if (SceneSystem* scenes = SceneSystem::instance()) {
+      scenes->ChangeScene(*options_.scene);
+      options_.scene.reset();
+    }
+  }
   if (front_.AfterFrame()) promptShown_ = false;
 }
 

@@ -11,9 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/EscapedText.h"
 #include "frontend/ScreenText.h"
+#include "frontend/WorldText.h"
 
 std::string TextFrontEnd::Describe() const {
-  return ScreenText::Describe();
+  return ScreenText::Describe() + WorldText::Describe(false);
 }
 
 bool TextFrontEnd::AfterFrame() {
@@ -46,6 +47,10 @@ std::string TextFrontEnd::WhyNotTappable(const eng::GameObject* go, const std::s
 
 bool TextFrontEnd::Tap(const std::string& path) {
   eng::GameObject* go = eng::FindNodeByPath(path);
+  if (go != nullptr && dynamic_cast<const eng::RectTransform*>(go->transform()) == nullptr &&
+      WorldText::IsWorldTarget(*go)) {
+    return TapWorld(*go, path);
+  }
   if (std::string why = WhyNotTappable(go, path); !why.empty()) {
     out_ << why << '\n';
     return false;
@@ -55,6 +60,24 @@ bool TextFrontEnd::Tap(const std::string& path) {
   const eng::Vector2 centre = static_cast<eng::RectTransform*>(go->transform())->WorldCenter();
   eng::InputQueue::TouchBegan(0, centre);
   eng::InputQueue::TouchEnded(0, centre);
+  settle_();
+  return true;
+}
+
+bool TextFrontEnd::TapWorld(const eng::GameObject& go, const std::string& path) {
+  const std::string shown = EscapeControls(path);
+  if (!go.activeInHierarchy()) {
+    out_ << shown << " is inactive\n";
+    return false;
+  }
+  // Through the gesture service, the main camera and the scene's touch targets, as a finger would.
+  const std::optional<eng::Vector2> point = WorldText::ScreenPointOf(go);
+  if (!point) {
+    out_ << shown << " is in the world, and no main camera shows it\n";
+    return false;
+  }
+  eng::InputQueue::TouchBegan(0, *point);
+  eng::InputQueue::TouchEnded(0, *point);
   settle_();
   return true;
 }
@@ -82,7 +105,7 @@ bool TextFrontEnd::Type(const std::string& path, const std::string& text) {
 bool TextFrontEnd::Execute(const FrontEndCommand& command) {
   switch (command.kind) {
     case FrontEndCommand::Kind::Show:
-      out_ << "----\n" << Describe() << ScreenText::DescribeTree(command.all);
+      out_ << "----\n" << ScreenText::Describe() << WorldText::Describe(true) << ScreenText::DescribeTree(command.all);
       return true;
     case FrontEndCommand::Kind::Tap: return Tap(command.path);
     case FrontEndCommand::Kind::Back:

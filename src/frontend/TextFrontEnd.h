@@ -31,6 +31,8 @@ class TextFrontEnd {
   // Empty when a tap can reach the node; else why not.
   static std::string WhyNotTappable(const eng::GameObject* go, const std::string& path);
   bool Tap(const std::string& path);
+  // A world node: at its touch target's centre on the screen.
+  bool TapWorld(const eng::GameObject& go, const std::string& path);
   bool Type(const std::string& path, const std::string& text);
 
   std::ostream& out_;

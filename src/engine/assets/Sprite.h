@@ -2,13 +2,13 @@
 // A picture's rectangle in its texture, with its pivot and pixel density.
 #include <string>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace eng {
-
-class Texture2D;
 
 class Sprite : public Object {
  public:
@@ -19,7 +19,7 @@ class Sprite : public Object {
   Rect rect;
   Vector2 pivot;
   float pixelsPerUnit;
-  Texture2D* texture;  // the atlas's page; none for a sprite made without one
+  Ref<Texture2D> texture;  // the atlas's page; none without one, or once the atlas is released
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 struct AppState {
   std::string version = "1.6.0";
+  std::string platform = "Linux";
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string persistentDataPath;
   std::string temporaryCachePath;
@@ -36,8 +37,10 @@ const std::string& Application::version() { return State()->version; }
 void Application::SetVersion(std::string v) { State()->version = std::move(v); }
 
 const std::string& Application::platform() {
-  static const std::string name = "Linux";
-  return name;
+  return State()->platform;
+}
+void Application::SetPlatform(std::string name) {
+  State()->platform = std::move(name);
 }
 const std::string& Application::operatingSystem() {
   static const std::string name = UnameText(true);

@@ -14,7 +14,8 @@ class Application {
   static const std::string& version();
   static void SetVersion(std::string v);
 
-  static const std::string& platform();                // "Linux"
+  static const std::string& platform();  // "Linux"; tests may pose as "Android"
+  static void SetPlatform(std::string name);
   static const std::string& operatingSystem();         // "Linux 6.1 …"
   static const std::string& operatingSystemFamily();   // "Linux"
   static SystemLanguage systemLanguage();

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
+
+class Camera;
 
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -16,6 +19,8 @@ class Canvas : public Behaviour {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int32_t sortingOrder = 0;
+  // The camera of a camera-space canvas.
+  Ref<Camera> worldCamera;
   bool overrideSorting = false;
 
   bool isRootCanvas() const;

@@ -50,7 +50,7 @@ void SpritePainter::Draw(const eng::Sprite* sprite, const eng::Rect& rect, const
     painter_.FillPolygon(points_, uvs_, nullptr, color);
     return;
   }
-  const TextureCache::Picture picture = textures_.Get(sprite->texture, eng::AssetStore::instance().root());
+  const TextureCache::Picture picture = textures_.Get(sprite->texture.get(), eng::AssetStore::instance().root());
   if (picture.texture != nullptr) {
     const auto w = static_cast<float>(picture.width);
     const auto h = static_cast<float>(picture.height);
