@@ -48,6 +48,8 @@ std::string SdlWindow::Open(bool offscreen) {
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) return std::string("no renderer: ") + SDL_GetError();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Atlas art is stretched over rectangles of any size: smoothed, not blocky.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   painter_ = std::make_unique<FramePainter>(renderer_);
   SDL_StartTextInput();
   Fit();
