@@ -21,11 +21,16 @@ class BattleRandom {
   // min + (max - min) * value, in single precision.
   static float Range(float min, float max, eng::CallSite caller = eng::CallSite::current());
 
+  // Draws since the last Initialize, and the generator's state: what a replay compares.
+  static int64_t drawCount() { return *_draws; }
+  static const Xorshift& generator() { return *_rnd; }
+
  private:
   // A fixed seed until the first battle starts, so an early draw is reproducible rather than a crash.
   static eng::ProcessStatic<Xorshift> _rnd;
   static eng::ProcessStatic<bool> _log;
   static eng::ProcessStatic<int32_t> _ID;
+  static eng::ProcessStatic<int64_t> _draws;
 };
 
 }  // namespace Battle

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/BattleCommand.h"
 #include "frontend/CommandLine.h"
 #include "frontend/GameRunner.h"
 #include "frontend/window/SdlWindow.h"
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
   // the C library's buffer while the game waits for more.
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "battle") {
+    return BattleCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
   std::string error;
   auto options = CommandLine::Parse(args, error);
   if (!options) {

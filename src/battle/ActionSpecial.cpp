@@ -1,0 +1,169 @@
+#include "battle/ActionSpecial.h"
+
+#include <vector>
+
+#include "battle/ActionCounter.h"
+#include "battle/BattleCtrl.h"
+#include "battle/BattleWaitForSeconds.h"
+#include "battle/BreederCtrl.h"
+#include "battle/DragonCtrl.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
+#include "masterdata/Special.h"
+#include "masterdata/SpecialCategory.h"
+
+namespace Battle {
+namespace {
+using Anim = SpriteAnim::AnimationName;
+using Category = MasterEnum::SpecialCategory;
+using Target = MasterEnum::SpecialTarget;
+
+Anim AnimationOf(Category category) {
+  switch (category) {
+    case Category::FangAttack: return Anim::Battle_Special;
+    case Category::Buff: return Anim::Battle_SpecialBuff;
+    case Category::Heal: return Anim::Battle_SpecialMySelf;
+    case Category::BreathAttack:
+    case Category::BeamAttack:
+    case Category::EarthQuake:
+    case Category::ThunderAttack: return Anim::Battle_SpecialLoop;
+    default: return Anim::Battle_Special;
+  }
+}
+
+MasterEnum::SpecialKind KindOf(Category category) {
+  const MasterData::SpecialCategory* row = MasterData::SpecialCategory::Select(category);
+  return row != nullptr ? row->kind() : MasterEnum::SpecialKind{};
+}
+
+bool ChanceOrAlways(float rate) {
+  return rate == 0.f || Utility::BattleRandomRateCheck(rate);
+}
+
+void AddEffects(DragonCtrl& target, const std::vector<MasterEnum::StatusEffect>& ids) {
+  target.status().AddStatusEffects(ids.data(), static_cast<int32_t>(ids.size()));
+}
+}  // namespace
+
+void ActionSpecial::ResetWork() {
+  _critical = false;
+  _damage = 0;
+  _totalDamage = 0;
+  _avoided = false;
+  _hitCount = 0;
+  _anyCritical = false;
+}
+
+void ActionSpecial::StopCameraAndEffect() {
+  owner->battle().TimeProgressStopped = false;
+}
+
+BattleRoutine ActionSpecial::CoAction() {
+  const MasterData::Special& s = *_mstSpecial;
+  RoutineScheduler& scheduler = owner->battle().scheduler();
+  BattleWaitForSeconds startDelay(VarietyParam::instance().BattleSpecialStartDelay, &scheduler);
+  co_yield startDelay;
+
+  if (!s.statusEffects2().empty()) {
+    DragonCtrl* target = s.targetSE2() == Target::Enemy ? _enemy : s.targetSE2() == Target::MySelf ? owner : nullptr;
+    if (target != nullptr && ChanceOrAlways(s.fSuccessRate2())) {
+      co_yield 0.1f;
+      AddEffects(*target, s.statusEffects2());
+      co_yield 0.1f;
+    }
+  }
+  co_yield 1.f;
+
+  const Anim anim = AnimationOf(s.category());
+  owner->PlaySpriteAnim(anim);
+  const float interval =
+      s.hitDuration() > 0.f && s.hitCount() > 0 ? s.hitDuration() / static_cast<float>(s.hitCount()) : 0.f;
+  bool anyAvoided = false;
+  bool hitFramePassed = false;
+  for (int32_t i = 0; i < s.hitCount(); ++i) {
+    bool decided = false;
+    if (s.target() == Target::Enemy) {
+      _avoided = _enemy->CheckAvoidDamage(*owner, &s);
+      if (!_avoided && s.HasExtraEfffect(MasterEnum::SpecialExEffect::MissHit)) {
+        _critical = true;
+        decided = true;
+      }
+    }
+    if (!_avoided) {
+      if (!decided)
+        _critical = Utility::BattleRandomRateCheck(owner->CalcCriticalRate(*_enemy, s.CheckExEffAsAddCRI()));
+      const float hpRate = owner->status().HPRate();
+      _damage =
+          owner->CalcDamage(_critical, s.fPower() * s.CheckExEffAsHPRateDmg1(hpRate) * s.CheckExEffAsHPRateDmg2(hpRate),
+                            _hitCount + 1, &s);
+    }
+    if (!hitFramePassed && owner->IsPlayingOnce()) {
+      while (owner->IsPlaying(anim) && !owner->IsAttackHitFrame()) co_yield Next{};
+      hitFramePassed = true;
+    } else {
+      BattleWaitForSeconds wait(interval, &scheduler);
+      co_yield wait;
+    }
+    PerformHit();
+    anyAvoided |= _avoided;
+    _anyCritical |= _damage > 0 && _critical;
+    _critical = false;
+    _damage = 0;
+    _avoided = false;
+  }
+  if (anyAvoided && _enemy->status().IsEnabledEffect(MasterEnum::StatusEffectKind::AvoidCounter)) {
+    co_yield scheduler.StartRoutine(ActionCounter::CoAvoidCounter(_enemy));
+  }
+  if (owner->breederCtrl != nullptr) owner->breederCtrl->AddGuageSpecial();
+
+  if (!_enemy->isAlive()) {
+    while (owner->IsPlayingOnce()) co_yield Next{};
+    owner->PlaySpriteAnim(Anim::Battle_Idle);
+    StopCameraAndEffect();
+    done = true;
+    co_return;
+  }
+  while (_enemy->IsPlaying(Anim::Battle_Damage)) co_yield Next{};
+  _enemy->PlaySpriteAnim(Anim::Battle_Idle);
+  owner->PlaySpriteAnim(Anim::Battle_Idle);
+  StopCameraAndEffect();
+  done = true;
+}
+
+void ActionSpecial::PerformHit() {
+  const MasterData::Special& s = *_mstSpecial;
+  if (s.target() == Target::MySelf) {
+    if (KindOf(s.category()) == MasterEnum::SpecialKind::Heal && s.fPower() > 0.f) owner->Heal(s.fPower(), false);
+    if (!s.statusEffects().empty() && ChanceOrAlways(s.fSuccessRate())) AddEffects(*owner, s.statusEffects());
+    return;
+  }
+  if (s.target() != Target::Enemy) return;
+  if (_avoided) {
+    if (_enemy->breederCtrl != nullptr) _enemy->breederCtrl->AddGuageAvoid();
+    if (!_enemy->status().IsEnabledEffect(MasterEnum::StatusEffectKind::AvoidCounter)) {
+      _enemy->PlaySpriteAnim(Anim::Battle_Guard);
+    }
+    return;
+  }
+  if (_enemy->status().IsEnabledEffect(MasterEnum::StatusEffectKind::Veil)) {
+    _enemy->status().RemoveStatusEffect(MasterEnum::StatusEffectKind::Veil);
+    return;
+  }
+  if (KindOf(s.category()) == MasterEnum::SpecialKind::Attack) {
+    _hitCount += 1;
+    _damage = _enemy->Damage(_damage, _hitCount);
+    _totalDamage += _damage;
+    owner->UpdateHitCount(_hitCount, _totalDamage);
+    _enemy->PlayDamageAnimation();
+    const int32_t drain = s.CheckExEffAsDrain(_damage);
+    if (drain > 0) {
+      owner->Heal(drain, false);
+      owner->PlayHealEffect();
+    }
+  }
+  if (_enemy->isAlive() && !s.statusEffects().empty() && ChanceOrAlways(s.fSuccessRate())) {
+    AddEffects(*_enemy, s.statusEffects());
+  }
+}
+
+}  // namespace Battle
