@@ -166,6 +166,7 @@ void AudioManager::PlaySE(MasterEnum::SoundEffect id) {
     work.source->pitch = row ? row->pitch() : 1.f;
     work.source->time(0.f);
     work.source->Play();
+    ++_sePlayCounts[static_cast<size_t>(id)];
     return;
   }
   eng::Log::Info(std::string("SoundEffect can't play. ") + MasterEnum::SoundEffectName(id));

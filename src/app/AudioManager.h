@@ -56,6 +56,11 @@ class AudioManager : public SingletoneBehaviour<AudioManager> {
   const SEWork& seWork(int32_t channel) const { return _seWork[static_cast<size_t>(channel)]; }
   float bgmPlayingPosition(MasterEnum::BGM id) const { return _bgmPlayingPosition[static_cast<size_t>(id)]; }
   MasterEnum::BGM playingBgm() const { return _playingBgm; }
+  // How often that effect started playing since the manager was created.
+  int32_t sePlayCount(MasterEnum::SoundEffect id) const {
+    const auto i = static_cast<size_t>(id);
+    return i < kSeCount ? _sePlayCounts[i] : 0;
+  }
 
  private:
   eng::Routine CoReservedPlayBGM(MasterEnum::BGM id);
@@ -71,4 +76,5 @@ class AudioManager : public SingletoneBehaviour<AudioManager> {
   // A clip that is missing is looked up once, as the resource cache keeps a missing entry.
   std::array<bool, kBgmCount> _bgmLooked{};
   std::array<bool, kSeCount> _seLooked{};
+  std::array<int32_t, kSeCount> _sePlayCounts{};
 };

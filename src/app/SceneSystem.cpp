@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/BlankScene.h"
+#include "app/InfoMessageUICtrl.h"
 #include "app/ScreenFadeSystem.h"
 #include "app/SystemObject.h"
 #include "engine/core/Destroy.h"
@@ -15,7 +16,6 @@
 #include "ui/DialogWindow.h"
 #include "ui/FooterUICtrl.h"
 #include "ui/HeaderUICtrl.h"
-#include "ui/InfoMessageUICtrl.h"
 #include "ui/StoryUICtrl.h"
 #include "ui/TurnIndicatorCtrl.h"
 

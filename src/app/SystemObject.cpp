@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/EffectManager.h"
+#include "app/NotificationUICtrl.h"
 #include "app/ScreenFadeSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
@@ -133,6 +134,7 @@ void SystemObject::OnOpenUrl(const std::string& callbackText) {
   }
   history->AddURL(*url);
   MapHistoryData::Save();
+  NotificationUICtrl::AppearGetMap();
 }
 
 eng::Routine SystemObject::CoStartup() {

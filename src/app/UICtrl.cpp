@@ -1,5 +1,6 @@
 #include "app/UICtrl.h"
 
+#include "app/InfoMessageUICtrl.h"
 #include "app/SceneCtrl.h"
 #include "app/UILayer.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
 #include "ui/HeaderUICtrl.h"
-#include "ui/InfoMessageUICtrl.h"
 
 namespace {
 using Lock = Utility::EventSystemSetEnableLayer;
