@@ -1,5 +1,5 @@
 #pragma once
-// The adventure under way: its destinations in travel order.
+// The adventure under way: its destinations in travel order, each with its own real-time clock.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +11,11 @@
 #include "savedata/MapData.h"
 #include "savedata/MasterIds.h"
 #include "savedata/SaveFormat.h"
+
+namespace MasterData {
+class ADV;
+}
+class Inventory;
 
 class ADVData {
  public:
@@ -44,6 +49,24 @@ class ADVData {
     float fastSpendnerUsedRemainSeconds = 0;
     float extraElapsedSecBeforeFastSpender = 0;
     std::vector<std::shared_ptr<Balloon>> _balloons;
+
+    // Game-clock seconds run so far, taps and the fast spender included; keeps growing after time is up.
+    float CalcElapsedSeconds() const;
+    // With the fast spender considered the remaining clock seconds become real seconds.
+    float CalcRemainSeconds(bool considerFastTimeSpender) const;
+    bool IsTimeExpired() const;
+    eng::sys::DateTime CalcFinishedDateTime() const;
+    void UseFastSpender();
+    bool IsCave() const;
+    std::string GetADVName() const;
+    void InitializeBalloon(const MasterData::ADV& row);
+    void InitializeBalloon(int32_t takeTime, const MapData& mapData);
+    void InitializeBalloon(int32_t takeTime, int32_t balMinNum, int32_t balMaxNum, int32_t balRareRate,
+                           int32_t balGoldR, int32_t balGoldN);
+    static int32_t CompareBalloon(const Balloon& a, const Balloon& b) { return a.time - b.time; }
+    // Takes a copy of the used map again when the saved record lacks one.
+    void OnLoad(const Inventory& inventory);
+    std::string ToString() const;
   };
 
   bool goingOn = false;
@@ -52,6 +75,25 @@ class ADVData {
   eng::sys::DateTime cancelDate;
   int32_t clearCountForPresent = 0;
   int64_t lastUpdateClockTicks = 0;
+
+  void Initialize() {}
+  // Keeps the caller's destinations and schedules the end notice; the caller saves.
+  void StartADV(std::vector<std::shared_ptr<Destination>> dests);
+  void UpdateNotification();
+  int32_t CalculateTotalRemainTime() const;
+  void Cancel();
+  void FinishResult();
+  void UpdateDestinationsClock();
+  bool IsGoingDestination();
+  bool IsGoingAndFinished();
+  std::shared_ptr<Destination> GetCurrentDest();
+  std::shared_ptr<Destination> GetLastDest() const;
+  bool IsLastDestination(const std::shared_ptr<Destination>& dest) const;
+  int32_t GetFinishedDestinationNum() const;
+  // Each finished destination's map is used once; a map no longer held is skipped.
+  void ConsumeMaps() const;
+  // Repairs a damaged or hand-edited record and completes the destinations' map copies.
+  void OnLoad(const Inventory& inventory);
 };
 
 void Serialize(SaveWriter& w, const ADVData& v);

@@ -1,5 +1,6 @@
 #pragma once
-// Open state of adventure locations and courses.
+// Open state of adventure locations and courses. An id without an entry (a row added after the
+// record was made) reads as unopened.
 #include <cstdint>
 #include <map>
 
@@ -13,12 +14,14 @@ class ADVOpenData {
   std::map<MasterEnum::ADVLocation, Status> statusOfLocations;
   std::map<MasterEnum::ADV, Status> statusOfADVs;
 
-  // Has an entry above Unopen.
-  bool IsOpened(MasterEnum::ADVLocation location) const;
+  // A new record: the courses open from the start and their locations open, every other entry unopened.
+  void Initialize();
+  void OnLoad();
   bool IsOpened(MasterEnum::ADV course) const;
+  bool IsOpened(MasterEnum::ADVLocation location) const;
   // Opens a course that is still unopened; its location is opened or marked new. True when it changed.
   bool OpenNew(MasterEnum::ADV course);
-  // The location and all its courses back to Unopen.
+  // Closes a location and every course of it.
   void Unopen(MasterEnum::ADVLocation location);
   // Closes again every course a destination skill of up to that level opened (not level 1).
   void Reset(int32_t skillLevel);

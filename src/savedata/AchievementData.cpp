@@ -73,7 +73,8 @@ void ApplyProgress(const MasterData::Achievement& row, int64_t value) {
   const auto entry = data.GetProgress(row.id());
   entry->progress = static_cast<int32_t>(std::min<int64_t>(value, entry->progressMax));
   if (entry->achieved) return;
-  entry->achieved = value >= entry->progressMax;
+  // A level without a goal (its master row or its rank's battles missing) is never reached.
+  entry->achieved = entry->progressMax > 0 && value >= entry->progressMax;
   if (!entry->achieved) return;
   data.newMark = true;
   if (game->recordData) ++game->recordData->achievedNum;

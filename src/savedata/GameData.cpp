@@ -90,7 +90,10 @@ void GameData::Initialize() {
 void GameData::InstantiateMember() {
   if (!uuid || uuid->empty()) uuid = eng::sys::Guid::NewGuid().ToString();
   if (!advData) advData = std::make_shared<ADVData>();
-  if (!advOpenData) advOpenData = std::make_shared<ADVOpenData>();
+  if (!advOpenData) {
+    advOpenData = std::make_shared<ADVOpenData>();
+    advOpenData->Initialize();
+  }
   if (!inventory) {
     inventory = std::make_shared<Inventory>();
     inventory->Initialize();
@@ -107,9 +110,18 @@ void GameData::InstantiateMember() {
     dpShopOpenData = std::make_shared<DPShopOpenData>();
     dpShopOpenData->Initialize();
   }
-  if (!areanaData) areanaData = std::make_shared<AreanaData>();
-  if (!championshipData) championshipData = std::make_shared<ChampionshipData>();
-  if (!exAreanaData) exAreanaData = std::make_shared<ExAreanaData>();
+  if (!areanaData) {
+    areanaData = std::make_shared<AreanaData>();
+    areanaData->Initialize();
+  }
+  if (!championshipData) {
+    championshipData = std::make_shared<ChampionshipData>();
+    championshipData->Initialize();
+  }
+  if (!exAreanaData) {
+    exAreanaData = std::make_shared<ExAreanaData>();
+    exAreanaData->Initialize();
+  }
   if (!achievementData) {
     achievementData = std::make_shared<AchievementData>();
     achievementData->Initialize();
@@ -139,7 +151,11 @@ void GameData::OnLoad() {
   InstantiateMember();
   systemFlagData->OnLoad();
   inventory->OnLoad();
+  advData->OnLoad(*inventory);
   breederData->OnLoad(*inventory);
+  areanaData->OnLoad();
+  exAreanaData->OnLoad();
+  championshipData->OnLoad();
   achievementData->OnLoad();
   albumData->OnLoad();
   pvpMemberData->OnLoad();
@@ -183,6 +199,8 @@ void GameData::ApplyTurnRandomSeed() {
 
 void GameData::ResetAreanaData() {
   areanaData = std::make_shared<AreanaData>();
+  areanaData->Initialize();
+  if (championshipData) championshipData->ResetOnNewContract();
 }
 
 std::shared_ptr<GameData::EachRaceData> GameData::GetOrCreateEachRaceData(MasterEnum::DragonRace race) {

@@ -93,7 +93,9 @@ TEST_F(GameDataManagerTest, DamagedMainWithAGoodShadowLoadsTheShadow) {
     GameDataManager& store = NewStore();
     eng::LogCapture log;
     ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
-    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+    // The sample adventure breaks the record's own rules (three destinations under way), which the
+    // load repairs with warnings of its own.
+    EXPECT_EQ(log.Count("Load from shadow path:"), 1);
     EXPECT_EQ(GameData::current()->totalTurn, 321);
     GameData::current()->totalTurn = 322;
     GameData::Save();
