@@ -1,6 +1,6 @@
 #include "arena/AreanaMatchMasterWrapper.h"
 
-#include "menu/AchievementUtil.h"
+#include "savedata/AchievementUtil.h"
 #include "savedata/AreanaData.h"
 #include "savedata/GameData.h"
 

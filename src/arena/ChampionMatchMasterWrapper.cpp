@@ -1,6 +1,6 @@
 #include "arena/ChampionMatchMasterWrapper.h"
 
-#include "menu/AchievementUtil.h"
+#include "savedata/AchievementUtil.h"
 #include "savedata/ChampionshipData.h"
 #include "savedata/GameData.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "menu/AchievementUtil.h"
+#include "savedata/AchievementUtil.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"

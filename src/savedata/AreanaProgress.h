@@ -35,7 +35,7 @@ class AreanaProgress {
 
     int32_t GetClearedBattleNum() const {
       int32_t num = 0;
-      for (const auto& b : battleList) num += b->cleared ? 1 : 0;
+      for (const auto& b : battleList) num += b && b->cleared ? 1 : 0;
       return num;
     }
 
@@ -58,7 +58,7 @@ class AreanaProgress {
       return detached;
     }
     for (const auto& b : rank->battleList) {
-      if (b->areanaID == id) return b;
+      if (b && b->areanaID == id) return b;
     }
     auto added = std::make_shared<Battle>();
     added->areanaID = id;
@@ -74,7 +74,7 @@ class AreanaProgress {
     for (const Row* row : Row::SelectByRank(rank)) {
       bool cleared = false;
       if (entry) {
-        for (const auto& b : entry->battleList) cleared = cleared || (b->areanaID == row->id() && b->cleared);
+        for (const auto& b : entry->battleList) cleared = cleared || (b && b->areanaID == row->id() && b->cleared);
       }
       if (!cleared) return false;
     }

@@ -33,7 +33,7 @@ std::shared_ptr<ChampionshipData::Category> ChampionshipData::GetCategory(Master
 
 int32_t ChampionshipData::Category::GetClearedBattleNum() const {
   int32_t num = 0;
-  for (const auto& b : battleList) num += b->cleared ? 1 : 0;
+  for (const auto& b : battleList) num += b && b->cleared ? 1 : 0;
   return num;
 }
 
@@ -52,7 +52,7 @@ std::shared_ptr<ChampionshipData::Battle> ChampionshipData::GetOrAddBattle(Maste
   }
   const auto category = GetCategory(static_cast<MasterEnum::DragonRaceCategory>(row->category()));
   for (const auto& b : category->battleList) {
-    if (b->ID == id) return b;
+    if (b && b->ID == id) return b;
   }
   auto added = std::make_shared<Battle>();
   added->ID = id;
@@ -66,7 +66,7 @@ bool ChampionshipData::IsCategoryAllClear(MasterEnum::DragonRaceCategory raceCat
   for (const MasterData::ChampionShip* row : MasterData::ChampionShip::SelectByCategory(raceCategory)) {
     bool cleared = false;
     if (it != _categoryByRaceCategory.end()) {
-      for (const auto& b : it->second->battleList) cleared = cleared || (b->ID == row->id() && b->cleared);
+      for (const auto& b : it->second->battleList) cleared = cleared || (b && b->ID == row->id() && b->cleared);
     }
     if (!cleared) return false;
   }
