@@ -1,24 +1,38 @@
 // The UI framework's fixed costs: an idle frame with the common UI loaded, one cached scene and an
 // open dialog (heap allocations counted by a replaced operator new, time against the 16.7 ms frame),
-// and a whole scene change across the blank scene (frames and game time until input is unlocked).
+// a world frame (ten animating dragons with shadows, companions and afterimages, twenty live effects,
+// a camera following one dragon), and a whole scene change across the blank scene (frames and game
+// time until input is unlocked).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "AllocationCounter.h"
+#include "app/AppCamera.h"
 #include "app/AudioManager.h"
+#include "app/DragonModel.h"
+#include "app/EffectManager.h"
 #include "app/SceneCtrl.h"
 #include "app/SceneSystem.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/BackKeyObserver.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "foundation/Utility.h"
 #include "masterdata/BGM.h"
+#include "masterdata/MasterDataExtension.h"
 #include "masterdata/SoundEffect.h"
 #include "ui/DialogWindow.h"
+#include "ui/SpriteCtrl.h"
 
 namespace {
 
@@ -70,6 +84,71 @@ void BM_IdleFrameCommonUISceneDialog(benchmark::State& state) {
   eng::ResetProcessStatics();
 }
 BENCHMARK(BM_IdleFrameCommonUISceneDialog);
+
+// A dragon's node layout: PosRoot/Sprite, Shadow, Minion and Carbuncle, each drawn by a sprite renderer.
+eng::Transform* MakeDragonNodes(int index) {
+  auto* root = eng::GameObject::Create("Dragon" + std::to_string(index));
+  root->transform()->position({-900.f + 200.f * static_cast<float>(index), -200.f, 0.f});
+  auto* pos = eng::GameObject::Create("PosRoot", root->transform());
+  auto* sprite = eng::GameObject::Create("Sprite", pos->transform());
+  sprite->AddComponent<eng::SpriteRenderer>()->sortingOrder(10);
+  sprite->AddComponent<SpriteCtrl>();
+  eng::GameObject::Create("Shadow", root->transform())->AddComponent<eng::SpriteRenderer>();
+  for (const char* companion : {"Minion", "Carbuncle"}) {
+    auto* c = eng::GameObject::Create(companion, root->transform());
+    c->AddComponent<eng::SpriteRenderer>();
+    c->AddComponent<SpriteCtrl>();
+  }
+  return root->transform();
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+  eng::Engine engine;
+  Boot(engine);
+  MasterData::MasterDataExtension::Preprocess();
+  auto* cameraNode = eng::GameObject::Create("Main Camera");
+  cameraNode->tag("MainCamera");
+  cameraNode->AddComponent<eng::Camera>()->orthographicSize = 540.f;
+  auto* camera = cameraNode->AddComponent<AppCamera>();
+  const MasterEnum::DragonRace races[] = {
+      static_cast<MasterEnum::DragonRace>(101), static_cast<MasterEnum::DragonRace>(102),
+      static_cast<MasterEnum::DragonRace>(201), static_cast<MasterEnum::DragonRace>(202)};
+  std::vector<std::unique_ptr<DragonModel>> dragons;
+  for (int i = 0; i < 10; ++i) {
+    auto model = std::make_unique<DragonModel>(MakeDragonNodes(i), DragonModel::Mode::Battle, true);
+    model->ChangeRace(races[i % 4], 30 + i, i % 2 == 0);
+    model->Play(i % 3 == 0 ? SpriteAnim::AnimationName::Battle_Idle : SpriteAnim::AnimationName::ADV_Fly);
+    if (i % 2 == 0) {
+      model->StartVelocityBlur();
+    } else {
+      model->StartRaidalBlur();
+    }
+    dragons.push_back(std::move(model));
+  }
+  camera->followAxis(AppCamera::FollowAxis::XY);
+  camera->Follow(dragons[3]->spriteTransform(), 0.2f);
+  // Looping effects stay alive: the pool's per-frame check walks twenty live clones.
+  for (int i = 0; i < 20; ++i) {
+    EffectManager::instance()->Play(MasterEnum::Effect::SleepMark, {50.f * static_cast<float>(i), 0.f, 0.f});
+  }
+  auto frame = [&] {
+    engine.RunFrame();
+    // The owners drive the models once per frame, the afterimages by the battle's tick.
+    for (const auto& dragon : dragons) {
+      dragon->OnUpdate();
+      dragon->UpdateBlur(DragonModel::kBattleTickSeconds);
+    }
+  };
+  for (int i = 0; i < 120; ++i) frame();  // every afterimage ring filled, every buffer grown
+
+  const int64_t frames = bench::RunFramesCountingAllocations(state, frame);
+  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  benchmark::DoNotOptimize(dragons[0]->spriteCtrl()->driver().curFrameIndex());
+  dragons.clear();
+  eng::ResetProcessStatics();
+}
+BENCHMARK(BM_WorldFrame);
 
 void BM_SceneChangeAcrossBlank(benchmark::State& state) {
   eng::Engine engine;

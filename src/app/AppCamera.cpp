@@ -12,8 +12,6 @@
 #include "engine/render/Screen.h"
 #include "engine/sys/Format.h"
 
-AppCamera::~AppCamera() = default;
-
 eng::Camera* AppCamera::cam() {
   AppCamera* self = instance();
   return self ? self->_cam : nullptr;

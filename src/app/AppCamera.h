@@ -10,20 +10,18 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "foundation/SingletoneBehaviour.h"
 
 namespace eng {
-class RenderTexture;
 class Transform;
-}  // namespace eng
+}
 
 class AppCamera : public SingletoneBehaviour<AppCamera>, public eng::CameraRenderHooks {
   ENG_COMPONENT(AppCamera)
 
  public:
   enum class FollowAxis : int32_t { X = 1, Y = 2, Z = 4, XY = 3, XZ = 5, YZ = 6, XYZ = 7 };
-
-  ~AppCamera() override;
 
   static eng::Camera* cam();
 

@@ -76,9 +76,14 @@ void Camera::OnDisable() {
 
 void Camera::RenderAll() {
   State& s = *Cameras();
-  s.order.assign(s.enabled.begin(), s.enabled.end());
-  std::stable_sort(s.order.begin(), s.order.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // By depth, ties in enabling order. An insertion sort: a few cameras, and std::stable_sort would
+  // take a buffer from the heap every frame.
+  s.order.clear();
+  for (Camera* c : s.enabled) {
+    auto at = s.order.end();
+    while (at != s.order.begin() && (*(at - 1))->depth > c->depth) --at;
+    s.order.insert(at, c);
+  }
   for (size_t i = 0; i < s.order.size(); ++i) {
     // A hook may disable a later camera; it then does not render this frame.
     Camera* c = s.order[i];
