@@ -8,6 +8,7 @@
 #include "battle/BattleWaitForSeconds.h"
 #include "battle/BreederCtrl.h"
 #include "battle/HumanOperator.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/sys/DateTime.h"
 #include "foundation/AppPath.h"
@@ -186,6 +187,15 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
 
   leftTeam().SetDragonArray(_param._playerDraonDataArray);
   rightTeam().SetDragonArray(_param._enemyDragonDataArray);
+  // Every dragon's animations now, so that an entrance later in the battle loads nothing.
+  for (const Team& team : _teams) {
+    for (int32_t i = 0; i < team.memberNum; ++i) {
+      const MasterEnum::DragonRace race = team.dragonData(i)->race;
+      if (SpriteDataOf(race) != nullptr) continue;
+      _spriteData.emplace_back(
+          race, eng::Resources::Load<SpriteAnim::SpriteData>(AppPath::LoadPath_DragonSPA(static_cast<int32_t>(race))));
+    }
+  }
 
   if (_param._autoBattle) {
     _operators[0] = std::make_unique<AIOperator>(AIOperator::Mode::Smart);
@@ -298,6 +308,13 @@ void BattleCtrl::sequence(BattleSequence s) {
   if (_sequence == s) return;
   _sequence = s;
   if (trace.enabled) trace.Add(static_cast<int32_t>(_tickCount), "phase " + std::to_string(static_cast<int32_t>(s)));
+}
+
+const SpriteAnim::SpriteData* BattleCtrl::SpriteDataOf(MasterEnum::DragonRace race) const {
+  for (const auto& [r, data] : _spriteData) {
+    if (r == race) return data;
+  }
+  return nullptr;
 }
 
 bool BattleCtrl::IsAnyDragonDead() {

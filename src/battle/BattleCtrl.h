@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleRoute.h"
@@ -19,6 +20,7 @@
 #include "battle/Side.h"
 #include "engine/core/ProcessStatic.h"
 #include "foundation/MasterEnum/Accessory.h"
+#include "foundation/MasterEnum/DragonRace.h"
 #include "savedata/Inventory.h"
 
 class ADVResult;
@@ -172,6 +174,8 @@ class BattleCtrl {
   const DragonCtrl& GetDragonCtrl(int32_t index) const { return *_dragons[static_cast<size_t>(index & 1)]; }
   BreederCtrl* GetBreederCtrl(int32_t index) { return _teams[static_cast<size_t>(index & 1)].breederCtrl; }
   HumanOperator* humanOperator() const { return _humanOperator; }
+  // The sprite animations of a race, loaded when the battle was built; none without an asset.
+  const SpriteAnim::SpriteData* SpriteDataOf(MasterEnum::DragonRace race) const;
 
   float deltaTime() const { return _deltaTime; }
   BattleSequence sequence() const { return _sequence; }
@@ -181,6 +185,7 @@ class BattleCtrl {
   bool ended() const { return _ended; }
   RoutineScheduler& scheduler() { return _routineScheduler; }
   const RoundTime& roundTime() const { return _roundTime; }
+  void ForceSetRoundTime(float t) { _roundTime.ForceSetTime(t); }
   int32_t roundWinnerIndex() const { return _roundWinnerIndex; }
   int32_t roundLooserIndex() const { return _roundLooserIndex; }
   CombatResult result() const { return _result; }
@@ -219,6 +224,7 @@ class BattleCtrl {
   std::array<std::unique_ptr<DragonCtrl>, TeamMaxNum> _dragons;
   std::array<std::unique_ptr<BreederCtrl>, TeamMaxNum> _breeders;
   std::array<std::unique_ptr<IBattleOperator>, TeamMaxNum> _operators;
+  std::vector<std::pair<MasterEnum::DragonRace, const SpriteAnim::SpriteData*>> _spriteData;
   HumanOperator* _humanOperator = nullptr;
   RoutineScheduler _routineScheduler;
   float _deltaTime = kDeltaTime;

@@ -8,9 +8,7 @@
 #include "battle/BattleCtrl.h"
 #include "battle/BattleCurve.h"
 #include "battle/BreederCtrl.h"
-#include "engine/assets/Resources.h"
 #include "engine/sys/Format.h"
-#include "foundation/AppPath.h"
 #include "foundation/BattleRandom.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
@@ -34,13 +32,13 @@ float FPowerOf(const DragonStatus& status, Kind kind) {
   return row != nullptr ? row->fPower() : 0.f;
 }
 
-// Nearest integer, halves to the even neighbour, within 1 … 9999.
-int32_t RoundDamage(float x) {
+}  // namespace
+
+int32_t DragonCtrl::RoundDamage(float x) {
   if (std::isnan(x)) return 1;
   const float r = std::nearbyint(std::clamp(x, 0.f, 10000.f));
   return std::clamp(static_cast<int32_t>(r), 1, 9999);
 }
-}  // namespace
 
 void DragonCtrl::WaitTime::Update(float deltaTime) {
   _time = std::max(_time - deltaTime, 0.f);
@@ -61,8 +59,7 @@ void DragonCtrl::Initialize(std::shared_ptr<DragonData> data, DragonCtrl* enemy,
   _abilityCtrl.emplace(this);
   _specialCtrl.reset();
   _specialCtrl.emplace(this);
-  _spriteData = eng::Resources::Load<SpriteAnim::SpriteData>(
-      AppPath::LoadPath_DragonSPA(static_cast<int32_t>(_dragonData->race)));
+  _spriteData = _battle->SpriteDataOf(_dragonData->race);
   PlaySpriteAnim(Anim::Battle_Idle, false, true, 1.f);
   if (battleOperator != nullptr) battleOperator->Initialize(this);
   if (auto* ai = dynamic_cast<AIOperator*>(battleOperator)) ai->InitializeAI(_dragonData->aiSetID);

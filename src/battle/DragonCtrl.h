@@ -65,6 +65,8 @@ class DragonCtrl {
   void ApplyTreasureEffect();
 
   // Combat rules.
+  // Nearest integer with halves to the even neighbour, within 1 … 9999.
+  static int32_t RoundDamage(float x);
   int32_t CalcDamage(bool critical, float attackTypeAdjust, int32_t hitCount, const MasterData::Special* special);
   float CalcDEFAdjustRate() const;
   bool CheckAvoidDamage(DragonCtrl& attacker, const MasterData::Special* special = nullptr);

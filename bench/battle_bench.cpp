@@ -1,0 +1,88 @@
+// The sample 3-vs-3 team battle, AI against AI, simulated headless: how many seconds of battle one
+// second of wall time plays, and the heap allocations of a tick once the battle runs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "battle/BattleCtrl.h"
+#include "battle/BattleRunner.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "foundation/Language.h"
+#include "foundation/LocalizeTextHelper.h"
+#include "masterdata/Enemy.h"
+#include "masterdata/MasterDataExtension.h"
+#include "savedata/DragonData.h"
+
+namespace {
+using Battle::BattleCtrl;
+using Battle::BattleRunner;
+
+void LoadSample() {
+  static bool loaded = false;
+  if (loaded) return;
+  eng::Log::SetEnabled(false);
+  eng::AssetStore::instance().SetRoot(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
+  LocalizeTextHelper::Load(Language::EN);
+  MasterData::MasterDataExtension::Preprocess();
+  loaded = true;
+}
+
+BattleRunner::Spec SampleBattle(int32_t seed) {
+  BattleRunner::Spec spec;
+  std::string error;
+  BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3", spec.left.dragons, error);
+  BattleRunner::ParseDragonList("enemy:2,enemy:3,enemy:4", spec.right.dragons, error);
+  spec.teamBattle = true;
+  spec.seed = seed;
+  return spec;
+}
+
+void BM_SampleTeamBattle(benchmark::State& state) {
+  LoadSample();
+  int64_t ticks = 0;
+  int32_t seed = 1;
+  double wall = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const BattleRunner::Result r = BattleRunner::Run(SampleBattle(seed++));
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ticks += r.ticks;
+    benchmark::DoNotOptimize(r.checksum);
+  }
+  const double battleSeconds = static_cast<double>(ticks) * BattleCtrl::kDeltaTime;
+  state.counters["battle_seconds_per_run"] = battleSeconds / static_cast<double>(state.iterations());
+  state.counters["battle_seconds_per_wall_second"] = battleSeconds / wall;
+}
+BENCHMARK(BM_SampleTeamBattle)->Unit(benchmark::kMillisecond);
+
+// One 16 ms frame (one tick) per iteration of a battle that is already running.
+void BM_RunningBattleTick(benchmark::State& state) {
+  LoadSample();
+  BattleCtrl::StartParam& param = BattleCtrl::startParam();
+  param.Clear();
+  for (int32_t i = 0; i < 3; ++i) {
+    param._playerDraonDataArray[static_cast<size_t>(i)] =
+        DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 1)));
+    param._enemyDragonDataArray[static_cast<size_t>(i)] =
+        DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
+  }
+  param._teamBattle = true;
+  param._autoBattle = true;
+  param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
+  param._randomSeed = 7;
+  auto battle = std::make_unique<BattleCtrl>();
+  for (int i = 0; i < 2000; ++i) battle->FrameUpdate(0.016f);  // past the opening, pools filled
+  const int64_t frames = bench::RunFramesCountingAllocations(state, [&battle] { battle->FrameUpdate(0.016f); });
+  state.counters["battle_ended"] = battle->ended() ? 1 : 0;
+  benchmark::DoNotOptimize(frames);
+  battle.reset();
+  param.Clear();
+}
+BENCHMARK(BM_RunningBattleTick)->Iterations(12000);
+}  // namespace
+
+BENCHMARK_MAIN();

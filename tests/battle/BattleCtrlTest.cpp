@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "BattleFixture.h"
+#include "battle/BattleCtrl.h"
+#include "masterdata/Enemy.h"
+#include "savedata/DragonData.h"
+
+namespace {
+using Battle::BattleCtrl;
+using Battle::BattleSceneCaller;
+using Cause = BattleCtrl::RoundFinishCause;
+
+class BattleCtrlTest : public BattleFixture {
+ protected:
+  std::unique_ptr<BattleCtrl> Make(BattleSceneCaller caller, bool team, std::initializer_list<int> left,
+                                   std::initializer_list<int> right, int32_t seed = 5) {
+    BattleCtrl::StartParam& p = BattleCtrl::startParam();
+    p.Clear();
+    size_t i = 0;
+    for (int id : left) p._playerDraonDataArray[i++] = Enemy(id);
+    i = 0;
+    for (int id : right) p._enemyDragonDataArray[i++] = Enemy(id);
+    p._sceneCaller = caller;
+    p._teamBattle = team;
+    p._autoBattle = true;
+    p._randomSeed = seed;
+    return std::make_unique<BattleCtrl>();
+  }
+  static std::shared_ptr<DragonData> Enemy(int id) {
+    return DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(id)));
+  }
+  static void ToCombat(BattleCtrl& b) {
+    for (int i = 0; i < 1000 && !b.inCombat(); ++i) b.FrameUpdate(0.016f);
+    ASSERT_TRUE(b.inCombat());
+  }
+  static void SetHPRate(Battle::DragonCtrl& d, float rate) { d.status().HP(d.status().MaxHP() * rate); }
+};
+
+TEST_F(BattleCtrlTest, TheAccumulatorTurnsWholeMillisecondsIntoSixteenMillisecondTicks) {
+  auto b = Make(BattleSceneCaller::Areana, false, {1}, {2});
+  const struct {
+    float ms;
+    int64_t ticks;
+    int32_t left;
+  } frames[] = {{10, 0, 10}, {10, 1, 4}, {10, 1, 14}, {16.9f, 2, 14}, {50, 6, 0}};
+  for (const auto& f : frames) {
+    b->FrameUpdate(f.ms / 1000.f);
+    EXPECT_EQ(b->tickCount(), f.ticks) << f.ms;
+    EXPECT_EQ(b->updateTime(), f.left) << f.ms;
+  }
+  auto fresh = Make(BattleSceneCaller::Areana, false, {1}, {2});
+  fresh->FrameUpdate(0.050f);
+  EXPECT_EQ(fresh->tickCount(), 3);
+  EXPECT_EQ(fresh->updateTime(), 2);
+
+  b->OnClickGameSpeedButton();
+  b->OnClickGameSpeedButton();
+  EXPECT_FLOAT_EQ(b->timeScale(), 3.f);
+  b->FrameUpdate(0.0167f * b->timeScale());  // 50 ms of battle time
+  EXPECT_EQ(b->tickCount(), 9);
+  EXPECT_EQ(b->updateTime(), 2);
+  b->OnClickGameSpeedButton();
+  EXPECT_FLOAT_EQ(b->timeScale(), 1.f);
+  EXPECT_EQ(b->selectedGameSpeed(), 0);
+  EXPECT_EQ(b->updateTime(), 0);
+
+  // A stall runs a bounded number of ticks in its frame.
+  b->FrameUpdate(30.f);
+  EXPECT_EQ(b->tickCount(), 9 + BattleCtrl::kMaxTicksPerFrame);
+  b->SetPause(Battle::PauseFlag::PauseButton, true);
+  b->FrameUpdate(1.f);
+  EXPECT_EQ(b->tickCount(), 9 + BattleCtrl::kMaxTicksPerFrame);
+  b->SetPause(Battle::PauseFlag::PauseButton, false);
+  EXPECT_EQ(b->updateTime(), 0);
+}
+
+TEST_F(BattleCtrlTest, ASeedOfZeroIsDrawnFromTheClockAndWrittenBack) {
+  auto b = Make(BattleSceneCaller::Areana, false, {1}, {2}, 0);
+  EXPECT_NE(BattleCtrl::startParam()._randomSeed, 0);
+}
+
+TEST_F(BattleCtrlTest, TheRulesSetTheRoundClock) {
+  EXPECT_FLOAT_EQ(Make(BattleSceneCaller::Areana, false, {1}, {2, 3, 4})->roundTime().time(), 180.f);
+  EXPECT_FLOAT_EQ(Make(BattleSceneCaller::PvP, true, {1}, {2, 3, 4})->roundTime().time(), 60.f);
+  auto team = Make(BattleSceneCaller::PvP, true, {1, 2, 3}, {2, 3, 4});
+  EXPECT_FALSE(team->IsNextRoundClimax(0));
+  EXPECT_FALSE(team->IsNextRoundClimax(1));
+  team->rightTeam().SetDefeat(0);
+  EXPECT_TRUE(team->IsNextRoundClimax(1));
+  EXPECT_FALSE(team->IsNextRoundClimax(0));
+}
+
+TEST_F(BattleCtrlTest, TimeUpDecidesByCaller) {
+  struct Case {
+    BattleSceneCaller caller;
+    float leftRate, rightRate;
+    int32_t leftDamage, rightDamage;
+    int32_t winner;
+  };
+  const Case cases[] = {
+      {BattleSceneCaller::Areana, 0.9f, 0.1f, 0, 0, 1},     // the player loses whatever the HP
+      {BattleSceneCaller::PvP, 0.559f, 0.551f, 30, 10, 1},  // both 55 %: less damage received wins
+      {BattleSceneCaller::PvP, 0.559f, 0.551f, 10, 30, 0},
+      {BattleSceneCaller::PvP, 0.6f, 0.5f, 90, 10, 0},              // a higher percentage wins
+      {BattleSceneCaller::AutoBattlePrepare, 0.5f, 0.5f, 7, 7, 0},  // an exact tie goes to the left
+  };
+  for (const Case& c : cases) {
+    auto b = Make(c.caller, true, {5}, {5});
+    ToCombat(*b);
+    SetHPRate(b->GetDragonCtrl(0), c.leftRate);
+    SetHPRate(b->GetDragonCtrl(1), c.rightRate);
+    b->GetDragonCtrl(0).roundReceivedDamage = c.leftDamage;
+    b->GetDragonCtrl(1).roundReceivedDamage = c.rightDamage;
+    b->ForceSetRoundTime(0.001f);
+    b->CheckBattleEnd();
+    EXPECT_EQ(b->roundFinishCause(), Cause::Timeup);
+    EXPECT_EQ(b->roundWinnerIndex(), c.winner) << static_cast<int>(c.caller) << " " << c.leftRate;
+    EXPECT_EQ(b->roundLooserIndex(), 1 - c.winner);
+    EXPECT_EQ(b->sequence(), Battle::BattleSequence::FinishEffect);
+  }
+}
+
+TEST_F(BattleCtrlTest, KnockOutAndRetireAreTestedInOrder) {
+  auto b = Make(BattleSceneCaller::Areana, false, {1}, {2});
+  ToCombat(*b);
+  b->GetDragonCtrl(0).status().HP(0.f);
+  b->GetDragonCtrl(1).status().HP(0.f);
+  b->CheckBattleEnd();
+  EXPECT_EQ(b->roundWinnerIndex(), 1);  // a double knock-out is lost by the left side
+  EXPECT_EQ(b->roundFinishCause(), Cause::Defeat);
+  EXPECT_EQ(b->result(), BattleCtrl::CombatResult::Lose);
+
+  auto r = Make(BattleSceneCaller::Areana, false, {1}, {2});
+  ToCombat(*r);
+  r->GetDragonCtrl(1).status().HP(0.f);
+  r->Retire();
+  r->CheckBattleEnd();
+  EXPECT_EQ(r->roundWinnerIndex(), 1);
+  EXPECT_EQ(r->roundFinishCause(), Cause::Retire);
+}
+
+TEST_F(BattleCtrlTest, TheNormalRuleSpendsOneBudgetOverTheRounds) {
+  auto b = Make(BattleSceneCaller::Areana, false, {5, 6, 7}, {1, 2, 3});
+  ToCombat(*b);
+  b->GetDragonCtrl(1).status().HP(0.f);
+  const float before = b->roundTime().time();
+  b->CheckBattleEnd();
+  for (int i = 0; i < 1000 && !b->inCombat(); ++i) b->FrameUpdate(0.016f);
+  ASSERT_TRUE(b->inCombat());
+  EXPECT_EQ(b->rightTeam().current, 1);
+  EXPECT_NEAR(b->roundTime().time(), before, 0.05f);  // not reset between rounds
+}
+
+TEST_F(BattleCtrlTest, AutoBattleOffLeavesThePlayerDragonWithAISetZero) {
+  BattleCtrl::StartParam& p = BattleCtrl::startParam();
+  p.Clear();
+  auto mine = Enemy(1);
+  mine->aiSetID = 3;
+  p._playerDraonDataArray[0] = mine;
+  p._enemyDragonDataArray[0] = Enemy(2);
+  BattleCtrl b;
+  EXPECT_EQ(mine->aiSetID, 0);
+  EXPECT_NE(b.humanOperator(), nullptr);
+}
+}  // namespace
