@@ -60,12 +60,16 @@ eng::Color Times(eng::Color c, float alpha) {
 void CanvasPainter::Draw() {
   passes_.clear();
   for (eng::Canvas* canvas : eng::Canvas::enabledCanvases()) {
-    if (DrawnAsPass(*canvas)) passes_.push_back(canvas);
+    if (DrawnAsPass(*canvas)) passes_.push_back({canvas, passes_.size()});
   }
-  std::stable_sort(passes_.begin(), passes_.end(), [](const eng::Canvas* a, const eng::Canvas* b) {
-    return a->effectiveSortingOrder() < b->effectiveSortingOrder();
+  // Equal orders keep the enabling order (no stable sort: its buffer would be allocated every frame).
+  std::sort(passes_.begin(), passes_.end(), [](const Pass& a, const Pass& b) {
+    const int32_t x = a.canvas->effectiveSortingOrder();
+    const int32_t y = b.canvas->effectiveSortingOrder();
+    return x != y ? x < y : a.enableOrder < b.enableOrder;
   });
-  for (eng::Canvas* canvas : passes_) {
+  for (const Pass& pass : passes_) {
+    eng::Canvas* canvas = pass.canvas;
     const eng::GameObject& go = *canvas->gameObject();
     const eng::Transform* parent = go.transform()->parent();
     scale_ = canvas->rootCanvas()->scaleFactor();

@@ -35,7 +35,11 @@ class CanvasPainter {
   SpritePainter& sprites_;
   TextPainter& texts_;
   TextureCache& textures_;
-  std::vector<eng::Canvas*> passes_;
+  struct Pass {
+    eng::Canvas* canvas;
+    size_t enableOrder;
+  };
+  std::vector<Pass> passes_;
   std::vector<eng::Vector2> shape_;
   std::vector<eng::Vector2> uvs_;
   std::optional<eng::Rect> clip_;

@@ -31,6 +31,19 @@ void Painter::Clear(eng::Color color) {
 void Painter::FillPolygon(const std::vector<eng::Vector2>& points, const std::vector<eng::Vector2>& uvs,
                           SDL_Texture* texture, eng::Color color) {
   if (points.size() < 3 || color.a <= 0.f) return;
+  // Upright rectangles (nearly every image) take the renderer's rectangle paths, many times faster
+  // than triangles in the software renderer.
+  if (points.size() == 4 && points[0].x == points[1].x && points[1].y == points[2].y && points[2].x == points[3].x &&
+      points[3].y == points[0].y && (texture == nullptr || uvs.size() == 4)) {
+    const eng::Rect rect{std::min(points[0].x, points[2].x), std::min(points[0].y, points[1].y),
+                         std::fabs(points[2].x - points[0].x), std::fabs(points[1].y - points[0].y)};
+    if (texture == nullptr) {
+      FillRect(rect, color);
+      return;
+    }
+    CopyRect(texture, rect, uvs, color);
+    return;
+  }
   const SDL_Color c = ToSdl(color);
   vertices_.clear();
   indices_.clear();
@@ -58,6 +71,32 @@ void Painter::FillRect(const eng::Rect& rect, eng::Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect r{rect.x, static_cast<float>(height_) - rect.yMax(), rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::CopyRect(SDL_Texture* texture, const eng::Rect& rect, const std::vector<eng::Vector2>& uvs,
+                       eng::Color color) {
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  // uvs follow the rectangle's corners: lower-left, upper-left, upper-right, lower-right.
+  const float u0 = uvs[0].x;
+  const float u1 = uvs[2].x;
+  const float vTop = uvs[1].y;
+  const float vBottom = uvs[0].y;
+  const auto fw = static_cast<float>(w);
+  const auto fh = static_cast<float>(h);
+  const int x0 = static_cast<int>(std::lround(std::min(u0, u1) * fw));
+  const int x1 = static_cast<int>(std::lround(std::max(u0, u1) * fw));
+  const int y0 = static_cast<int>(std::lround(std::min(vTop, vBottom) * fh));
+  const int y1 = static_cast<int>(std::lround(std::max(vTop, vBottom) * fh));
+  const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  const int flip = (u0 > u1 ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dst{rect.x, static_cast<float>(height_) - rect.yMax(), rect.width, rect.height};
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::Blit(SDL_Texture* texture, eng::Vector2 at, int32_t width, int32_t height, eng::Color color) {

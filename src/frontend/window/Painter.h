@@ -38,6 +38,9 @@ class Painter {
   void Clip(const std::optional<eng::Rect>& clip);
 
  private:
+  // An upright rectangle of a texture, the part and mirroring its corners' coordinates give.
+  void CopyRect(SDL_Texture* texture, const eng::Rect& rect, const std::vector<eng::Vector2>& uvs, eng::Color color);
+
   SDL_Renderer* renderer_;
   int32_t width_ = 1;
   int32_t height_ = 1;

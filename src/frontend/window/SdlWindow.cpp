@@ -41,6 +41,9 @@ std::string SdlWindow::Open(bool offscreen) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
   videoStarted_ = true;
   const bool software = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+  // The software renderer then draws straight into the window's memory, not through a GL texture
+  // that the offscreen driver would emulate on the CPU as well.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("Scalegrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                              kDefaultHeight, SDL_WINDOW_RESIZABLE | (software ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
   if (window_ == nullptr) return std::string("no window: ") + SDL_GetError();

@@ -35,8 +35,12 @@ void WorldPainter::Draw() {
   for (eng::Camera* camera : eng::Camera::allCameras()) {
     if (camera->isActiveAndEnabled() && camera->targetTexture == nullptr) cameras_.push_back(camera);
   }
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const eng::Camera* a, const eng::Camera* b) { return a->depth < b->depth; });
+  // By depth, equal depths in enabling order; an insertion sort, as a stable sort's buffer would be
+  // allocated every frame.
+  for (size_t i = 1; i < cameras_.size(); ++i) {
+    for (size_t k = i; k > 0 && cameras_[k]->depth < cameras_[k - 1]->depth; --k)
+      std::swap(cameras_[k], cameras_[k - 1]);
+  }
   painter_.Clear(cameras_.empty() ? eng::Color::black() : cameras_.front()->backgroundColor);
   if (cameras_.empty()) return;
   renderers_.clear();
@@ -49,12 +53,18 @@ void WorldPainter::Draw() {
       for (const auto& root : keep->roots) Collect(*root);
     }
   }
-  std::stable_sort(renderers_.begin(), renderers_.end(), [](const eng::Renderer* a, const eng::Renderer* b) {
-    if (a->sortingLayerID() != b->sortingLayerID()) return a->sortingLayerID() < b->sortingLayerID();
-    return a->sortingOrder() < b->sortingOrder();
+  std::sort(renderers_.begin(), renderers_.end(), [](const Drawn& a, const Drawn& b) {
+    if (a.renderer->sortingLayerID() != b.renderer->sortingLayerID()) {
+      return a.renderer->sortingLayerID() < b.renderer->sortingLayerID();
+    }
+    if (a.renderer->sortingOrder() != b.renderer->sortingOrder()) {
+      return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+    }
+    return a.treeOrder < b.treeOrder;
   });
   for (const eng::Camera* camera : cameras_) {
-    for (const eng::Renderer* renderer : renderers_) {
+    for (const Drawn& drawn : renderers_) {
+      const eng::Renderer* renderer = drawn.renderer;
       if (!camera->Culls(renderer->gameObject()->layer())) continue;
       if (dynamic_cast<const eng::SpriteRenderer*>(renderer) != nullptr) {
         DrawSprite(*camera, *renderer);
@@ -72,7 +82,7 @@ void WorldPainter::Collect(const eng::GameObject& go) {
     if (renderer == nullptr || !renderer->isVisible()) continue;
     if (dynamic_cast<const eng::SpriteRenderer*>(renderer) != nullptr ||
         dynamic_cast<const eng::ParticleSystemRenderer*>(renderer) != nullptr) {
-      renderers_.push_back(renderer);
+      renderers_.push_back({renderer, renderers_.size()});
     }
   }
   const eng::Transform* t = go.transform();

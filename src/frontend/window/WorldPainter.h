@@ -28,7 +28,11 @@ class WorldPainter {
 
   Painter& painter_;
   SpritePainter& sprites_;
-  std::vector<const eng::Renderer*> renderers_;
+  struct Drawn {
+    const eng::Renderer* renderer;
+    size_t treeOrder;
+  };
+  std::vector<Drawn> renderers_;
   std::vector<eng::Camera*> cameras_;
   std::vector<eng::Vector2> shape_;
 };

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/window/PngFile.h"
+#include "frontend/window/SpritePainter.h"
+#include "window/WindowTestFixture.h"
+
+namespace {
+
+using windowtest::Rgb;
+
+// Quarters of the test picture: top-left red, top-right blue, bottom-left green, bottom-right yellow.
+constexpr const char* kTopLeft = "#FF0000";
+constexpr const char* kTopRight = "#0000FF";
+constexpr const char* kBottomLeft = "#00FF00";
+constexpr const char* kBottomRight = "#FFFF00";
+
+class ModelDrawTest : public windowtest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    const int w = 64, h = 32;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 255);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        uint8_t* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
+        const bool top = y < h / 2, left = x < w / 2;
+        p[0] = (top && left) || (!top && !left) ? 255 : 0;
+        p[1] = top ? 0 : 255;
+        p[2] = top && !left ? 255 : 0;
+      }
+    }
+    picture_ = ::testing::TempDir() + "scalegrove_window_quarters.png";
+    ASSERT_EQ(PngFile::Write(picture_, w, h, rgba), "");
+    page_ = std::make_unique<eng::Texture2D>("quarters", w, h, picture_);
+    // 32 pixels a unit: 2 × 1 world units, pivot at the lower-left corner.
+    sprite_ = std::make_unique<eng::Sprite>("Quarters", eng::Rect{0, 0, 64, 32}, eng::Vector2{0, 0}, 32.f, page_.get());
+    camera_ = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+    camera_->transform()->position({0, 0, -10});
+  }
+
+  eng::SpriteRenderer* Renderer(const eng::Sprite* sprite, eng::Vector3 at) {
+    auto* r = eng::GameObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+    r->sprite(const_cast<eng::Sprite*>(sprite));
+    r->transform()->position(at);
+    return r;
+  }
+  // The captured pixel at a world point, through the camera.
+  Rgb World(float x, float y) const {
+    const eng::Vector3 s = camera_->WorldToScreenPoint({x, y, 0});
+    return At(s.x, s.y);
+  }
+
+  eng::GameObject* Canvas() {
+    eng::GameObject* canvas = eng::GameObject::CreateRect("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::CanvasScaler>();
+    return canvas;
+  }
+  // A rectangle of `size` reference pixels centred at `pos` from its parent's centre.
+  eng::GameObject* Rect(const char* name, eng::GameObject* parent, eng::Vector2 pos, eng::Vector2 size) {
+    eng::GameObject* go = eng::GameObject::CreateRect(name, parent->transform());
+    auto* rt = static_cast<eng::RectTransform*>(go->transform());
+    rt->anchorMin({0.5f, 0.5f});
+    rt->anchorMax({0.5f, 0.5f});
+    rt->sizeDelta(size);
+    rt->anchoredPosition(pos);
+    return go;
+  }
+  eng::Rect ScreenRectOf(eng::GameObject* go) const {
+    eng::Vector3 c[4];
+    static_cast<eng::RectTransform*>(go->transform())->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  }
+
+  std::string picture_;
+  std::unique_ptr<eng::Texture2D> page_;
+  std::unique_ptr<eng::Sprite> sprite_;
+  eng::Camera* camera_ = nullptr;
+};
+
+TEST_F(ModelDrawTest, ASpriteIsDrawnAtItsRectFromItsPivotAndMirroredByItsFlips) {
+  struct Case {
+    bool flipX, flipY;
+    // World rectangle the sprite covers, and the quarter seen at its top-left and bottom-right.
+    float x0, y0;
+    const char* topLeft;
+    const char* bottomRight;
+  };
+  const Case cases[] = {
+      {false, false, 1, 1, kTopLeft, kBottomRight},
+      {true, false, -1, 1, kTopRight, kBottomLeft},
+      {false, true, 1, 0, kBottomLeft, kTopRight},
+      {true, true, -1, 0, kBottomRight, kTopLeft},
+  };
+  eng::SpriteRenderer* r = Renderer(sprite_.get(), {1, 1, 0});
+  for (const Case& c : cases) {
+    r->flipX = c.flipX;
+    r->flipY = c.flipY;
+    Step();
+    Capture();
+    const std::string what = std::string("flipX ") + (c.flipX ? "on" : "off") + ", flipY " + (c.flipY ? "on" : "off");
+    EXPECT_TRUE(World(c.x0 + 0.25f, c.y0 + 0.75f).Near(c.topLeft)) << what << World(c.x0 + 0.25f, c.y0 + 0.75f);
+    EXPECT_TRUE(World(c.x0 + 1.75f, c.y0 + 0.25f).Near(c.bottomRight)) << what;
+    // Nothing beyond the sprite's 2 × 1 units.
+    EXPECT_EQ(World(c.x0 - 0.1f, c.y0 + 0.5f), (Rgb{0, 0, 0})) << what;
+    EXPECT_EQ(World(c.x0 + 2.1f, c.y0 + 0.5f), (Rgb{0, 0, 0})) << what;
+    EXPECT_EQ(World(c.x0 + 1.f, c.y0 + 1.1f), (Rgb{0, 0, 0})) << what;
+  }
+}
+
+TEST_F(ModelDrawTest, ASpriteWithoutArtIsATileOfItsNamesColourTintedAndSortedByLayerThenOrder) {
+  const eng::Sprite bare("DragonBody", eng::Rect{0, 0, 128, 64}, eng::Vector2{0.5f, 0.5f}, 32.f);
+  eng::SpriteRenderer* back = Renderer(&bare, {0, 0, 0});
+  eng::SpriteRenderer* front = Renderer(sprite_.get(), {0, 0, 0});
+  Step();
+  Capture();
+  // The picture is on top (drawn later in tree order): its lower-left quarter at the centre's left.
+  EXPECT_TRUE(World(0.5f, 0.25f).Near(kBottomLeft));
+  const eng::Color tile = SpritePainter::PlaceholderColor("DragonBody");
+  const auto expect = [](eng::Color c) {
+    return Rgb{static_cast<int>(c.r * 255.f + 0.5f), static_cast<int>(c.g * 255.f + 0.5f),
+               static_cast<int>(c.b * 255.f + 0.5f)};
+  };
+  const Rgb seen = World(-1.8f, -0.8f);
+  EXPECT_LE(std::abs(seen.r - expect(tile).r) + std::abs(seen.g - expect(tile).g) + std::abs(seen.b - expect(tile).b),
+            6)
+      << seen;
+
+  // A later sorting layer puts the tile on top; the tint block multiplies its colour.
+  back->sortingLayerName("Effect");
+  eng::MaterialPropertyBlock block;
+  block.SetColor(eng::Shader::PropertyToID("_Color"), {1.f, 0.f, 0.f, 1.f});
+  back->SetPropertyBlock(block);
+  Step();
+  Capture();
+  const Rgb tinted = World(0.5f, 0.25f);
+  EXPECT_NEAR(tinted.r, expect(tile).r, 3);
+  EXPECT_EQ(tinted.g, 0);
+  EXPECT_EQ(tinted.b, 0);
+  front->enabled(false);
+  back->enabled(false);
+  Step();
+  Capture();
+  EXPECT_EQ(World(0.5f, 0.25f), (Rgb{0, 0, 0}));
+}
+
+TEST_F(ModelDrawTest, TextsStayInsideTheirMaskAndGroupsFadeWhatIsBelow) {
+  eng::GameObject* canvas = Canvas();
+  eng::GameObject* mask = Rect("Mask", canvas, {0, 0}, {600, 200});
+  mask->AddComponent<eng::RectMask2D>();
+  struct Line {
+    const char* text;
+    eng::Vector2 pos;
+  };
+  // The second line reaches past the mask's right edge.
+  const Line lines[] = {{"ドラゴンの庭", {110, 50}}, {"The dragon's garden and a long way beyond it", {250, -50}}};
+  std::vector<eng::GameObject*> nodes;
+  for (const Line& line : lines) {
+    eng::GameObject* node = Rect("Text", mask, line.pos, {800, 80});
+    auto* text = node->AddComponent<eng::Text>();
+    text->text(line.text);
+    text->fontSize = 48;
+    text->alignment = eng::TextAnchor::MiddleLeft;
+    nodes.push_back(node);
+  }
+  Step();
+  Capture();
+  const Rgb black{0, 0, 0};
+  const eng::Rect masked = ScreenRectOf(mask);
+  for (eng::GameObject* node : nodes) {
+    EXPECT_GT(CountDiffering(ScreenRectOf(node), black), 30) << node->GetComponent<eng::Text>()->text();
+  }
+  const eng::Rect right{masked.xMax() + 1.f, masked.y, 300.f, masked.height};
+  EXPECT_EQ(CountDiffering(right, black), 0);
+
+  // A group at alpha 0 hides its whole subtree.
+  auto* group = mask->AddComponent<eng::CanvasGroup>();
+  group->alpha = 0.f;
+  Step();
+  Capture();
+  EXPECT_EQ(CountDiffering(masked, black), 0);
+}
+
+TEST_F(ModelDrawTest, AFilledImageShowsOnlyItsFilledPart) {
+  eng::GameObject* canvas = Canvas();
+  eng::GameObject* bar = Rect("Bar", canvas, {0, 0}, {800, 100});
+  auto* image = bar->AddComponent<eng::Image>();
+  image->color({0.f, 1.f, 0.f, 1.f});
+  image->type = eng::Image::Type::Filled;
+  struct Case {
+    eng::Image::FillMethod method;
+    int origin;
+    float amount;
+    float x, y;  // a point in the bar's unit square
+    bool shown;
+  };
+  using M = eng::Image::FillMethod;
+  const Case cases[] = {
+      {M::Horizontal, 0, 0.5f, 0.25f, 0.5f, true}, {M::Horizontal, 0, 0.5f, 0.75f, 0.5f, false},
+      {M::Horizontal, 1, 0.5f, 0.75f, 0.5f, true}, {M::Horizontal, 1, 0.5f, 0.25f, 0.5f, false},
+      {M::Vertical, 0, 0.3f, 0.5f, 0.1f, true},    {M::Vertical, 0, 0.3f, 0.5f, 0.6f, false},
+      {M::Radial360, 0, 0.5f, 0.1f, 0.5f, true},   {M::Radial360, 0, 0.5f, 0.9f, 0.5f, false},
+      {M::Horizontal, 0, 0.f, 0.05f, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillAmount(c.amount);
+    Step();
+    Capture();
+    const eng::Rect r = ScreenRectOf(bar);
+    const Rgb seen = At(r.x + c.x * r.width, r.y + c.y * r.height);
+    EXPECT_EQ(seen.Near("#00FF00"), c.shown) << static_cast<int>(c.method) << " origin " << c.origin << " amount "
+                                             << c.amount << " at " << c.x << "," << c.y << seen;
+  }
+}
+
+TEST_F(ModelDrawTest, TheDesignAreaStaysSixteenByNineWhenTheWindowIsResized) {
+  window_.Resize(1000, 1000);
+  ASSERT_TRUE(window_.PumpEvents());
+  EXPECT_EQ(window_.letterbox(), (Letterbox{0, 219, 1000, 562}));
+  EXPECT_EQ(eng::Screen::width(), 1000);
+  EXPECT_EQ(eng::Screen::height(), 562);
+  // A canvas made now covers the new area; bars stay black.
+  eng::GameObject* canvas = Canvas();
+  auto* full = eng::GameObject::CreateRect("Full", canvas->transform())->AddComponent<eng::Image>();
+  full->color({1.f, 1.f, 1.f, 1.f});
+  Step();
+  Capture();
+  EXPECT_EQ(width_, 1000);
+  EXPECT_EQ(height_, 1000);
+  EXPECT_EQ(At(5.f, 5.f), (Rgb{255, 255, 255}));
+  EXPECT_EQ(At(995.f, 557.f), (Rgb{255, 255, 255}));
+  EXPECT_EQ(At(500.f, -10.f), (Rgb{0, 0, 0}));
+  EXPECT_EQ(At(500.f, 572.f), (Rgb{0, 0, 0}));
+}
+
+}  // namespace
