@@ -28,6 +28,16 @@ void FadeVolume(eng::AudioSource* source, float to, float duration) {
 AudioManager::AudioManager() = default;
 AudioManager::~AudioManager() = default;
 
+void AudioManager::OnCreated() {
+  SingletoneBehaviour::OnCreated();
+  InstallPlayer();
+}
+
+void AudioManager::OnRemoved() {
+  RemovePlayer();
+  SingletoneBehaviour::OnRemoved();
+}
+
 void AudioManager::Setup() {
   if (_audioSourceBGM[0] != nullptr) return;
   eng::GameObject* bgmRoot = eng::GameObject::Create("AudioSourceBGM", transform());

@@ -12,13 +12,14 @@
 #include "foundation/MasterEnum/BGM.h"
 #include "foundation/MasterEnum/SoundEffect.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "foundation/SoundEffectPlayer.h"
 
 namespace eng {
 class AudioClip;
 class AudioSource;
 }  // namespace eng
 
-class AudioManager : public SingletoneBehaviour<AudioManager> {
+class AudioManager : public SingletoneBehaviour<AudioManager>, public SoundEffectPlayer {
   ENG_COMPONENT(AudioManager)
 
  public:
@@ -47,7 +48,7 @@ class AudioManager : public SingletoneBehaviour<AudioManager> {
   void SetReservedPlayBGM(MasterEnum::BGM id);
   bool IsPlaying(MasterEnum::BGM id) const;
   void ResetBgmPlayingPosition();
-  void PlaySE(MasterEnum::SoundEffect id);
+  void PlaySE(MasterEnum::SoundEffect id) override;
   void StopSE(MasterEnum::SoundEffect id);
   void SetMuteBGM(bool mute);
   void SetMuteSE(bool mute);
@@ -61,6 +62,11 @@ class AudioManager : public SingletoneBehaviour<AudioManager> {
     const auto i = static_cast<size_t>(id);
     return i < kSeCount ? _sePlayCounts[i] : 0;
   }
+
+ protected:
+  // The widgets' sounds play through the manager while it lives.
+  void OnCreated() override;
+  void OnRemoved() override;
 
  private:
   eng::Routine CoReservedPlayBGM(MasterEnum::BGM id);

@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/EffectManager.h"
+#include "app/LoadFailureFlow.h"
 #include "app/NotificationUICtrl.h"
 #include "app/ScreenFadeSystem.h"
 #include "engine/core/Application.h"
@@ -161,6 +162,7 @@ eng::Routine SystemObject::CoSystemSetup() {
   LogStep("MasterData.MasterDataExtension.Preprocess:");
   MasterData::MasterDataExtension::Preprocess();
   LogStep("GameDataManager.instance.CoLoadGameData:");
+  GameDataManager::SetLoadFailureHandler(&LoadFailureFlow::CoLoadingFailed);
   co_await GameDataManager::instance()->CoLoadGameData();
   if (const auto game = GameData::current()) {
     AudioManager* audio = AudioManager::instance();

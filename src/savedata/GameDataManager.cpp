@@ -7,23 +7,16 @@
 
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/core/Application.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/TypeName.h"
-#include "foundation/LTX.h"
-#include "foundation/ResourceLoader.h"
-#include "foundation/Utility.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/TreasureLotTable.h"
 #include "savedata/Crypto.h"
 #include "savedata/LoadFailureReport.h"
 #include "savedata/PlayerTreasureKeeper.h"
-#include "savedata/S3Uploader.h"
 #include "savedata/SaveFile.h"
 #include "services/FileLayer.h"
-#include "services/MailOutbox.h"
-#include "ui/DialogWindow.h"
 
 namespace {
 
@@ -296,36 +289,20 @@ std::optional<std::string> GameDataManager::LoadGameDataStep() {
   return std::nullopt;
 }
 
+void GameDataManager::SetLoadFailureHandler(LoadFailureHandler handler) {
+  *loadFailureHandler = handler;
+}
+
 eng::Routine GameDataManager::CoLoadGameData() {
   if (auto failure = LoadGameDataStep()) {
-    co_await CoLoadingFailed(*failure);
+    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
+                    "the saved game could not be loaded from " + StepFile(*failure) + "\n" + *failure);
+    if (const LoadFailureHandler handler = *loadFailureHandler) {
+      co_await handler(*failure);
+    } else {
+      eng::Application::Quit();
+    }
     co_return;
   }
   co_await eng::NextFrame();
-}
-
-eng::Routine GameDataManager::CoLoadingFailed(std::string errorMessage) {
-  eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
-                  "the saved game could not be loaded from " + StepFile(errorMessage) + "\n" + errorMessage);
-  // The common UI is not loaded yet: the report makes a dialog of its own from the template.
-  if (DialogWindow::instance() == nullptr) {
-    if (auto* dialogTemplate = ResourceLoader::Load<eng::GameObject>("Templates/DialogWindow")) {
-      eng::Instantiate(dialogTemplate);
-    }
-  }
-  co_await DialogWindow::CoOpenYesNo(LTX::Common_GameDataLoadFailed());
-  if (DialogWindow::result() == DialogWindow::Result::Yes) {
-    LoadFailureReport report(saveFolder(), eng::Application::temporaryCachePath(), S3Uploader::CreateInstance());
-    co_await eng::WaitUntil([&report] { return report.Poll(); });
-    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, report.OutcomeText());
-    const bool mailed = Utility::MailToSupportWhenLoadingFailed(report.reportCode(), report.uploadDone(),
-                                                                LoadFailureReport::EncodeErrorText(errorMessage));
-    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
-                    mailed ? "the support mail is in " + MailOutbox::folder().string()
-                           : std::string("the support mail could not be written"));
-  } else {
-    eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, "no report sent: the answer was not Yes");
-  }
-  co_await DialogWindow::CoOpenYes(LTX::Common_QuictApplication());
-  eng::Application::Quit();
 }

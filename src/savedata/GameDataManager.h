@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "savedata/BackupContainer.h"
@@ -41,11 +42,13 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   // The load step: the game record, the link history and the PvP opponents, each read or made new.
   // Gives the failure text (step code, line break, error) of the first step that fails.
   std::optional<std::string> LoadGameDataStep();
-  // The system set-up's load: runs the load step and ends one frame later, or reports the failure.
+  // The system set-up's load: runs the load step and ends one frame later; or logs the file and the
+  // failure and ends when the load-failure handler has.
   eng::Routine CoLoadGameData();
-  // The load-failure report: asks whether to send the save files, uploads them under "c/" + a report
-  // code, opens the support mail and ends the application; it never changes the save files.
-  static eng::Routine CoLoadingFailed(std::string errorMessage);
+  // What the load does once a step failed (`errorMessage`: the step code, a line break, the error); the
+  // shell installs its report. Without a handler the failed load ends the application.
+  using LoadFailureHandler = eng::Routine (*)(std::string errorMessage);
+  static void SetLoadFailureHandler(LoadFailureHandler handler);
 
   // Each writes one record now; false (logged) when it could not be written.
   bool SaveGameData();
@@ -83,6 +86,8 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   void OnCreated() override;
 
  private:
+  static inline eng::ProcessStatic<LoadFailureHandler> loadFailureHandler;
+
   std::shared_ptr<GameData> _gameData;
   std::shared_ptr<MapHistoryData> _mapHistoryData;
   std::shared_ptr<PvPMatchData> _pvpMatchData;

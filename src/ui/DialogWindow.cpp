@@ -10,7 +10,6 @@
 #include "foundation/Layout.h"
 #include "ui/TapArrow.h"
 #include "ui/UIAnimator.h"
-#include "ui/UIButton.h"
 
 namespace {
 BackKeyObserver::Handler BackKey(DialogWindow* d) { return BackKeyObserver::Handler::Bind<&DialogWindow::OnPushBackKey>(d); }
@@ -20,10 +19,6 @@ void Show(eng::GameObject* go, bool visible) {
 }
 
 bool Shown(const eng::GameObject* go) { return go != nullptr && go->activeInHierarchy(); }
-
-void SetLabel(eng::Text* text, const std::string& label) {
-  if (text != nullptr) text->text(label);
-}
 
 eng::Transform* MakeLocator(const char* name, eng::Transform* button) {
   if (button == nullptr) return nullptr;
@@ -38,22 +33,18 @@ void DialogWindow::OnCreated() {
   if (eng::Transform* root = Layout::Require(transform(), "DialogCanvas/Root")) {
     _root = root->gameObject();
     _messageText = Layout::RequireRecursive<eng::Text>(root, "MessageText");
-    auto bind = [root](const char* name, eng::GameObject*& node, eng::Text*& label, eng::Delegate<void()> onClick) {
+    auto bind = [root](const char* name, eng::Delegate<void()> onClick) {
       eng::Transform* t = Layout::RequireRecursive(root, name);
-      if (t == nullptr) return;
-      node = t->gameObject();
-      label = node->GetComponentInChildren<eng::Text>(true);
-      if (auto* button = node->GetComponent<UIButton>()) {
-        button->onClick().AddListener(std::move(onClick));
-      } else {
-        Layout::Missing(t, "UIButton");
-      }
+      if (t == nullptr) return ButtonProxy();
+      ButtonProxy button(t->gameObject(), std::move(onClick));
+      if (button.button() == nullptr) Layout::Missing(t, "UIButton");
+      return button;
     };
-    bind("YesButton", _yesButtonRoot, _yesButtonText, eng::Delegate<void()>::Bind<&DialogWindow::OnClickYes>(this));
-    bind("NoButton", _noButtonRoot, _noButtonText, eng::Delegate<void()>::Bind<&DialogWindow::OnClickNo>(this));
-    bind("YesButtonMid", _midButtonRoot, _midButtonText, eng::Delegate<void()>::Bind<&DialogWindow::OnClickYes>(this));
-    _yesButtonTransform = _yesButtonRoot ? _yesButtonRoot->transform() : nullptr;
-    _noButtonTransform = _noButtonRoot ? _noButtonRoot->transform() : nullptr;
+    _yesButton = bind("YesButton", eng::Delegate<void()>::Bind<&DialogWindow::OnClickYes>(this));
+    _noButton = bind("NoButton", eng::Delegate<void()>::Bind<&DialogWindow::OnClickNo>(this));
+    _midButton = bind("YesButtonMid", eng::Delegate<void()>::Bind<&DialogWindow::OnClickYes>(this));
+    _yesButtonTransform = _yesButton.root() ? _yesButton.root()->transform() : nullptr;
+    _noButtonTransform = _noButton.root() ? _noButton.root()->transform() : nullptr;
     _yesButtonLocator = MakeLocator("YesPos", _yesButtonTransform);
     _noButtonLocator = MakeLocator("NoPos", _noButtonTransform);
     _uiAnimator = Layout::RequireInChildren<UIAnimator>(root, "UIAnimator");
@@ -78,24 +69,24 @@ void DialogWindow::Open(const std::string& message, const std::string& yesButton
   Show(_root, true);
   Show(_backPlaneRoot, true);
   if (yesButton.empty() && noButton.empty()) {
-    Show(_yesButtonRoot, false);
-    Show(_noButtonRoot, false);
-    Show(_midButtonRoot, false);
+    _yesButton.SetActive(false);
+    _noButton.SetActive(false);
+    _midButton.SetActive(false);
   } else if (!noButton.empty()) {
-    Show(_yesButtonRoot, true);
-    Show(_noButtonRoot, true);
-    Show(_midButtonRoot, false);
-    SetLabel(_yesButtonText, yesButton);
-    SetLabel(_noButtonText, noButton);
+    _yesButton.SetActive(true);
+    _noButton.SetActive(true);
+    _midButton.SetActive(false);
+    _yesButton.SetText(yesButton);
+    _noButton.SetText(noButton);
     eng::Transform* yesPlace = reverseYesNo ? _noButtonLocator : _yesButtonLocator;
     eng::Transform* noPlace = reverseYesNo ? _yesButtonLocator : _noButtonLocator;
     if (_yesButtonTransform && yesPlace) _yesButtonTransform->localPosition(yesPlace->localPosition());
     if (_noButtonTransform && noPlace) _noButtonTransform->localPosition(noPlace->localPosition());
   } else {
-    Show(_yesButtonRoot, false);
-    Show(_noButtonRoot, false);
-    Show(_midButtonRoot, true);
-    SetLabel(_midButtonText, yesButton);
+    _yesButton.SetActive(false);
+    _noButton.SetActive(false);
+    _midButton.SetActive(true);
+    _midButton.SetText(yesButton);
   }
   _yesCallback = std::move(yesCallback);
   _noCallback = std::move(noCallback);
@@ -149,10 +140,10 @@ eng::Routine DialogWindow::CoOpenYes(std::string message, std::string yesButton)
 }
 
 void DialogWindow::CloseWindow() {
-  SetLabel(_messageText, {});
-  SetLabel(_yesButtonText, {});
-  SetLabel(_noButtonText, {});
-  SetLabel(_midButtonText, {});
+  if (_messageText != nullptr) _messageText->text({});
+  _yesButton.SetText({});
+  _noButton.SetText({});
+  _midButton.SetText({});
   _yesCallback = nullptr;
   _noCallback = nullptr;
   Show(_root, false);
@@ -188,9 +179,9 @@ void DialogWindow::OnClickNo() { Click(Result::No); }
 
 bool DialogWindow::OnPushBackKey() {
   if (!Shown(_backPlaneRoot)) return false;
-  if (Shown(_noButtonRoot)) {
+  if (Shown(_noButton.root())) {
     OnClickNo();
-  } else if (Shown(_midButtonRoot)) {
+  } else if (Shown(_midButton.root())) {
     OnClickYes();
   }
   return true;

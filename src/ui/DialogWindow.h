@@ -9,12 +9,12 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "ui/ButtonProxy.h"
 
 namespace eng {
 class Text;
 }
 class UIAnimator;
-class UIButton;
 
 class DialogWindow : public SingletoneBehaviour<DialogWindow> {
   ENG_COMPONENT(DialogWindow)
@@ -60,12 +60,9 @@ class DialogWindow : public SingletoneBehaviour<DialogWindow> {
   eng::GameObject* _root = nullptr;
   eng::GameObject* _backPlaneRoot = nullptr;
   eng::Text* _messageText = nullptr;
-  eng::Text* _yesButtonText = nullptr;
-  eng::Text* _noButtonText = nullptr;
-  eng::Text* _midButtonText = nullptr;
-  eng::GameObject* _yesButtonRoot = nullptr;
-  eng::GameObject* _noButtonRoot = nullptr;
-  eng::GameObject* _midButtonRoot = nullptr;
+  ButtonProxy _yesButton;
+  ButtonProxy _noButton;
+  ButtonProxy _midButton;
   Callback _yesCallback;
   Callback _noCallback;
   Result _result = Result::None;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/AudioManager.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/SceneObjectExtension.h"
+#include "foundation/SoundEffectPlayer.h"
 
 void InfiniteScroll::Fields(eng::FieldVisitor& f) {
   f("itemPrototype", itemPrototype);
@@ -164,7 +164,7 @@ void InfiniteScroll::Update() {
   const float page = p < 0.f ? std::floor((s / 2.f - p) / s) : 0.f;
   const int32_t v = page < static_cast<float>(last) ? static_cast<int32_t>(page) : last;
   if (v != _viewItemIndex) {
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::PageNext);
+    SoundEffectPlayer::Play(MasterEnum::SoundEffect::PageNext);
     _viewItemIndex = v;
     onViewItemChange.Invoke(v);
   }

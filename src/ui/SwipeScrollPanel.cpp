@@ -1,9 +1,9 @@
 #include "ui/SwipeScrollPanel.h"
 
-#include "app/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/SoundEffectPlayer.h"
 #include "ui/DialogWindow.h"
 
 void SwipeScrollPanel::OnCreated() {
@@ -21,7 +21,7 @@ void SwipeScrollPanel::OnFingerSwipe(const eng::TouchFinger& finger) {
   bool onPanel = false;
   for (const eng::RaycastResult& hit : hits) onPanel = onPanel || hit.gameObject == gameObject();
   if (!onPanel) return;
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::PageNext);
+  SoundEffectPlayer::Play(MasterEnum::SoundEffect::PageNext);
   OnDetectSwipe.Invoke(finger);
   if (finger.swipeScreenDelta.x < 0.f) {
     OnDetectSwipeLeft.Invoke(finger);

@@ -1,11 +1,11 @@
 #include "ui/UIButton.h"
 
-#include "app/AudioManager.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "foundation/SoundEffectPlayer.h"
 #include "foundation/Utility.h"
 #include "ui/StoryUICtrl.h"
 #include "ui/TapArrow.h"
@@ -18,10 +18,8 @@ void UIButton::Fields(eng::FieldVisitor& f) {
 
 void UIButton::Press() {
   if (!IsActive() || !IsInteractable()) return;
-  if (AudioManager* audio = AudioManager::instance()) {
-    if (_pressSE == SoundType::Decide) audio->PlaySE(MasterEnum::SoundEffect::Decide);
-    if (_pressSE == SoundType::Cancel) audio->PlaySE(MasterEnum::SoundEffect::Back);
-  }
+  if (_pressSE == SoundType::Decide) SoundEffectPlayer::Play(MasterEnum::SoundEffect::Decide);
+  if (_pressSE == SoundType::Cancel) SoundEffectPlayer::Play(MasterEnum::SoundEffect::Back);
   m_OnClickUp.Invoke();
 }
 

@@ -24,7 +24,7 @@ FileResult Fail(std::string error) {
 
 // Reads into any byte container with resize() and data().
 template <class Buffer>
-FileRead<Buffer> ReadAll(const std::string& path, size_t maxBytes = SIZE_MAX) {
+FileRead<Buffer> ReadAll(const std::string& path) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return {std::nullopt, Reason("cannot read", path, "not a file")};
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -36,10 +36,6 @@ FileRead<Buffer> ReadAll(const std::string& path, size_t maxBytes = SIZE_MAX) {
     size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
       const size_t old = buffer.size();
-      if (n > maxBytes - old) {
-        error = Reason("cannot read", path, "larger than " + std::to_string(maxBytes) + " bytes");
-        break;
-      }
       buffer.resize(old + n);
       std::memcpy(buffer.data() + old, chunk, n);
     }
@@ -67,8 +63,8 @@ FileRead<std::vector<uint8_t>> File::ReadAllBytes(const std::string& path) {
   return ReadAll<std::vector<uint8_t>>(path);
 }
 
-FileRead<std::string> File::ReadAllText(const std::string& path, size_t maxBytes) {
-  return ReadAll<std::string>(path, maxBytes);
+FileRead<std::string> File::ReadAllText(const std::string& path) {
+  return ReadAll<std::string>(path);
 }
 
 FileResult File::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {

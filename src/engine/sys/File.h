@@ -1,7 +1,6 @@
 #pragma once
 // Whole-file operations at the file-system boundary. Nothing throws: each call reports success or the
 // reason it failed, and the caller decides what to log.
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,8 +26,7 @@ struct FileRead {
 class File {
  public:
   static FileRead<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
-  // A file larger than `maxBytes` is refused without reading past the limit.
-  static FileRead<std::string> ReadAllText(const std::string& path, size_t maxBytes = SIZE_MAX);
+  static FileRead<std::string> ReadAllText(const std::string& path);
   static FileResult WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
   static FileResult WriteAllText(const std::string& path, std::string_view text);
   // Without `overwrite`, an existing target is an error and stays as it was.

@@ -5,13 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "SaveTestFixture.h"
+#include "app/LoadFailureFlow.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/sys/File.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/LoadFailureReport.h"
+#include "savedata/SaveTestFixture.h"
 #include "services/MailOutbox.h"
 #include "ui/DialogWindow.h"
 
@@ -29,6 +30,7 @@ class LoadFailureFlowTest : public SaveTestFixture {
     fs::create_directories(dataDir / "cache");
     Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");
     std::ofstream(File("Daza.sd"), std::ios::binary) << "not a save file at all";
+    GameDataManager::SetLoadFailureHandler(&LoadFailureFlow::CoLoadingFailed);
     store = &NewStore();
     load = store->StartCoroutine(store->CoLoadGameData());
     Step();
