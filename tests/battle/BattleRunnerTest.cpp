@@ -1,7 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "BattleFixture.h"
+#include "battle/BattleCurve.h"
 #include "battle/BattleRunner.h"
+#include "engine/assets/Resources.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
+#include "foundation/Xorshift.h"
+#include "masterdata/BattleParamRengeki.h"
+#include "masterdata/DragonPersonality.h"
+#include "masterdata/Enemy.h"
+#include "savedata/DragonData.h"
 
 namespace {
 using Battle::BattleRunner;
@@ -92,5 +104,110 @@ TEST_F(BattleRunnerTest, ArenaTimeUpIsLostAndRetireLosesTheRound) {
   EXPECT_EQ(r.rounds[0].cause, Battle::BattleCtrl::RoundFinishCause::Retire);
   EXPECT_EQ(r.rounds[0].winner, 1);
   EXPECT_EQ(r.route.nextScene, SceneName::Result);
+}
+}  // namespace
+
+namespace {
+using Battle::BattleRunner;
+
+class HandDerivedTest : public BattleFixture {};
+
+// The first attack of a 1-vs-1 fight, derived by hand from the battle generator's draws in their
+// order: beat-count check (with its extra draw and lottery on a combo), heavy check, critical check,
+// damage spread, then at the hit the avoid check.
+TEST_F(HandDerivedTest, TheFirstBeatDrawsInTheOrderOfTheRules) {
+  const VarietyParam& vp = VarietyParam::instance();
+  for (int32_t seed : {1234, 99, 7}) {
+    BattleRunner::Spec spec;
+    std::string error;
+    ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));
+    ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
+    spec.seed = seed;
+    spec.trace = true;
+    const BattleRunner::Result r = BattleRunner::Run(spec);
+
+    auto attacker = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(5)));
+    auto defender = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(6)));
+    Xorshift g(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+    const auto check = [&g](float rate) { return 0.f + (0.999f - 0.f) * g.Value() < rate; };
+
+    int32_t beats = 1;
+    const auto* row = Battle::BattleCurve::ComboRow(1.f);
+    if (check(Battle::BattleCurve::HitRate(static_cast<float>(attacker->HIT())) * row->incidence())) {
+      g.Value();
+      const auto* set = MasterData::BattleParamRengeki::GetRateSet(*row, vp.MultiBeatHitCountMax);
+      const int32_t t = g.Next(0, set->totalRate) + 1;
+      const int32_t i = Utility::LotteryByRateArray(set->rateList, set->totalRate, t);
+      beats = i < 0 ? 1 : i + 2;
+    }
+    const bool heavy = check(std::clamp(attacker->personalityData->highRate(), 0.f, 1.f));
+    const bool critical = check(vp.CriticalRate);
+    const float spread = vp.RandomDamageRateMin + (vp.RandomDamageRateMax - vp.RandomDamageRateMin) * g.Value();
+    const bool avoided = check(vp.AvoidRate * Battle::BattleCurve::AvoidRate(static_cast<float>(defender->AVO())));
+    float a = heavy ? vp.HighAttackDamageRate : vp.LowAttackDamageRate;
+    if (beats > 1) a *= vp.RengekiAttackDamageRate;
+    const float d = critical ? 1.f : Battle::BattleCurve::DefRate(static_cast<float>(defender->DEF()));
+    const float c = critical ? vp.CriticalDamageRate : 1.f;
+    const int32_t damage = Battle::DragonCtrl::RoundDamage(static_cast<float>(attacker->POW()) * vp.AttackAdjustRate *
+                                                           d * c * a * spread * vp.BattleHitCountDamgeCoefs[0]);
+
+    std::string firstBeat;
+    std::string firstDamage;
+    for (const std::string& line : r.trace) {
+      if (firstBeat.empty() && line.find(" L beat ") != std::string::npos) firstBeat = line;
+      if (firstDamage.empty() && line.find(" R damage ") != std::string::npos) firstDamage = line;
+    }
+    EXPECT_NE(firstBeat.find(" L beat " + std::to_string(beats) + " "), std::string::npos) << seed << firstBeat;
+    if (!avoided) {
+      EXPECT_NE(firstDamage.find(" R damage " + std::to_string(damage) + " 1"), std::string::npos)
+          << seed << " " << firstDamage << " expected " << damage;
+    }
+  }
+}
+}  // namespace
+
+namespace {
+// Ticks from the first beat of the left to the first hit it lands, and the hits of that beat.
+std::pair<int, int> FirstBeat(const BattleRunner::Result& r) {
+  int beatTick = -1;
+  int hitTick = -1;
+  int hits = 0;
+  for (const std::string& line : r.trace) {
+    const int tick = std::stoi(line);
+    if (line.find(" L beat ") != std::string::npos) {
+      if (beatTick >= 0) break;
+      beatTick = tick;
+    }
+    if (beatTick >= 0 && line.find(" R damage ") != std::string::npos) {
+      if (hitTick < 0) hitTick = tick;
+      ++hits;
+    }
+  }
+  return {hitTick - beatTick, hits};
+}
+
+TEST_F(HandDerivedTest, ABeatWithoutAHitFrameHitsOnceAtTheEndOfItsAnimation) {
+  BattleRunner::Spec spec;
+  std::string error;
+  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));  // race 101
+  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
+  spec.seed = 3;
+  spec.trace = true;
+  const auto flagged = FirstBeat(BattleRunner::Run(spec));
+  EXPECT_EQ(flagged.second, 1);
+  eng::Resources::UnloadAsset(eng::Resources::Load("SPA/Dragon/drg_0101"));
+
+  // Race 101 attacks with longer animations that flag no frame.
+  const char* anim =
+      R"({"_frameRate": 15, "_wrapMode": 0, "_frames": [{"_holdFrames": 4}, {"_holdFrames": 4}, {"_holdFrames": 4}]})";
+  const char* idle = R"({"_frameRate": 15, "_wrapMode": 1, "_frames": [{"_holdFrames": 2}]})";
+  eng::AssetStore::instance().Overlay(
+      "SPA/Dragon/drg_0101", std::string(R"({"$type": "SpriteAnim.SpriteData", "_anim_Battle_Idle": )") + idle +
+                                 R"(, "_anim_Battle_LAttack": )" + anim + R"(, "_anim_Battle_HAttack": )" + anim + "}");
+  const auto unflagged = FirstBeat(BattleRunner::Run(spec));
+  eng::Resources::UnloadAsset(eng::Resources::Load("SPA/Dragon/drg_0101"));
+  eng::AssetStore::instance().RemoveOverlay("SPA/Dragon/drg_0101");
+  EXPECT_EQ(unflagged.second, 1);
+  EXPECT_GT(unflagged.first, flagged.first);  // the hit waited for the end of the animation
 }
 }  // namespace
