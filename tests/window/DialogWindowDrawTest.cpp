@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frontend/window/FramePainter.h"
 #include "ui/DialogWindow.h"
@@ -123,6 +125,22 @@ TEST_F(DialogWindowDrawTest, EscapeAndBackspaceAreTheBackKey) {
     EXPECT_TRUE(StepUntil([] { return !DialogWindow::isOpen(); })) << key;
     EXPECT_EQ(DialogWindow::result(), DialogWindow::Result::No) << key;
   }
+}
+
+TEST_F(DialogWindowDrawTest, TypedTextGoesToTheFocusedFieldOnly) {
+  eng::GameObject* canvas = eng::GameObject::CreateRect("Form");
+  canvas->AddComponent<eng::Canvas>();
+  auto* focused = eng::GameObject::CreateRect("Name", canvas->transform())->AddComponent<eng::InputField>();
+  auto* other = eng::GameObject::CreateRect("Other", canvas->transform())->AddComponent<eng::InputField>();
+  focused->ActivateInputField();
+  Step();
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "竜a", sizeof(e.text.text));
+  SDL_PushEvent(&e);
+  PumpAndStep(2);
+  EXPECT_EQ(focused->text(), "竜a");
+  EXPECT_EQ(other->text(), "");
 }
 
 }  // namespace
