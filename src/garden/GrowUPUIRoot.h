@@ -1,0 +1,33 @@
+#pragma once
+// The host of the four growth panels in the common UI; every scene's screens reach the same panels.
+#include <memory>
+
+#include "engine/core/ComponentType.h"
+#include "foundation/SingletoneBehaviour.h"
+
+class UIModule_StatusGrowUP;
+class UIModule_LearningAbility;
+class UIModule_LearningSpecial;
+class UIModule_BreederGrowUP;
+
+class GrowUPUIRoot : public SingletoneBehaviour<GrowUPUIRoot> {
+  ENG_COMPONENT(GrowUPUIRoot)
+
+ public:
+  GrowUPUIRoot();
+  ~GrowUPUIRoot() override;
+
+  UIModule_StatusGrowUP& uiStatus() { return *_uiStatusGrowUP; }
+  UIModule_LearningAbility& uiAbility() { return *_uiAbiiltyGrowUP; }
+  UIModule_LearningSpecial& uiSpecial() { return *_uiSpecialGrowUP; }
+  UIModule_BreederGrowUP& uiBreeder() { return *_uiBreederGrowUP; }
+
+ protected:
+  void OnSystemReady() override;
+
+ private:
+  std::unique_ptr<UIModule_StatusGrowUP> _uiStatusGrowUP;
+  std::unique_ptr<UIModule_LearningAbility> _uiAbiiltyGrowUP;
+  std::unique_ptr<UIModule_LearningSpecial> _uiSpecialGrowUP;
+  std::unique_ptr<UIModule_BreederGrowUP> _uiBreederGrowUP;
+};

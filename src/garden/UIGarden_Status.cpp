@@ -1,0 +1,32 @@
+#include "garden/UIGarden_Status.h"
+
+#include "engine/core/GameObject.h"
+#include "foundation/Layout.h"
+#include "savedata/GameData.h"
+#include "ui/UIButton.h"
+
+namespace Garden {
+
+void UIGarden_Status::OnInitialize(eng::GameObject* root) {
+  _statusView.OnInitialize(Layout::Require(root->transform(), "Mover"), UIModule_StatusView::Mode::Garden);
+  if (auto* close = Layout::Require<UIButton>(root->transform(), "Mover/CloseButton")) {
+    close->onClick().RemoveAllListeners();
+    close->onClick().AddListener([this] { OnClickClose(); });
+  }
+}
+
+void UIGarden_Status::OnOpen() {
+  auto game = GameData::current();
+  _statusView.OnOpen(game ? game->currentDragon : nullptr);
+}
+
+bool UIGarden_Status::OnPushBackKey() {
+  OnClickClose();
+  return true;
+}
+
+void UIGarden_Status::OnClickClose() {
+  ChangeUI("Default");
+}
+
+}  // namespace Garden
