@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/SpriteAtlas.h"
 #include "app/SpriteManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

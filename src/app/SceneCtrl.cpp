@@ -6,6 +6,8 @@
 #include "engine/input/Gestures.h"
 #include "foundation/AppTicker.h"
 #include "foundation/BackKeyObserver.h"
+#include "savedata/EventData.h"
+#include "savedata/GameData.h"
 
 namespace {
 BackKeyObserver::Handler BackKey(SceneCtrl* ctrl) { return BackKeyObserver::Handler::Bind<&SceneCtrl::OnPushBackKey>(ctrl); }
@@ -26,6 +28,8 @@ void SceneCtrl::StartScene() {
   _initialStart = false;
   _sceneState = SceneState::Started;
   eng::Gestures::OnFingerTap().Add(FingerTap(this));
+  if (const auto game = GameData::current(); game && game->eventData)
+    game->eventData->UpdateHappeningEventMenuExlamation();
 }
 
 void SceneCtrl::EndScene() {

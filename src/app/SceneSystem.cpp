@@ -2,9 +2,12 @@
 
 #include "app/AudioManager.h"
 #include "app/BlankScene.h"
+#include "app/FooterUICtrl.h"
+#include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/ScreenFadeSystem.h"
 #include "app/SystemObject.h"
+#include "app/TurnIndicatorCtrl.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,10 +17,7 @@
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "ui/DialogWindow.h"
-#include "ui/FooterUICtrl.h"
-#include "ui/HeaderUICtrl.h"
 #include "ui/StoryUICtrl.h"
-#include "ui/TurnIndicatorCtrl.h"
 
 namespace {
 using Lock = Utility::EventSystemSetEnableLayer;

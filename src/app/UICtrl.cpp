@@ -1,5 +1,6 @@
 #include "app/UICtrl.h"
 
+#include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/SceneCtrl.h"
 #include "app/UILayer.h"
@@ -9,7 +10,6 @@
 #include "engine/sys/Format.h"
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
-#include "ui/HeaderUICtrl.h"
 
 namespace {
 using Lock = Utility::EventSystemSetEnableLayer;

@@ -1,8 +1,8 @@
 #include "arena/PvPPrizeAward.h"
 
+#include "app/MuteMoneyCountUpSEScope.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
-#include "ui/MuteMoneyCountUpSEScope.h"
 
 namespace {
 Inventory* PlayerInventory() {

@@ -105,6 +105,9 @@ class EventData {
   bool IsPreferredLotteryEvent(MasterEnum::Event id) const;
   void RemovePreferredLotteryEvent(MasterEnum::Event id);
 
+  // Marks the footer menus where an unconsumed happening waits (and the Garden during an adventure
+  // with an unconsumed lucky event); the other marks of Garden, Adventure and Areana are cleared.
+  void UpdateHappeningEventMenuExlamation() const;
   // Once per passing turn and per new contract: which open events happen this turn.
   void LotteryEventHappen();
   // Opens the rare locations that win their draw, once the story that reveals them is done.

@@ -10,6 +10,7 @@
 #include "engine/sys/Guid.h"
 #include "foundation/Utility.h"
 #include "savedata/GameDataManager.h"
+#include "savedata/IFooterDisplay.h"
 
 namespace {
 using savefmt::F;
@@ -163,7 +164,7 @@ void GameData::OnLoad() {
   eng::Log::Info("GameData.OnLoad. uuid:" + uuid.value_or(""));
 }
 
-void GameData::AddMoney(int32_t add, [[maybe_unused]] bool withUpdateUI) {
+void GameData::AddMoney(int32_t add, bool withUpdateUI) {
   // A negative amount is spending: it stops at 0 and earns nothing.
   if (add < 0) {
     ConsumeMoney(-int64_t{add});
@@ -174,10 +175,12 @@ void GameData::AddMoney(int32_t add, [[maybe_unused]] bool withUpdateUI) {
   recordData->earnMoney = static_cast<int32_t>(std::clamp<int64_t>(
       int64_t{recordData->earnMoney} + add, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   if (__money > MoneyMax) __money = MoneyMax;
+  if (withUpdateUI && *IFooterDisplay::current != nullptr) (*IFooterDisplay::current)->UpdateMoneyDisplay(true);
 }
 
 void GameData::ConsumeMoney(int64_t amount) {
   __money = std::max<int64_t>(0, __money - amount);
+  if (*IFooterDisplay::current != nullptr) (*IFooterDisplay::current)->UpdateMoneyDisplay(true);
 }
 
 void GameData::AddDP(int64_t add) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "SampleGameFixture.h"
+#include "app/FooterUICtrl.h"
 #include "arena/PvPPrizeAward.h"
 #include "engine/random/Random.h"
 #include "masterdata/Item.h"
 #include "masterdata/PvPReward.h"
-#include "ui/FooterUICtrl.h"
 
 namespace {
 using MasterData::PvPReward;

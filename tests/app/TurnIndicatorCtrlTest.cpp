@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/TurnIndicatorCtrl.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "savedata/SampleGameFixture.h"
-#include "ui/TurnIndicatorCtrl.h"
+#include "ui/UIFadeAnimation.h"
 
 namespace {
 
@@ -12,7 +14,11 @@ class TurnIndicatorCtrlTest : public SampleGameFixture {
   void SetUp() override {
     SampleGameFixture::SetUp();
     eng::GameObject* host = eng::GameObject::CreateRect("TurnIndicator");
-    root = eng::GameObject::CreateRect("Root", host->transform());
+    eng::GameObject* canvas =
+        eng::GameObject::CreateRect("Canvas", eng::GameObject::CreateRect("UIRoot", host->transform())->transform());
+    root = eng::GameObject::CreateRect("Win", canvas->transform());
+    root->AddComponent<eng::ClipAnimation>()->clips.push_back({"Appear", 1.f, false, {}});
+    root->AddComponent<UIFadeAnimation>()->SetCurve(eng::AnimationCurve::Linear(0.f, 1.f, 0.5f, 0.f));
     text = eng::GameObject::CreateRect("Text", root->transform())->AddComponent<eng::Text>();
     host->AddComponent<TurnIndicatorCtrl>();
   }
@@ -31,7 +37,9 @@ TEST_F(TurnIndicatorCtrlTest, SeedLotteryAndSaveComeBeforeTheBanner) {
   EXPECT_FALSE(root->activeSelf());
   StepSeconds(0.6);
   EXPECT_TRUE(root->activeSelf());
-  StepSeconds(TurnIndicatorCtrl::kShowSeconds);
+  StepSeconds(1.0);  // the clip
+  EXPECT_TRUE(root->activeSelf());
+  StepSeconds(0.6);  // the fade
   EXPECT_FALSE(root->activeSelf());
 
   const int32_t seed = game->turnRandomSeed;

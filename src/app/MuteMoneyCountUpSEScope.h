@@ -1,7 +1,7 @@
 #pragma once
 // Mutes the footer's money count-up sound while alive and restores the previous setting after,
 // also when the guarded code throws.
-#include "ui/FooterUICtrl.h"
+#include "app/FooterUICtrl.h"
 
 class MuteMoneyCountUpSEScope {
  public:

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AudioManager.h"
+#include "app/FooterUICtrl.h"
+#include "app/HeaderUICtrl.h"
+#include "app/MuteMoneyCountUpSEScope.h"
+#include "app/SystemObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sys/Format.h"
+#include "foundation/BackKeyObserver.h"
+#include "foundation/Layout.h"
+#include "foundation/LocalizeTextHelper.h"
+#include "foundation/MasterEnum/DragonRace.h"
+#include "foundation/Utility.h"
+#include "masterdata/MasterDataExtension.h"
+#include "savedata/AchievementData.h"
+#include "savedata/DragonData.h"
+#include "savedata/GameData.h"
+#include "savedata/SaveTestFixture.h"
+#include "ui/UIButton.h"
+
+namespace {
+
+using SE = MasterEnum::SoundEffect;
+
+// The system object, the common UI and a new game record on the sample data.
+class HeaderFooterTest : public SaveTestFixture {
+ protected:
+  void SetUp() override {
+    SaveTestFixture::SetUp();
+    eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
+    *SystemObject::systemSetupDone = true;
+    SystemObject::EnsureCreated();
+    LocalizeTextHelper::Load(Language::EN);
+    MasterData::MasterDataExtension::Preprocess();
+    AudioManager::instance()->Setup();
+    BackKeyObserver::StartObserve();
+    ASSERT_EQ(GameDataManager::instance()->LoadGameDataStep(), std::nullopt);
+    game = GameData::current();
+    ASSERT_TRUE(eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive).IsValid());
+    Step();
+    for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
+    footer = FooterUICtrl::instance();
+    ASSERT_NE(footer, nullptr);
+  }
+  int Plays(SE id) const { return AudioManager::instance()->sePlayCount(id); }
+  std::shared_ptr<GameData> game;
+  FooterUICtrl* footer = nullptr;
+};
+
+TEST_F(HeaderFooterTest, TheButtonBarStaysHiddenDuringTheTutorialAndShowsTheNewMarkAfter) {
+  game->storyProgress = StoryProgress::Initial;
+  HeaderUICtrl::SetVisibilityButtons(true);
+  EXPECT_FALSE(HeaderUICtrl::instance()->buttonsShown());
+  game->storyProgress = StoryProgress::DoneTutorial;
+  game->achievementData->newMark = true;
+  HeaderUICtrl::SetVisibilityButtons(true);
+  EXPECT_TRUE(HeaderUICtrl::instance()->buttonsShown());
+  EXPECT_TRUE(Find("Header/Canvas/Mover1/achievement_button/NewMark")->activeSelf());
+  HeaderUICtrl::SetMenuWinText("Shop");
+  EXPECT_TRUE(HeaderUICtrl::instance()->menuWinShown());
+  EXPECT_FALSE(HeaderUICtrl::instance()->seqWinShown());
+  EXPECT_EQ(HeaderUICtrl::instance()->menuWinText(), "Shop");
+}
+
+TEST_F(HeaderFooterTest, AMoneyGainCountsUpWithEightSoundsAndALossCountsDownSilently) {
+  footer->UpdateMoneyDisplay(false);
+  const int64_t start = game->GetMoney();
+  const int before = Plays(SE::CountUp);
+  game->AddMoney(1, true);
+  StepSeconds(0.4);
+  StepSeconds(0.5);
+  EXPECT_EQ(Utility::ParseMoneyTextToInt(footer->moneyText()), start + 1);
+  EXPECT_EQ(Plays(SE::CountUp) - before, 8);
+  {
+    MuteMoneyCountUpSEScope mute(true);
+    game->AddMoney(5000, true);
+    StepSeconds(1.0);
+  }
+  EXPECT_EQ(Plays(SE::CountUp) - before, 8);
+  EXPECT_EQ(footer->moneyText(), eng::sys::Format("{0:#,0}", game->GetMoney()));
+  game->ConsumeMoney(2000);
+  StepSeconds(0.4);
+  const int32_t halfway = Utility::ParseMoneyTextToInt(footer->moneyText());
+  EXPECT_LT(halfway, start + 5001);
+  EXPECT_GT(halfway, game->GetMoney());
+  // A second change counts from the number shown at that moment.
+  game->AddMoney(0, true);
+  StepSeconds(1.0);
+  EXPECT_EQ(Utility::ParseMoneyTextToInt(footer->moneyText()), game->GetMoney());
+  EXPECT_EQ(Plays(SE::CountUp) - before, 8);
+}
+
+TEST_F(HeaderFooterTest, TheTurnTextLoopsBetweenItsTwoTextsAndShowsDashesWithoutADragon) {
+  game->currentDragon = nullptr;
+  FooterUICtrl::UpdateTurnDisplay();
+  EXPECT_EQ(footer->turnText(), "---");
+  game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
+  FooterUICtrl::UpdateTurnDisplay();
+  const std::string first = footer->turnText();
+  StepSeconds(3.5);
+  EXPECT_EQ(footer->turnText(), first);
+  StepSeconds(0.2);
+  const std::string second = footer->turnText();
+  EXPECT_NE(second, first);
+  StepSeconds(3.6);
+  EXPECT_EQ(footer->turnText(), first);
+}
+
+TEST_F(HeaderFooterTest, MenuMarksAndTheActiveButton) {
+  footer->SetMenuExclamation(FooterMenu::Garden | FooterMenu::MISC, true);
+  EXPECT_EQ(footer->GetActiveMenuExclamation(), FooterMenu::Garden | FooterMenu::MISC);
+  footer->SetMenuExclamation(FooterMenu::Garden, false);
+  EXPECT_EQ(footer->GetActiveMenuExclamation(), FooterMenu::MISC);
+  EXPECT_NE(footer->GetMenuButton(FooterMenu::Areana), nullptr);
+  EXPECT_EQ(footer->GetMenuButton(FooterMenu::Garden | FooterMenu::MISC), nullptr);
+  footer->SetInteractable(FooterMenu::Garden);
+  EXPECT_TRUE(footer->GetMenuButton(FooterMenu::Garden)->interactable());
+  EXPECT_FALSE(footer->GetMenuButton(FooterMenu::MISC)->interactable());
+}
+
+}  // namespace
