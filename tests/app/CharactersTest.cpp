@@ -16,16 +16,22 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "foundation/Easings.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "foundation/ResourceLoader.h"
@@ -293,6 +299,27 @@ TEST_F(CharactersTest, RenderTargetAndOrthographicSizeFollowTheScreen) {
     EXPECT_FLOAT_EQ(go->GetComponent<eng::Camera>()->orthographicSize, s.size) << s.w << "x" << s.h;
     EXPECT_EQ(OrthoCameraSizer::IsUnderHeightRatio(), s.w == 2340);
   }
+}
+
+TEST_F(CharactersTest, CanvasesOnWideScreensMatchTheHeightAndQuadsCoverTheWholeTexture) {
+  eng::AssetStore::instance().Overlay("Templates/Bound", R"({"$type": "GameObject", "name": "UI", "rect": {},
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "CanvasWorldCameraSetter"}]})");
+  eng::Screen::SetResolution(2340, 1080);
+  GameObject* ui = eng::Instantiate(eng::Resources::Load<GameObject>("Templates/Bound"));
+  EXPECT_EQ(ui->GetComponent<eng::Canvas>()->renderMode, eng::RenderMode::ScreenSpaceCamera);
+  EXPECT_FLOAT_EQ(ui->GetComponent<eng::CanvasScaler>()->matchWidthOrHeight, 1.f);
+
+  eng::AssetStore::instance().Overlay("Templates/Quad", R"({"$type": "GameObject", "name": "Quad",
+      "components": [{"type": "QuadSpriteRenderer", "_sprite": "asset:SpriteAtlas/Character#shadow"}]})");
+  GameObject* quad = eng::Instantiate(eng::Resources::Load<GameObject>("Templates/Quad"));
+  const eng::Mesh* mesh = quad->GetComponent<eng::MeshFilter>()->mesh();
+  ASSERT_NE(mesh, nullptr);
+  const eng::Texture2D* page = eng::Resources::Load<eng::SpriteAtlas>("SpriteAtlas/Character")->texture();
+  EXPECT_EQ(mesh->vertices[3], (eng::Vector3{page->width / 2.f, page->height / 2.f, 0.f}));
+  EXPECT_EQ(mesh->triangles, (std::vector<int32_t>{0, 1, 2, 3, 2, 1}));
+  const eng::Material* material = quad->GetComponent<eng::MeshRenderer>()->material();
+  EXPECT_EQ(material->shaderName(), eng::Shader::kUnlitTransparent);
+  EXPECT_EQ(material->mainTexture(), page);
 }
 
 TEST_F(CharactersTest, BlinkCurveTimeWrapsPastItsLastKey) {
