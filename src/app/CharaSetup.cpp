@@ -16,6 +16,7 @@
 #include "masterdata/Person.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
+#include "savedata/UtilityPlayer.h"
 #include "ui/SpriteCtrl.h"
 
 using SpriteAnim::AnimationName;

@@ -11,6 +11,7 @@
 #include "savedata/GameDataManager.h"
 #include "savedata/LoadFailureReport.h"
 #include "savedata/S3Uploader.h"
+#include "savedata/UtilityServices.h"
 #include "services/MailOutbox.h"
 #include "ui/DialogWindow.h"
 

@@ -10,6 +10,7 @@
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/Utility.h"
 #include "ui/UIAnimator.h"
+#include "ui/UtilityScreens.h"
 
 UILayer::~UILayer() = default;
 

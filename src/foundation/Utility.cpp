@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -12,9 +13,17 @@
 #include "engine/sys/Parse.h"
 #include "engine/sys/Utf.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/BattleRandom.h"
 #include "foundation/LTX.h"
 #include "foundation/VarietyParam.h"
+
+namespace {
+// The five amount colours as codes, made once from the tuning.
+eng::ProcessStatic<std::array<std::string, 5>> ColorCodes;
+}  // namespace
 
 // ---- Numbers ----
 
@@ -244,4 +253,41 @@ bool Utility::NameCheck(std::string& message, std::string& name) {
       return false;
   }
   return false;
+}
+
+// ---- Breeders ----
+
+Sex Utility::GetAnotherSex(Sex sex) {
+  return sex == Sex::Male ? Sex::Female : Sex::Male;
+}
+
+// ---- Widgets and links ----
+
+void Utility::SetNativeSize(eng::Graphic* graphic) {
+  if (graphic == nullptr) return;
+  graphic->SetNativeSize();
+  if (eng::RectTransform* rt = graphic->rectTransform()) rt->sizeDelta(rt->sizeDelta());
+}
+
+void Utility::SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite) {
+  if (image == nullptr) return;
+  image->sprite(sprite);
+  SetNativeSize(image);
+}
+
+std::string Utility::EscapeUriData(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '_' || c == '.' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
 }

@@ -14,7 +14,7 @@ bool AllLettersOrDigits(std::string_view text) {
 }  // namespace
 
 eng::Color Utility::GetStatusColorByGrowRate(StatusElement status, int32_t growRate) {
-  switch (GetFavoredLevelByGrowRate(status, growRate)) {
+  switch (::GetFavoredLevelByGrowRate(status, growRate)) {
     case FavoredStatusLevel::Weakened: return VarietyParam::instance().NotGoodStatusColor;
     case FavoredStatusLevel::Favored:
     case FavoredStatusLevel::Gifted:

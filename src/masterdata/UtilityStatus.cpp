@@ -1,4 +1,5 @@
-// The dragon-status helpers of Utility.
+#include "masterdata/UtilityStatus.h"
+
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/DragonRace.h"

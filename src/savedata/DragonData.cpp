@@ -14,6 +14,7 @@
 #include "masterdata/DragonPersonality.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Special.h"
+#include "masterdata/UtilityStatus.h"
 #include "savedata/AchievementUtil.h"
 #include "savedata/GameData.h"
 #include "savedata/TreasurePossessionInventory.h"

@@ -14,6 +14,7 @@
 #include "masterdata/RodEffect.h"
 #include "savedata/GameData.h"
 #include "savedata/TreasurePossessionInventory.h"
+#include "savedata/UtilityMap.h"
 
 namespace {
 using savefmt::F;

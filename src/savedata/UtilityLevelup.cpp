@@ -1,4 +1,5 @@
-// The level-up draws of Utility: which of the current dragon's specials or abilities rises.
+#include "savedata/UtilityLevelup.h"
+
 #include <vector>
 
 #include "engine/random/Random.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/test/EngineTest.h"
 #include "foundation/Utility.h"
+#include "savedata/UtilityServices.h"
 #include "services/MailOutbox.h"
 
 namespace {

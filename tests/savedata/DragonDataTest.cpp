@@ -17,6 +17,7 @@
 #include "masterdata/DragonRace.h"
 #include "masterdata/Enemy.h"
 #include "masterdata/Item.h"
+#include "masterdata/UtilityStatus.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/Inventory.h"

@@ -13,6 +13,7 @@
 #include "masterdata/RodEffect.h"
 #include "savedata/Inventory.h"
 #include "savedata/RandomIDGenerator.h"
+#include "savedata/UtilityMap.h"
 
 namespace {
 

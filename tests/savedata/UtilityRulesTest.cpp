@@ -15,6 +15,8 @@
 #include "masterdata/Special.h"
 #include "savedata/DragonData.h"
 #include "savedata/MapData.h"
+#include "savedata/UtilityLevelup.h"
+#include "savedata/UtilityMap.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The treasure-map helpers of Utility.
-#include "foundation/MasterEnum/Item.h"
-#include "foundation/MasterEnum/MapCategory.h"
+#include "savedata/UtilityMap.h"
+
 #include "foundation/Utility.h"
 #include "masterdata/MapAbility.h"
 #include "masterdata/MapCave.h"
 #include "masterdata/MapItem.h"
 #include "masterdata/MapSpecial.h"
 #include "masterdata/MapStatus.h"
-#include "savedata/MapData.h"
 
 namespace {
 

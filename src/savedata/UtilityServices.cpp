@@ -1,19 +1,14 @@
-#include <cstdio>
+#include "savedata/UtilityServices.h"
 
 #include "engine/core/Application.h"
 #include "engine/sys/DateTime.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "foundation/LTX.h"
 #include "foundation/Utility.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/LanguageData.h"
 #include "services/MailOutbox.h"
 #include "services/Settings.h"
-#include "ui/DialogWindow.h"
 
 namespace {
 constexpr const char* kSupportAddressSetting = "SupportMailAddress";
@@ -40,48 +35,14 @@ std::string SupportInfo(const eng::sys::DateTime& date) {
 }
 
 bool OpenSupportMail(const eng::sys::DateTime& date, const std::string& body) {
-  const std::string subject =
-      "スケイルグローブ問い合わせ | " +
-      eng::sys::Format("{0:D4}/{1:D2}/{2:D2} {3:D2}:{4:D2}:{5:D2}", date.Year(), date.Month(), date.Day(), date.Hour(),
-                       date.Minute(), date.Second());
+  const std::string subject = "スケイルグローブ問い合わせ | " +
+                              eng::sys::Format("{0:D4}/{1:D2}/{2:D2} {3:D2}:{4:D2}:{5:D2}", date.Year(), date.Month(),
+                                               date.Day(), date.Hour(), date.Minute(), date.Second());
   const std::string address = Settings::instance().Get(kSupportAddressSetting, kSupportAddressDefault);
   return MailOutbox::instance().Open(eng::sys::Format("mailto:{0}?subject={1}&body={2}", address,
                                                       Utility::EscapeUriData(subject), Utility::EscapeUriData(body)));
 }
 }  // namespace
-
-void Utility::ShowAppQuitDialog() {
-  DialogWindow::OpenYesNo(LTX::Common_SysAppQuitQuestion(), [] { eng::Application::Quit(); }, nullptr);
-}
-
-void Utility::SetNativeSize(eng::Graphic* graphic) {
-  if (graphic == nullptr) return;
-  graphic->SetNativeSize();
-  if (eng::RectTransform* rt = graphic->rectTransform()) rt->sizeDelta(rt->sizeDelta());
-}
-
-void Utility::SetSpriteAndAdjustSize(eng::Image* image, eng::Sprite* sprite) {
-  if (image == nullptr) return;
-  image->sprite(sprite);
-  SetNativeSize(image);
-}
-
-std::string Utility::EscapeUriData(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                            c == '_' || c == '.' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      out += escaped;
-    }
-  }
-  return out;
-}
 
 void Utility::MailToSupport() {
   const eng::sys::DateTime date = MailDate();

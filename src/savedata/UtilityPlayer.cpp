@@ -1,11 +1,11 @@
+// The breeder helpers of Utility.
+#include "savedata/UtilityPlayer.h"
+
 #include "engine/sys/Format.h"
 #include "foundation/LTX.h"
-#include "foundation/Utility.h"
 #include "savedata/BreederData.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
-
-Sex Utility::GetAnotherSex(Sex sex) { return sex == Sex::Male ? Sex::Female : Sex::Male; }
 
 MasterEnum::Person Utility::GetActivePlayerPerson() {
   const auto game = GameData::current();
@@ -15,7 +15,7 @@ MasterEnum::Person Utility::GetActivePlayerPerson() {
 
 MasterEnum::Person Utility::GetWaitPlayerPerson() {
   return GetActivePlayerPerson() == MasterEnum::Person::Person_001 ? MasterEnum::Person::Person_002
-                                                                    : MasterEnum::Person::Person_001;
+                                                                   : MasterEnum::Person::Person_001;
 }
 
 std::string Utility::MakeRemainContractTurnText(const DragonData& dragon) {
