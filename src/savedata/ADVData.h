@@ -1,5 +1,6 @@
 #pragma once
 // The adventure under way: its destinations in travel order, each with its own real-time clock.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -94,6 +95,17 @@ class ADVData {
   void ConsumeMaps() const;
   // Repairs a damaged or hand-edited record and completes the destinations' map copies.
   void OnLoad(const Inventory& inventory);
+
+  // The result lottery, with the adventure (src/adventure/): a course's finds come through one view.
+  class IADVMasterWrapper;
+  class GeneralADVMasterWrapper;
+  class RareADVCaveMasterWrapper;
+  // Draws a finished destination's result once, stores it in the destination and saves the game.
+  static void DetermineResult(Destination& dest);
+  static std::shared_ptr<ADVResult> DetermineResultGeneral(MasterEnum::ADV advID);
+  static std::shared_ptr<ADVResult> DetermineResultByMap(const MapData& mapData);
+  // The breeder's growth skills HPUp .. SPDUp, 0 for a skill not learned.
+  static std::array<int32_t, 6> BSkillGrowValues();
 };
 
 void Serialize(SaveWriter& w, const ADVData& v);

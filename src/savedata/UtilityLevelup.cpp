@@ -31,7 +31,8 @@ MasterEnum::Special Utility::LotteryLevelupSpecial() {
   if (const DragonData* dragon = CurrentDragon(); dragon && dragon->specials) {
     for (int32_t slot = 0; slot < dragon->specials->Length(); ++slot) {
       const MasterData::Special* row = dragon->specials->GetData(slot);
-      if (row != nullptr && row->level() != kTopLevel) ids.push_back(row->id());
+      if (row != nullptr && row->id() != MasterEnum::Special::None && row->level() != kTopLevel)
+        ids.push_back(row->id());
     }
   }
   return DrawOne(ids);
@@ -41,7 +42,8 @@ MasterEnum::Ability Utility::LotteryLevelupAbility() {
   std::vector<MasterEnum::Ability> ids;
   if (const DragonData* dragon = CurrentDragon()) {
     for (const auto& slot : dragon->abilities) {
-      if (slot && slot->data != nullptr && slot->data->level() != kTopLevel) ids.push_back(slot->data->id());
+      if (slot && slot->ID() != MasterEnum::Ability::None && slot->data != nullptr && slot->data->level() != kTopLevel)
+        ids.push_back(slot->data->id());
     }
   }
   return DrawOne(ids);

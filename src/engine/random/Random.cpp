@@ -1,6 +1,7 @@
 #include "engine/random/Random.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/ProcessStatic.h"
 
@@ -20,7 +21,17 @@ ProcessStatic<Random::State>& Current() {
   return current;
 }
 
+ProcessStatic<std::vector<uint32_t>>& Scripted() {
+  static ProcessStatic<std::vector<uint32_t>> scripted;
+  return scripted;
+}
+
 uint32_t Step() {
+  if (auto& scripted = *Scripted(); !scripted.empty()) {
+    const uint32_t next = scripted.front();
+    scripted.erase(scripted.begin());
+    return next;
+  }
   Random::State& s = *Current();
   const uint32_t t = s.s0 ^ (s.s0 << 11);
   s.s0 = s.s1;
@@ -41,6 +52,14 @@ Random::State Random::state() {
 
 void Random::state(State saved) {
   *Current() = saved;
+}
+
+void Random::Script(std::vector<uint32_t> steps) {
+  *Scripted() = std::move(steps);
+}
+
+size_t Random::scriptedLeft() {
+  return Scripted()->size();
 }
 
 float Random::value() {

@@ -10,7 +10,9 @@
 //                       64 bits, in [a, b) (so Range(INT32_MIN, INT32_MAX) works).
 //   Range(float a, float b): a + (b - a) * value() in double, rounded to float, kept inside [a, b].
 // Every draw advances the state by exactly one step.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -24,6 +26,11 @@ class Random {
   static void InitState(int32_t seed);
   static State state();
   static void state(State saved);
+
+  // Tests: the next draws take these raw steps, in order, instead of stepping the state (which
+  // stays put); once they are used up the generator goes on from its state.
+  static void Script(std::vector<uint32_t> steps);
+  static size_t scriptedLeft();
 
   static float value();
   static int32_t Range(int32_t minInclusive, int32_t maxExclusive);

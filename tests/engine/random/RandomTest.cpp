@@ -57,4 +57,19 @@ TEST_F(RandomTest, EmptyRangesGiveTheirMinimumAndStillDraw) {
   }
 }
 
+// Scripted steps stand in for the generator's without moving its state; then it goes on as before.
+TEST_F(RandomTest, ScriptedStepsComeFirstAndLeaveTheStateAlone) {
+  eng::Random::InitState(5);
+  const eng::Random::State before = eng::Random::state();
+  eng::Random::Script({0x80000000u, 0u, 0xFFFFFFFFu});
+  EXPECT_EQ(eng::Random::Range(0, 10), 5);
+  EXPECT_EQ(eng::Random::value(), 0.0f);
+  EXPECT_EQ(eng::Random::value(), 1.0f);
+  EXPECT_EQ(eng::Random::scriptedLeft(), 0u);
+  EXPECT_EQ(eng::Random::state(), before);
+  const int32_t next = eng::Random::Range(0, 1000);
+  eng::Random::InitState(5);
+  EXPECT_EQ(eng::Random::Range(0, 1000), next);
+}
+
 }  // namespace
