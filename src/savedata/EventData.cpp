@@ -71,12 +71,7 @@ std::shared_ptr<ADVOpenData> CurrentADVOpenData() {
 
 int32_t ClearedBattleNum(AreanaRank rank) {
   const auto game = GameData::current();
-  if (!game || !game->areanaData) return 0;
-  const auto& ranks = game->areanaData->ranks;
-  const auto r = static_cast<size_t>(rank);
-  if (r >= ranks.size() || !ranks[r]) return 0;
-  return static_cast<int32_t>(std::count_if(ranks[r]->battleList.begin(), ranks[r]->battleList.end(),
-                                            [](const auto& b) { return b && b->cleared; }));
+  return game && game->areanaData ? game->areanaData->GetClearedBattleNum(Num(rank)) : 0;
 }
 
 }  // namespace
