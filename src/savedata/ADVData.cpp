@@ -137,11 +137,12 @@ void ADVData::UpdateDestinationsClock() {
   if (lastUpdateClockTicks >= utcMilliseconds) return;
   lastUpdateClockTicks = utcMilliseconds;
   for (size_t i = 0; i < destinations.size(); ++i) {
+    if (!destinations[i]) continue;
     Destination& d = *destinations[i];
     if (d.status == DestStatus::Finish) continue;
     if (!d.IsTimeExpired()) break;
     d.status = DestStatus::Finish;
-    if (i + 1 < destinations.size()) {
+    if (i + 1 < destinations.size() && destinations[i + 1]) {
       // The next one starts when this one ran out, not at the moment of the update.
       Destination& next = *destinations[i + 1];
       next.status = DestStatus::Going;
@@ -170,7 +171,7 @@ std::shared_ptr<ADVData::Destination> ADVData::GetCurrentDest() {
   if (destinations.empty()) return nullptr;
   UpdateDestinationsClock();
   for (const auto& d : destinations) {
-    if (d->CalcElapsedSeconds() < static_cast<float>(d->takeTime) * 60) return d;
+    if (d && d->CalcElapsedSeconds() < static_cast<float>(d->takeTime) * 60) return d;
   }
   return destinations.back();
 }
@@ -186,7 +187,7 @@ bool ADVData::IsLastDestination(const std::shared_ptr<Destination>& dest) const 
 int32_t ADVData::GetFinishedDestinationNum() const {
   int32_t num = 0;
   for (const auto& d : destinations) {
-    if (d->status != DestStatus::Finish) break;
+    if (!d || d->status != DestStatus::Finish) break;
     ++num;
   }
   return num;
@@ -196,7 +197,7 @@ void ADVData::ConsumeMaps() const {
   const auto game = GameData::current();
   if (!game || !game->inventory) return;
   for (const auto& d : destinations) {
-    if (d->status != DestStatus::Finish || !d->mapUID) continue;
+    if (!d || d->status != DestStatus::Finish || !d->mapUID) continue;
     const auto map = game->inventory->FindMapData(*d->mapUID);
     if (!map) continue;
     map->usableCount = static_cast<int16_t>(std::max(0, map->usableCount - 1));
