@@ -192,14 +192,12 @@ int32_t DragonCtrl::Damage(int32_t d, int32_t n) {
     ShowSupportWord("NO DAMAGE!");
     return 0;
   }
-  const float before = me.HP();
   me.HP(std::max(me.HP() - static_cast<float>(d), 0.f));
   if (me.HP() == 0.f && _abilityCtrl->CheckLastStand()) me.HP(1.f);
   Trace("damage", d, n);
   if (me.HP() > 0.f) {
     _abilityCtrl->CheckAdrenaline(me.HPRate());
     if (breederCtrl != nullptr) breederCtrl->AddGuageDamge(static_cast<float>(d) / me.MaxHP());
-    (void)before;
   } else {
     me.RemoveAllStatusEffect();
   }

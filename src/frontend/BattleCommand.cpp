@@ -131,6 +131,7 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
   eng::AssetStore::instance().SetRoot(assets);
   LocalizeTextHelper::Load(Language::EN);
   MasterData::MasterDataExtension::Preprocess();
+  MasterData::MasterDataExtension::ChangeMasterDataLanguages(Language::EN);
   BattleTextView view(out);
   auto result = BattleRunner::Run(spec, show ? std::function<void(const Battle::BattleCtrl&)>(
                                                    [&view](const Battle::BattleCtrl& b) { view.OnFrame(b); })

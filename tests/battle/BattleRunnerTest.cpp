@@ -211,3 +211,25 @@ TEST_F(HandDerivedTest, ABeatWithoutAHitFrameHitsOnceAtTheEndOfItsAnimation) {
   EXPECT_GT(unflagged.first, flagged.first);  // the hit waited for the end of the animation
 }
 }  // namespace
+
+namespace {
+TEST_F(HandDerivedTest, AScriptedSpecialStopsTimeAndReplaysUnderAnyFramePattern) {
+  BattleRunner::Spec spec;
+  std::string error;
+  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));  // special 213 in slot 0
+  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
+  spec.autoBattle = false;
+  spec.seed = 21;
+  spec.trace = true;
+  spec.inputs.push_back({150, BattleRunner::Input::Kind::Special, 0});
+  spec.inputs.push_back({900, BattleRunner::Input::Kind::Special, 0});
+  const BattleRunner::Result r = BattleRunner::Run(spec);
+  int specials = 0;
+  for (const std::string& line : r.trace) specials += line.find(" L special 213 ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(specials, 2);
+  EXPECT_GT(r.stoppedTicks, 0);
+  ASSERT_TRUE(BattleRunner::ParseFramePattern("jitter", spec.frames, error));
+  spec.trace = false;
+  EXPECT_EQ(BattleRunner::Run(spec).checksum, r.checksum);
+}
+}  // namespace

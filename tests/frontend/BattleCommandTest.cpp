@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/test/EngineTest.h"
+#include "frontend/BattleCommand.h"
+
+namespace {
+class BattleCommandTest : public eng::test::EngineTest {
+ protected:
+  int Run(std::vector<std::string> args) {
+    args.push_back("--assets");
+    args.push_back(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
+    out.str("");
+    err.str("");
+    return BattleCommand::Run(args, out, err);
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(BattleCommandTest, PlaysASampleBattleShowingEveryFrameAndItsChecksum) {
+  ASSERT_EQ(Run({"--left", "enemy:1,enemy:2", "--right", "enemy:3", "--seed", "4", "--show"}), 0) << err.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("frame 1 tick 1 Initial"), std::string::npos);
+  EXPECT_NE(text.find("InCombat"), std::string::npos);
+  EXPECT_NE(text.find("| L Ember Drake HP "), std::string::npos);
+  EXPECT_NE(text.find("checksum: "), std::string::npos);
+  const std::string first = text.substr(text.find("checksum: "));
+  ASSERT_EQ(Run({"--left", "enemy:1,enemy:2", "--right", "enemy:3", "--seed", "4", "--frames", "33.3"}), 0);
+  EXPECT_EQ(out.str().substr(out.str().find("checksum: ")), first);
+}
+
+TEST_F(BattleCommandTest, RefusesABadCommandLineOrStart) {
+  EXPECT_EQ(Run({"--left", "dragon:1"}), 2);
+  EXPECT_NE(err.str().find("enemy:ID or random:SEED"), std::string::npos);
+  EXPECT_EQ(Run({"--right", "enemy:1"}), 2);
+  EXPECT_NE(out.str().find("battle refused: the left side has no dragon"), std::string::npos);
+  EXPECT_EQ(Run({"--start", "/nonexistent/start.json"}), 2);
+  EXPECT_EQ(Run({"--seed", "x"}), 2);
+  EXPECT_EQ(Run({"--frames", "-3"}), 2);
+}
+}  // namespace
