@@ -1,17 +1,19 @@
 // Drawing one frame in the window front end (SDL's offscreen driver and software renderer): the
-// common UI with an open dialog over 10 world characters. Draw time against a 4 ms budget, and heap
-// allocations per frame once every text and picture is cached.
+// common UI with an open dialog over 10 world dragons (each with its shadow, two companions and a ring
+// of afterimages). Draw time against a 4 ms budget, and heap allocations per frame once every text and
+// picture is cached.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "app/AudioManager.h"
+#include "app/DragonModel.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/Sprite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,18 +25,37 @@
 #include "foundation/LocalizeTextHelper.h"
 #include "frontend/window/SdlWindow.h"
 #include "masterdata/BGM.h"
+#include "masterdata/MasterDataExtension.h"
 #include "masterdata/SoundEffect.h"
 #include "ui/DialogWindow.h"
+#include "ui/SpriteCtrl.h"
 
 namespace {
 
 constexpr double kDrawBudgetSeconds = 0.004;
 constexpr int kCharacters = 10;
 
+// A dragon's nodes: PosRoot/Sprite, Shadow, Minion and Carbuncle, each drawn by a sprite renderer.
+eng::Transform* MakeDragonNodes(int index) {
+  auto* root = eng::GameObject::Create("Dragon" + std::to_string(index));
+  root->transform()->position({-900.f + 200.f * static_cast<float>(index), -200.f, 0.f});
+  auto* pos = eng::GameObject::Create("PosRoot", root->transform());
+  auto* sprite = eng::GameObject::Create("Sprite", pos->transform());
+  sprite->AddComponent<eng::SpriteRenderer>()->sortingOrder(10);
+  sprite->AddComponent<SpriteCtrl>();
+  eng::GameObject::Create("Shadow", root->transform())->AddComponent<eng::SpriteRenderer>();
+  for (const char* companion : {"Minion", "Carbuncle"}) {
+    auto* c = eng::GameObject::Create(companion, root->transform());
+    c->AddComponent<eng::SpriteRenderer>();
+    c->AddComponent<SpriteCtrl>();
+  }
+  return root->transform();
+}
+
 struct Scene {
   eng::Engine engine;
   SdlWindow window;
-  std::vector<std::unique_ptr<eng::Sprite>> sprites;
+  std::vector<std::unique_ptr<DragonModel>> dragons;
 
   bool Build() {
     eng::Log::SetConsole(false);
@@ -50,22 +71,38 @@ struct Scene {
     engine.Step(1);
     eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive);
     engine.Step(1);
-    auto* camera = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
-    camera->transform()->position({0, 0, -10});
-    // Characters without art: placeholder tiles with their names, flipped every other one.
+    MasterData::MasterDataExtension::Preprocess();
+    auto* camera = eng::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->AddComponent<eng::Camera>()->orthographicSize = 540.f;
+    // Placeholder art (the sample has no dragon pictures), flipped every other one.
+    const MasterEnum::DragonRace races[] = {
+        static_cast<MasterEnum::DragonRace>(101), static_cast<MasterEnum::DragonRace>(102),
+        static_cast<MasterEnum::DragonRace>(201), static_cast<MasterEnum::DragonRace>(202)};
     for (int i = 0; i < kCharacters; ++i) {
-      sprites.push_back(std::make_unique<eng::Sprite>("Dragon" + std::to_string(i), eng::Rect{0, 0, 160, 160},
-                                                      eng::Vector2{0.5f, 0.f}, 100.f));
-      auto* r = eng::GameObject::Create("Chara")->AddComponent<eng::SpriteRenderer>();
-      r->sprite(sprites.back().get());
-      r->flipX = i % 2 == 1;
-      r->sortingOrder(i);
-      r->transform()->position({-7.f + 1.5f * static_cast<float>(i), -3.f + 0.3f * static_cast<float>(i % 3), 0});
+      auto model = std::make_unique<DragonModel>(MakeDragonNodes(i), DragonModel::Mode::Battle, i % 2 == 0);
+      model->ChangeRace(races[i % 4], 30 + i, i % 2 == 0);
+      model->Play(i % 3 == 0 ? SpriteAnim::AnimationName::Battle_Idle : SpriteAnim::AnimationName::ADV_Fly);
+      if (i % 2 == 0) {
+        model->StartVelocityBlur();
+      } else {
+        model->StartRaidalBlur();
+      }
+      dragons.push_back(std::move(model));
     }
     DialogWindow::OpenYesNo("ドラゴンと契約しますか？");
-    engine.Step(120);  // the open animation and every fade have ended
-    window.Draw();     // texts and pictures cached
+    for (int i = 0; i < 120; ++i) Frame();  // the open animation, every fade and every afterimage ring
+    window.Draw();                          // texts and pictures cached
     return true;
+  }
+
+  void Frame() {
+    window.PumpEvents();
+    engine.RunFrame();
+    for (const auto& dragon : dragons) {
+      dragon->OnUpdate();
+      dragon->UpdateBlur(DragonModel::kBattleTickSeconds);
+    }
   }
 };
 
@@ -81,6 +118,7 @@ void BM_DrawCommonUIDialogAndCharacters(benchmark::State& state) {
       state.SkipWithError("no offscreen window");
       return;
     }
+    if (const char* shot = std::getenv("SCALEGROVE_BENCH_SHOT")) scene.window.SavePicture(shot);
     const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { scene.window.Draw(); });
     Report(state, frames);
   }
@@ -96,8 +134,7 @@ void BM_FrameAndDrawCommonUIDialogAndCharacters(benchmark::State& state) {
       return;
     }
     const int64_t frames = bench::RunFramesCountingAllocations(state, [&] {
-      scene.window.PumpEvents();
-      scene.engine.RunFrame();
+      scene.Frame();
       scene.window.Draw();
     });
     Report(state, frames);

@@ -23,9 +23,9 @@ void Painter::SetArea(int32_t width, int32_t height) {
 }
 
 void Painter::Clear(eng::Color color) {
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
+  // A fill, not the renderer's clear, which would colour the letterbox bars too.
+  color.a = 1.f;
+  FillRect({0.f, 0.f, static_cast<float>(width_), static_cast<float>(height_)}, color);
 }
 
 void Painter::FillPolygon(const std::vector<eng::Vector2>& points, const std::vector<eng::Vector2>& uvs,
@@ -67,7 +67,8 @@ void Painter::FillPolygon(const std::vector<eng::Vector2>& points, const std::ve
 void Painter::FillRect(const eng::Rect& rect, eng::Color color) {
   if (color.a <= 0.f) return;
   const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An opaque fill needs no blending: a plain fill is several times faster in the software renderer.
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect r{rect.x, static_cast<float>(height_) - rect.yMax(), rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);

@@ -26,6 +26,7 @@ class Painter {
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
 
+  // The whole area in an opaque colour.
   void Clear(eng::Color color);
   // A polygon that a fan from its first point covers, with a texture coordinate per point (none for a
   // plain colour).

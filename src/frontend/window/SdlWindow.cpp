@@ -135,8 +135,13 @@ void SdlWindow::Handle(const SDL_Event& event) {
 void SdlWindow::Render() {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (box_.width != width || box_.height != height) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the bars
+  }
   const SDL_Rect area{box_.x, box_.y, box_.width, box_.height};
   SDL_RenderSetViewport(renderer_, &area);
   painter_->Draw(box_.width, box_.height);
