@@ -21,6 +21,7 @@
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
+#include "savedata/UtilityPlayer.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIButton.h"
 

@@ -23,6 +23,7 @@
 #include "masterdata/DragonPersonality.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Special.h"
+#include "savedata/UtilityPlayer.h"
 #include "ui/DialogWindow.h"
 #include "ui/SwipeScrollPanel.h"
 #include "ui/UIButton.h"
