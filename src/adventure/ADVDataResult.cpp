@@ -32,6 +32,8 @@
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
 #include "savedata/MapData.h"
+#include "savedata/UtilityLevelup.h"
+#include "savedata/UtilityMap.h"
 
 namespace {
 
