@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "BattleFixture.h"
 #include "battle/BattleCtrl.h"
@@ -163,5 +164,24 @@ TEST_F(FighterTest, MaximumComboDrawsNothingForTheBeatCount) {
   const int64_t draws = Battle::BattleRandom::drawCount();
   EXPECT_EQ(left().DetermineBeatCount(), left().GetMaxBeatCount());
   EXPECT_EQ(Battle::BattleRandom::drawCount(), draws);
+}
+}  // namespace
+
+namespace {
+TEST_F(FighterTest, AnAvoidCounterAnswersEveryBeatWithACounterThatIsNeverAvoided) {
+  battle->trace.enabled = true;
+  right().status().AddStatusEffect(Id::AvoidCounter_1);
+  const float rightHP = right().status().HP();
+  int counters = 0;
+  int hitsOnLeft = 0;
+  for (int i = 0; i < 600 && counters == 0; ++i) battle->FrameUpdate(0.016f);
+  for (int i = 0; i < 200; ++i) battle->FrameUpdate(0.016f);
+  for (const std::string& line : battle->trace.lines) {
+    counters += line.find("R COUNTER!") != std::string::npos ? 1 : 0;
+    hitsOnLeft += line.find(" L damage ") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GE(counters, 1);
+  EXPECT_GE(hitsOnLeft, 1);
+  EXPECT_FLOAT_EQ(right().status().HP(), rightHP);  // every beat of the left was avoided
 }
 }  // namespace
