@@ -18,7 +18,6 @@
 #include "foundation/Layout.h"
 #include "foundation/SceneName.h"
 #include "foundation/Utility.h"
-#include "savedata/UtilityPlayer.h"
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
