@@ -1,0 +1,205 @@
+#include "garden/GardenCtrl.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CharaSetupInfo.h"
+#include "app/DragonModel.h"
+#include "app/SceneSystem.h"
+#include "app/SimpleBreederCtrl.h"
+#include "app/UICtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "garden/GardenDragonCtrl.h"
+#include "garden/UIGarden_Default.h"
+#include "garden/UIGarden_Status.h"
+#include "savedata/ADVData.h"
+#include "savedata/BreederData.h"
+#include "savedata/EventData.h"
+#include "savedata/GameData.h"
+#include "ui/DialogWindow.h"
+
+namespace Garden {
+
+namespace {
+using Anim = SpriteAnim::AnimationName;
+constexpr int32_t kLuckyPlaceNum = 4;
+constexpr int32_t kLuckyFirstPosition = 5;
+
+bool AdventureGoingOn() {
+  auto game = GameData::current();
+  return game != nullptr && game->advData != nullptr && game->advData->goingOn;
+}
+
+Anim AnimOfPlace(int32_t place) {
+  switch (place) {
+    case 0: return Anim::Garden_Idle;
+    case 1: return Anim::Garden_Yawn;
+    case 2: return Anim::Garden_Sleep;
+    default: return Anim::Garden_Delight;
+  }
+}
+
+void SetColorAlpha(eng::Graphic* g, float a) {
+  if (g == nullptr) return;
+  eng::Color c = g->color();
+  c.a = a;
+  g->color(c);
+}
+}  // namespace
+
+void GardenCtrl::OnSystemReady() {
+  _objectsRoot = Layout::Require(transform(), "SpriteRoot/Objects");
+  eng::Transform* uiRoot = Layout::Require(transform(), "UIRoot");
+  uiCtrl()->Initialize(this, uiRoot);
+  uiCtrl()->Register(LayerDefault, std::make_unique<UIGarden_Default>());
+  uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
+  if (_objectsRoot != nullptr) {
+    _dragonContractStayPos = Layout::Require(_objectsRoot, "ContractDragonPos");
+    InitializeCharaStandPoints(Layout::Require(_objectsRoot, "Chara"));
+  }
+  if (eng::Transform* turnAdd = Layout::Require(uiRoot, "TurnAdd")) {
+    turnAddRoot = turnAdd->gameObject();
+    turnAddPosRoot = Layout::Require(turnAdd, "Icon");
+    turnAddText = Layout::RequireInChildren<eng::Text>(turnAddPosRoot, "Icon text");
+    turnAddImage = turnAddPosRoot ? turnAddPosRoot->gameObject()->GetComponent<eng::Image>() : nullptr;
+    turnAddRoot->SetActive(false);
+  }
+}
+
+void GardenCtrl::OnStartScene(SceneStartCause cause) {
+  if (cause == SceneStartCause::SecondTimeOnwards) _standBreeder = nullptr;
+  RemoveAllChara();
+  GardenDragonCtrl* dragon = GardenDragonCtrl::instance();
+  auto game = GameData::current();
+  if (game != nullptr && game->currentDragon != nullptr) {
+    eng::Log::Info("Dargon under contract");
+    OnStartScene_WhenContracted();
+  } else {
+    eng::Log::Info("Dargon not contracted");
+    if (dragon != nullptr && dragon->dragonModel() != nullptr) dragon->dragonModel()->SetVisibility(false);
+    SetupRegularCharacters(false);
+    uiCtrl()->Change(LayerContract);
+  }
+  const bool dragonStays =
+      dragon != nullptr && dragon->dragonModel() != nullptr && dragon->dragonModel()->GetVisibility();
+  SetLuckiesOrBlackies(dragonStays);
+  startParam->notifiyOpenURL = false;
+}
+
+void GardenCtrl::OnStartScene_WhenContracted() {
+  SetupHappenEventChara();
+  eng::Log::Info("Normal sequence");
+  auto game = GameData::current();
+  const bool adv = AdventureGoingOn();
+  if (GardenDragonCtrl* dragon = GardenDragonCtrl::instance(); dragon != nullptr && dragon->dragonModel() != nullptr) {
+    dragon->dragonModel()->SetVisibility(!adv);
+    if (!adv) {
+      dragon->dragonModel()->ChangeRace(*game->currentDragon);
+      dragon->SetTouchEnable(true);
+    }
+  }
+  SetupRegularCharacters(!adv && game->storyProgress == StoryProgress::DoneTutorial);
+  _standBreeder = GetCharaBreederCtrl(1);
+  if (_standBreeder != nullptr && adv) _standBreeder->gameObject()->SetActive(false);
+  uiCtrl()->Change(game->currentDragon->GetRemainTurn() != 0 || adv ? LayerDefault : LayerBye);
+}
+
+void GardenCtrl::OnEndScene() {
+  if (GardenDragonCtrl* dragon = GardenDragonCtrl::instance()) dragon->SetTouchEnable(false);
+  startParam->notifiyOpenURL = false;
+}
+
+void GardenCtrl::SetupRegularCharacters(bool waitBreederTouchable) {
+  auto game = GameData::current();
+  const bool boy = game == nullptr || game->breederData == nullptr || game->breederData->sex == Sex::Male;
+  const MasterEnum::Person active = boy ? MasterEnum::Person::Person_001 : MasterEnum::Person::Person_002;
+  const MasterEnum::Person waiting = boy ? MasterEnum::Person::Person_002 : MasterEnum::Person::Person_001;
+  SetupChara(1, CharaSetupInfo(CharaType::Breeder, active, "", Anim::Garden_Idle, true, false, nullptr, false));
+  std::function<void()> onWaitingTouch;
+  if (waitBreederTouchable) {
+    onWaitingTouch = [this] {
+      if (!AdventureGoingOn() && uiCtrl()->IsCurrentLayerDefault()) StartCoroutine(CoSwitchBreeder());
+    };
+  }
+  SetupChara(2, CharaSetupInfo(CharaType::Breeder, waiting, "", Anim::Garden_Yawn, false, false,
+                               std::move(onWaitingTouch), false));
+  const bool posey = game != nullptr && game->eventData != nullptr && game->eventData->IsPoseyEventHappeningNow();
+  SetupChara(3, CharaSetupInfo(CharaType::SizeM, MasterEnum::Person::Person_004, "",
+                               posey ? Anim::Garden_Sleep : Anim::Garden_Yawn, true, false, nullptr, false));
+}
+
+eng::Routine GardenCtrl::CoSwitchBreeder() {
+  auto game = GameData::current();
+  if (game == nullptr || game->breederData == nullptr) co_return;
+  const bool boy = game->breederData->sex == Sex::Male;
+  std::string question = boy ? LTX::Garden_PlayerChange_Girl() : LTX::Garden_PlayerChange_Boy();
+  co_await DialogWindow::CoOpenYesNo(question, LTX::Common_Yes(), LTX::Common_Cancel(), nullptr, nullptr, false);
+  if (DialogWindow::result() == DialogWindow::Result::No) co_return;
+  // Not saved here: the choice reaches the file with the next save.
+  game->breederData->sex = boy ? Sex::Female : Sex::Male;
+  if (SceneSystem* scenes = SceneSystem::instance()) scenes->ChangeSceneAcrossBlank(SceneName::Garden, true);
+}
+
+void GardenCtrl::SetLuckiesOrBlackies(bool isDragonStayGarden) {
+  if (isDragonStayGarden) {
+    SetBlackies();
+    return;
+  }
+  UnsetLuckiesAndBlackies();
+  auto game = GameData::current();
+  if (game == nullptr || game->eventData == nullptr) return;
+  for (const auto& lucky : game->eventData->happenLuckyEventList) {
+    if (lucky == nullptr || lucky->consume || lucky->index < 0 || lucky->index >= kLuckyPlaceNum) continue;
+    SetupChara(kLuckyFirstPosition + lucky->index,
+               CharaSetupInfo(CharaType::Lucky, MasterEnum::Person::Person_012, "", AnimOfPlace(lucky->index), true,
+                              true, nullptr, false));
+  }
+}
+
+void GardenCtrl::SetBlackies() {
+  for (int32_t place = 0; place < kLuckyPlaceNum; ++place) {
+    SetupChara(kLuckyFirstPosition + place, CharaSetupInfo(CharaType::SizeM, MasterEnum::Person::Person_011, "",
+                                                           AnimOfPlace(place), true, false, nullptr, false));
+  }
+}
+
+void GardenCtrl::UnsetLuckiesAndBlackies() {
+  for (int32_t place = 0; place < kLuckyPlaceNum; ++place) RemoveChara(kLuckyFirstPosition + place);
+}
+
+eng::Routine GardenCtrl::CoTurnAddAnimation(int32_t addTurn, float pos_x, float pos_y, float pos_z) {
+  if (turnAddRoot == nullptr || turnAddPosRoot == nullptr) co_return;
+  if (turnAddText != nullptr) turnAddText->text("+" + std::to_string(addTurn));
+  turnAddRoot->SetActive(true);
+  if (_turnAddSequence) _turnAddSequence.Kill();
+  turnAddPosRoot->position({pos_x, pos_y, pos_z});
+  SetColorAlpha(turnAddText, 0.f);
+  SetColorAlpha(turnAddImage, 0.f);
+  eng::Transform* icon = turnAddPosRoot;
+  eng::Text* text = turnAddText;
+  eng::Image* image = turnAddImage;
+  auto fade = [text, image](float to, float duration) {
+    return eng::Tween::Value(to > 0.5f ? 0.f : 1.f, to, duration, [text, image](float a) {
+      SetColorAlpha(text, a);
+      SetColorAlpha(image, a);
+    });
+  };
+  const eng::Vector3 start = icon->localPosition();
+  _turnAddSequence = eng::Sequence::Create();
+  _turnAddSequence.Append(fade(1.f, 0.5f))
+      .Join(eng::Tween::To([icon] { return icon->localPosition(); }, [icon](eng::Vector3 p) { icon->localPosition(p); },
+                           start + eng::Vector3{0.f, 50.f, 0.f}, 1.5f))
+      .AppendInterval(1.f)
+      .Append(fade(0.f, 0.5f));
+  eng::GameObject* root = turnAddRoot;
+  _turnAddSequence.OnComplete([root] { root->SetActive(false); });
+  co_await _turnAddSequence.WaitForCompletion();
+}
+
+}  // namespace Garden

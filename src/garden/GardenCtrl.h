@@ -1,0 +1,64 @@
+#pragma once
+// The garden scene's controller: its layers, which one opens at each start, the characters placed in
+// the garden and the turn-add animation.
+#include <cstdint>
+
+#include "app/SceneCtrl.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+class Image;
+class Text;
+class Transform;
+}  // namespace eng
+class SimpleBreederCtrl;
+
+namespace Garden {
+
+class GardenCtrl : public SceneCtrl {
+  ENG_COMPONENT(Garden::GardenCtrl)
+
+ public:
+  struct StartParam {
+    bool notifiyOpenURL = false;
+  };
+  static inline eng::ProcessStatic<StartParam> startParam{};
+
+  static constexpr const char* LayerDefault = "Default";
+  static constexpr const char* LayerContract = "Contract";
+  static constexpr const char* LayerStatus = "Status";
+  static constexpr const char* LayerBye = "Bye";
+
+  SceneName sceneName() const override { return SceneName::Garden; }
+  void OnSystemReady() override;
+  void OnStartScene(SceneStartCause cause) override;
+  void OnEndScene() override;
+
+  void SetupRegularCharacters(bool waitBreederTouchable);
+  void SetLuckiesOrBlackies(bool isDragonStayGarden);
+  void SetBlackies();
+  void UnsetLuckiesAndBlackies();
+  eng::Routine CoTurnAddAnimation(int32_t addTurn, float pos_x, float pos_y, float pos_z);
+
+  eng::Transform* dragonContractStayPos() const { return _dragonContractStayPos; }
+  eng::Transform* objectsRoot() const { return _objectsRoot; }
+  SimpleBreederCtrl* standBreeder() const { return _standBreeder; }
+
+ private:
+  void OnStartScene_WhenContracted();
+  eng::Routine CoSwitchBreeder();
+
+  eng::Transform* _dragonContractStayPos = nullptr;
+  eng::Transform* _objectsRoot = nullptr;
+  SimpleBreederCtrl* _standBreeder = nullptr;
+  eng::GameObject* turnAddRoot = nullptr;
+  eng::Transform* turnAddPosRoot = nullptr;
+  eng::Text* turnAddText = nullptr;
+  eng::Image* turnAddImage = nullptr;
+  eng::Sequence _turnAddSequence;
+};
+
+}  // namespace Garden

@@ -1,0 +1,98 @@
+// The garden scene with a contracted dragon: the home screen, its menu and the status layer.
+#include <gtest/gtest.h>
+
+#include "GardenFixture.h"
+#include "app/DragonModel.h"
+#include "app/SceneSystem.h"
+#include "app/UICtrl.h"
+#include "app/UILayer.h"
+#include "engine/sys/Format.h"
+#include "engine/test/TestInput.h"
+#include "engine/ui/Text.h"
+#include "foundation/LTX.h"
+#include "foundation/MasterEnum/Tutorial.h"
+#include "foundation/Utility.h"
+#include "garden/GardenCtrl.h"
+#include "garden/GardenDragonCtrl.h"
+#include "savedata/SystemFlagData.h"
+#include "savedata/TimeTreasureBoxData.h"
+#include "ui/DialogWindow.h"
+
+namespace {
+
+using Garden::GardenCtrl;
+
+class GardenSceneTest : public GardenFixture {
+ protected:
+  void Enter() {
+    SceneSystem::instance()->ChangeScene(SceneName::Garden);
+    ASSERT_TRUE(StepUntil([] {
+      return SceneSystem::GetCurrent<GardenCtrl>() &&
+             *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
+    }));
+    ctrl = SceneSystem::GetCurrent<GardenCtrl>();
+    Step(5);
+  }
+  std::string Layer() const {
+    UILayer* layer = ctrl->uiCtrl()->currentLayer();
+    return layer ? layer->layerName() : "";
+  }
+  GardenCtrl* ctrl = nullptr;
+};
+
+TEST_F(GardenSceneTest, ContractedStartOpensTheHomeScreenWithTheDragonAndBreeders) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  Enter();
+  EXPECT_EQ(LayoutMisses(), 0);
+  EXPECT_EQ(Layer(), "Default");
+  ASSERT_NE(Garden::GardenDragonCtrl::instance(), nullptr);
+  EXPECT_TRUE(Garden::GardenDragonCtrl::instance()->dragonModel()->GetVisibility());
+  EXPECT_EQ(ctrl->GetCharaPerson(1), MasterEnum::Person::Person_001);
+  EXPECT_EQ(ctrl->GetCharaPerson(2), MasterEnum::Person::Person_002);
+  EXPECT_EQ(ctrl->GetCharaPerson(3), MasterEnum::Person::Person_004);
+  // The dragon stays: black figures at the four lucky places.
+  EXPECT_EQ(ctrl->GetCharaPerson(5), MasterEnum::Person::Person_011);
+  EXPECT_EQ(ctrl->GetCharaPerson(8), MasterEnum::Person::Person_011);
+
+  // The garden tutorial page comes first, once.
+  Answer(true);
+  EXPECT_TRUE(SystemFlagData::GetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002)));
+  ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/st_button"));
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Status"; }));
+  Step(5);
+  EXPECT_EQ(Find("Garden/UIRoot/Status/Mover/Win0/Name/Name")->GetComponent<eng::Text>()->text(),
+            dragon().name.value_or(""));
+  eng::test::PressBack();
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Default"; }));
+}
+
+TEST_F(GardenSceneTest, CountdownShowsHoursMinutesSecondsWhileTheBoxWaits) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  game->timeTreasureBoxData->lastOpenDate(eng::sys::DateTime::Now());
+  Enter();
+  const int32_t s = game->timeTreasureBoxData->CalcBoxAppearWaitSeconds();
+  const std::string expected =
+      eng::sys::Format(LTX::Garden_TimeTreasureBox_Time(), s / 3600, s / 60 - (s / 3600) * 60, s % 60);
+  EXPECT_EQ(Find("Garden/UIRoot/Default/Time/Text")->GetComponent<eng::Text>()->text(), expected);
+  EXPECT_EQ(
+      eng::sys::Format(LTX::Garden_TimeTreasureBox_Time(), 3725 / 3600, 3725 / 60 - (3725 / 3600) * 60, 3725 % 60),
+      eng::sys::Format(LTX::Garden_TimeTreasureBox_Time(), 1, 2, 5));
+}
+
+TEST_F(GardenSceneTest, ContractWithNoTurnsLeftGoesToTheFarewell) {
+  dragon().__contractTurn = dragon().__contractPeriod;
+  Enter();
+  EXPECT_NE(Layer(), "Default");
+}
+
+TEST_F(GardenSceneTest, FarewellButtonInTheTutorialOnlyRefuses) {
+  game->storyProgress = StoryProgress::GotoAdvScene;
+  Enter();
+  ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/bye_button"));
+  Step(3);
+  ASSERT_TRUE(DialogWindow::isOpen());
+  Answer(true);
+  EXPECT_EQ(Layer(), "Default");
+}
+
+}  // namespace
