@@ -6,6 +6,7 @@
 
 #include "app/CharaSetupInfo.h"
 #include "app/DragonModel.h"
+#include "app/HeaderUICtrl.h"
 #include "app/SceneSystem.h"
 #include "app/SimpleBreederCtrl.h"
 #include "app/UICtrl.h"
@@ -74,6 +75,7 @@ void GardenCtrl::OnSystemReady() {
 
 void GardenCtrl::OnStartScene(SceneStartCause cause) {
   if (cause == SceneStartCause::SecondTimeOnwards) _standBreeder = nullptr;
+  HeaderUICtrl::SetSeqWinText(LTX::Garden_SeqWin());
   RemoveAllChara();
   GardenDragonCtrl* dragon = GardenDragonCtrl::instance();
   auto game = GameData::current();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/FooterUICtrl.h"
+#include "app/HeaderUICtrl.h"
 #include "app/SceneSystem.h"
 #include "app/SystemObject.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +22,6 @@
 #include "savedata/ShopOpenData.h"
 #include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
-#include "ui/HeaderUICtrl.h"
 #include "ui/UIButton.h"
 
 namespace Garden {
@@ -72,6 +73,7 @@ void UIGarden_Default::OnInitialize(eng::GameObject* root) {
 void UIGarden_Default::OnOpen() {
   HeaderUICtrl::SetVisibilityButtons(true);
   HeaderUICtrl::SetVisibilityMenuWin(false);
+  FooterUICtrl::UpdateTurnDisplay();
   auto game = GameData::current();
   if (breederNewMark != nullptr) {
     breederNewMark->SetActive(game && game->breederData && game->breederData->skillPointConsumable);

@@ -1,6 +1,8 @@
 #include "garden/UIGarden_Status.h"
 
+#include "app/HeaderUICtrl.h"
 #include "engine/core/GameObject.h"
+#include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "savedata/GameData.h"
 #include "ui/UIButton.h"
@@ -16,6 +18,7 @@ void UIGarden_Status::OnInitialize(eng::GameObject* root) {
 }
 
 void UIGarden_Status::OnOpen() {
+  HeaderUICtrl::SetMenuWinText(LTX::Garden_StatusWinTitle());
   auto game = GameData::current();
   _statusView.OnOpen(game ? game->currentDragon : nullptr);
 }

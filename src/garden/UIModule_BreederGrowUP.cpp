@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/FooterUICtrl.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -113,6 +114,7 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
       if (audio != nullptr) audio->StopSE(MasterEnum::SoundEffect::CountDown);
       AddExp(*breeder, left - overExp);
       if (breeder->NextLevelNeedExp() > 0) {
+        if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->UpdateBLevelDisplay();
         left = 0;
         break;
       }
@@ -133,6 +135,7 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
       co_await TutorialPage::CoShowIfNeverShow(MasterEnum::Tutorial::Tutorial_007);
       ShowNext(breeder->NextLevelNeedExp(), RowSkillPoint(breeder->level));
       if (guageImage != nullptr) guageImage->fillAmount(0.f);
+      if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->UpdateBLevelDisplay();
       left = overExp;
     }
     if (breeder->level < maxLevel) {
