@@ -1,5 +1,6 @@
 #include "app/SystemObject.h"
 
+#include "app/AdUtility.h"
 #include "app/AudioManager.h"
 #include "app/EffectManager.h"
 #include "app/LoadFailureFlow.h"
@@ -65,6 +66,7 @@ void SystemObject::OnCreated() {
   SocialPosting::instance().RestoreSession();
   if (ScreenFadeSystem* fade = ScreenFadeSystem::instance()) fade->Initialize();
   eng::Application::SetMultiTouchEnabled(false);
+  AdUtility::Initialize();
   DestroyOtherEventSystems();
   eng::Gestures::OnFingerTap().Add(eng::Gestures::FingerEvent::Handler::Bind<&SystemObject::OnFingerTap>(this));
   RemoteSettings::instance().Updated.Add(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
@@ -152,6 +154,7 @@ eng::Routine SystemObject::CoStartup() {
 eng::Routine SystemObject::CoSystemSetup() {
   LogStep("Begin system setup:");
   LogStep("AdUtility.CoSystemSetup:");
+  co_await AdUtility::CoSystemSetup();
   LogStep("Wait GameDataManager.instance != null:");
   while (GameDataManager::instance() == nullptr) co_await eng::NextFrame();
   LogStep("AudioManager.instance.Setup:");

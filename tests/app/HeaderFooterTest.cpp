@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameUiFixture.h"
 #include "app/AudioManager.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
@@ -25,30 +26,13 @@
 
 namespace {
 
-using SE = MasterEnum::SoundEffect;
-
-// The system object, the common UI and a new game record on the sample data.
-class HeaderFooterTest : public SaveTestFixture {
+class HeaderFooterTest : public GameUiTest {
  protected:
   void SetUp() override {
-    SaveTestFixture::SetUp();
-    eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
-    *SystemObject::systemSetupDone = true;
-    SystemObject::EnsureCreated();
-    LocalizeTextHelper::Load(Language::EN);
-    MasterData::MasterDataExtension::Preprocess();
-    AudioManager::instance()->Setup();
-    BackKeyObserver::StartObserve();
-    ASSERT_EQ(GameDataManager::instance()->LoadGameDataStep(), std::nullopt);
-    game = GameData::current();
-    ASSERT_TRUE(eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive).IsValid());
-    Step();
-    for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
+    GameUiTest::SetUp();
     footer = FooterUICtrl::instance();
     ASSERT_NE(footer, nullptr);
   }
-  int Plays(SE id) const { return AudioManager::instance()->sePlayCount(id); }
-  std::shared_ptr<GameData> game;
   FooterUICtrl* footer = nullptr;
 };
 
