@@ -26,6 +26,7 @@ bool Shown(const eng::GameObject* go) {
 
 void HeaderUICtrl::OnCreated() {
   SingletoneBehaviour::OnCreated();
+  if (instance() == this) *IHeaderDisplay::current = this;
   if (eng::Transform* mover0 = Layout::Require(transform(), "Canvas/Mover0")) {
     _winsUIAnimator = mover0->gameObject()->GetComponent<UIAnimator>();
     if (eng::Transform* seq = Layout::Require(mover0, "seq_win")) {
@@ -53,6 +54,11 @@ void HeaderUICtrl::OnCreated() {
   Show(_seqWin, false);
   Show(_menuWin, false);
   Show(_buttonsRoot, false);
+}
+
+void HeaderUICtrl::OnRemoved() {
+  if (*IHeaderDisplay::current == this) *IHeaderDisplay::current = nullptr;
+  SingletoneBehaviour::OnRemoved();
 }
 
 void HeaderUICtrl::SetVisibility(bool visible) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "savedata/IHeaderDisplay.h"
 
 namespace eng {
 class Image;
@@ -14,7 +15,7 @@ class Text;
 class UIAnimator;
 class UIButton;
 
-class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl> {
+class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl>, public IHeaderDisplay {
   ENG_COMPONENT(HeaderUICtrl)
 
  public:
@@ -34,6 +35,7 @@ class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl> {
   static void CloseWithAnim();
 
   void OnClickAchievement();
+  void RefreshAchievementNewMark() override { UpdateAchievementNewMark(); }
 
   bool seqWinShown() const;
   bool menuWinShown() const;
@@ -43,6 +45,7 @@ class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl> {
 
  protected:
   void OnCreated() override;
+  void OnRemoved() override;
 
  private:
   eng::GameObject* _seqWin = nullptr;

@@ -6,6 +6,7 @@
 #include "masterdata/Achievement.h"
 #include "masterdata/Areana.h"
 #include "savedata/GameData.h"
+#include "savedata/IHeaderDisplay.h"
 #include "savedata/RecordData.h"
 
 namespace {
@@ -75,8 +76,9 @@ void ApplyProgress(const MasterData::Achievement& row, int64_t value) {
   if (entry->achieved) return;
   // A level without a goal (its master row or its rank's battles missing) is never reached.
   entry->achieved = entry->progressMax > 0 && value >= entry->progressMax;
+  if (entry->achieved) data.newMark = true;
+  if (IHeaderDisplay* header = *IHeaderDisplay::current) header->RefreshAchievementNewMark();
   if (!entry->achieved) return;
-  data.newMark = true;
   if (game->recordData) ++game->recordData->achievedNum;
 }
 

@@ -2,6 +2,7 @@
 
 #include "savedata/AchievementData.h"
 #include "savedata/AchievementUtil.h"
+#include "savedata/IHeaderDisplay.h"
 #include "savedata/RecordData.h"
 #include "savedata/SampleGameFixture.h"
 
@@ -49,9 +50,15 @@ TEST_F(AchievementUtilTest, RisingBaseStatusesFeedTheirKinds) {
 
 // A smaller value lowers the progress again, but an achieved level stays achieved and counts once.
 TEST_F(AchievementUtilTest, ALowerValueLowersProgressButAchievedIsCountedOnce) {
+  struct Header : IHeaderDisplay {
+    void RefreshAchievementNewMark() override { markShown = GameData::current()->achievementData->newMark; }
+    bool markShown = false;
+  } header;
+  *IHeaderDisplay::current = &header;
   AchievementUtil::SetProgress(Kind::Ability, 1);
   EXPECT_TRUE(P(1001)->achieved);
   EXPECT_TRUE(game->achievementData->newMark);
+  EXPECT_TRUE(header.markShown);
   AchievementUtil::SetProgress(Kind::Ability, 0);
   EXPECT_EQ(P(1001)->progress, 0);
   EXPECT_TRUE(P(1001)->achieved);
