@@ -19,6 +19,8 @@
 #include "garden/GardenDragonCtrl.h"
 #include "garden/UIGarden_Default.h"
 #include "garden/UIGarden_Status.h"
+#include "garden/UIGarden_UseItemAbility.h"
+#include "garden/UIGarden_UseItemSpecial.h"
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/EventData.h"
@@ -60,6 +62,8 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Initialize(this, uiRoot);
   uiCtrl()->Register(LayerDefault, std::make_unique<UIGarden_Default>());
   uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
+  uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
+  uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   if (_objectsRoot != nullptr) {
     _dragonContractStayPos = Layout::Require(_objectsRoot, "ContractDragonPos");
     InitializeCharaStandPoints(Layout::Require(_objectsRoot, "Chara"));

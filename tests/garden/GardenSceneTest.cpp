@@ -3,6 +3,7 @@
 
 #include "GardenFixture.h"
 #include "app/DragonModel.h"
+#include "app/InfoMessageUICtrl.h"
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
@@ -14,9 +15,16 @@
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
 #include "garden/GardenDragonCtrl.h"
+#include "garden/GrowUPUIRoot.h"
+#include "garden/UIGarden_UseItemAbility.h"
+#include "garden/UIModule_LearningAbility.h"
+#include "masterdata/Ability.h"
+#include "masterdata/Item.h"
+#include "savedata/Inventory.h"
 #include "savedata/SystemFlagData.h"
 #include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
+#include "ui/UIButton.h"
 
 namespace {
 
@@ -93,6 +101,52 @@ TEST_F(GardenSceneTest, FarewellButtonInTheTutorialOnlyRefuses) {
   ASSERT_TRUE(DialogWindow::isOpen());
   Answer(true);
   EXPECT_EQ(Layer(), "Default");
+}
+
+class SkillBookTest : public GardenSceneTest {
+ protected:
+  void SetUp() override {
+    GardenSceneTest::SetUp();
+    game->storyProgress = StoryProgress::DoneTutorial;
+    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+    std::vector<MasterEnum::Ability> abilities = {static_cast<MasterEnum::Ability>(11),
+                                                  static_cast<MasterEnum::Ability>(21)};
+    dragon().InitializeAbilities(abilities);
+    game->inventory->AddItem(kBook, 1);
+    Enter();
+  }
+  void Read(int abilityId) {
+    Garden::UIGarden_UseItemAbility::startParam->_mstItem = MasterData::Item::Select(kBook);
+    Garden::UIGarden_UseItemAbility::startParam->_mstAbility =
+        MasterData::Ability::Select(static_cast<MasterEnum::Ability>(abilityId));
+    ctrl->uiCtrl()->Change("UseItemAbility");
+    StepSeconds(3.0);
+  }
+  UIButton* Next() { return GrowUPUIRoot::instance()->uiAbility().nextButton(); }
+  static constexpr MasterEnum::Item kBook = static_cast<MasterEnum::Item>(2011);
+};
+
+TEST_F(SkillBookTest, AHigherLevelOfAHeldKindIsLearnedAndTheBookUsedUp) {
+  Read(12);
+  EXPECT_EQ(Layer(), "UseItemAbility");
+  Next()->Press();
+  StepSeconds(1.0);
+  EXPECT_EQ(dragon().abilities[0]->__ID, 12);
+  EXPECT_EQ(game->inventory->GetItemNum(kBook), 0);
+  EXPECT_FALSE(Find("GrowUPUIRoot/Canvas/UIAbilityGrowUP")->activeSelf());
+}
+
+TEST_F(SkillBookTest, TheSameLevelIsRefusedInRedAndTheBookStays) {
+  Read(11);
+  EXPECT_EQ(Find("GrowUPUIRoot/Canvas/UIAbilityGrowUP/Item0/Text")->GetComponent<eng::Text>()->color(),
+            (eng::Color{1.f, 0.f, 0.f, 1.f}));
+  Step(3);
+  EXPECT_EQ(InfoMessageUICtrl::instance()->window(InfoMessageWindowType::Default)->contents(),
+            LTX::Garden_UseItemAbilityRefuse());
+  Next()->Press();
+  StepSeconds(1.0);
+  EXPECT_EQ(dragon().abilities[0]->__ID, 11);
+  EXPECT_EQ(game->inventory->GetItemNum(kBook), 1);
 }
 
 }  // namespace
