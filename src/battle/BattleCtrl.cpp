@@ -215,12 +215,7 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
   GetDragonCtrl(_param._localPlayerSide).isLocalPlayer = true;
 
   _teamRule = _param._teamBattle;
-  if (_teamRule) {
-    _roundTime.Reset(1);
-  } else {
-    _roundOfFinal = rightTeam().memberNum - 1;
-    _roundTime.Reset(rightTeam().memberNum);
-  }
+  _roundTime.Reset(_teamRule ? 1 : rightTeam().memberNum);
 
   const BattleSceneCaller caller = _param._sceneCaller;
   if (caller == BattleSceneCaller::Areana || caller == BattleSceneCaller::PvP || caller == BattleSceneCaller::Event ||

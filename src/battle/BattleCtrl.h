@@ -240,7 +240,6 @@ class BattleCtrl {
   int32_t _selectedGameSpeed = 0;
   float _timeScale = 1.f;
   bool _teamRule = false;
-  int32_t _roundOfFinal = 0;
   RoundTime _roundTime;
   bool _started = false;
   bool _ended = false;
