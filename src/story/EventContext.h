@@ -1,0 +1,40 @@
+#pragma once
+// The game logic that goes with a happening event's episode while it plays (and, for a battle, across
+// the battle). Each event kind's context registers its maker; a kind without one plays its episode
+// without a context.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/MasterEnum/Episode.h"
+#include "foundation/MasterEnum/EventKind.h"
+#include "savedata/EventData.h"
+
+namespace MasterData {
+class Event;
+}  // namespace MasterData
+
+class EventContext {
+ public:
+  using Maker = std::function<std::shared_ptr<EventContext>()>;
+
+  virtual ~EventContext() = default;
+
+  // Cleared while the context waits for its battle, so the episode that asked for it ends without it.
+  bool allowedTermination = true;
+  int32_t charaIndex = -1;
+  const MasterData::Event* mstEvent = nullptr;
+  MasterEnum::Episode episode = MasterEnum::Episode::None;
+  std::shared_ptr<EventData::HappenEvent> happenEvent;
+
+  virtual void Initialize(int32_t charaIndex, const MasterData::Event* mstEvent, MasterEnum::Episode episode,
+                          std::shared_ptr<EventData::HappenEvent> happenEvent);
+  // Ends the context once its episode is over.
+  virtual void Terminate() = 0;
+  virtual std::string ToString() const;
+
+  static void Register(MasterEnum::EventKind kind, Maker maker);
+  // A new context for the kind; none when the kind has none.
+  static std::shared_ptr<EventContext> Create(MasterEnum::EventKind kind);
+};

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AudioManager.h"
+#include "app/SystemObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/test/TestInput.h"
+#include "engine/ui/Text.h"
+#include "foundation/BackKeyObserver.h"
+#include "foundation/Layout.h"
+#include "foundation/LocalizeTextHelper.h"
+#include "masterdata/Event.h"
+#include "masterdata/MasterDataExtension.h"
+#include "savedata/GameData.h"
+#include "savedata/MedalData.h"
+#include "savedata/SaveTestFixture.h"
+#include "savedata/SystemFlagData.h"
+#include "story/EventContext.h"
+#include "story/EventUtility.h"
+#include "story/IEpisodePlayer.h"
+#include "ui/DialogWindow.h"
+
+namespace {
+
+using Ev = MasterEnum::Event;
+using Timming = EventUtility::OpenTimming;
+
+Ev E(int v) {
+  return static_cast<Ev>(v);
+}
+MasterEnum::Episode P(int v) {
+  return static_cast<MasterEnum::Episode>(v);
+}
+
+class Host : public eng::Behaviour {
+ public:
+  bool done = false;
+  eng::Routine CoCheck(Timming timming) {
+    co_await EventUtility::CoCheckEventOpen(timming, Ev::None);
+    done = true;
+  }
+};
+
+class FakeContext : public EventContext {
+ public:
+  static inline int terminated = 0;
+  void Terminate() override { ++terminated; }
+};
+
+class Player : public IEpisodePlayer {
+ public:
+  bool starts = true;
+  std::vector<MasterEnum::Episode> played;
+  bool TryPlayEpisode(MasterEnum::Episode episode) override {
+    played.push_back(episode);
+    return starts;
+  }
+};
+
+// The system object, the common UI and a new game record on the sample data.
+class EventUtilityTest : public SaveTestFixture {
+ protected:
+  void SetUp() override {
+    SaveTestFixture::SetUp();
+    eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
+    *SystemObject::systemSetupDone = true;
+    SystemObject::EnsureCreated();
+    LocalizeTextHelper::Load(Language::EN);
+    MasterData::MasterDataExtension::Preprocess();
+    AudioManager::instance()->Setup();
+    BackKeyObserver::StartObserve();
+    ASSERT_EQ(GameDataManager::instance()->LoadGameDataStep(), std::nullopt);
+    game = GameData::current();
+    ASSERT_TRUE(eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive).IsValid());
+    Step();
+    FakeContext::terminated = 0;
+    EventContext::Register(MasterEnum::EventKind::EventKind_SubStory, [] { return std::make_shared<FakeContext>(); });
+  }
+
+  void TearDown() override {
+    EventUtility::SetEpisodePlayer(nullptr);
+    SaveTestFixture::TearDown();
+  }
+
+  static std::vector<int> Ids(const std::vector<const MasterData::Event*>& rows) {
+    std::vector<int> out;
+    for (const auto* row : rows) out.push_back(static_cast<int>(row->id()));
+    return out;
+  }
+
+  std::string DialogMessage() {
+    auto* text =
+        Layout::RequireRecursive<eng::Text>(Find("DialogWindow/DialogCanvas/Root")->transform(), "MessageText");
+    return DialogWindow::isOpen() && text ? text->text() : "";
+  }
+
+  std::shared_ptr<GameData> game;
+};
+
+TEST_F(EventUtilityTest, OpenChecksAtEachTiming) {
+  EXPECT_TRUE(EventUtility::CheckEventOpen(Timming::EpisodeDone, Ev::None).empty());
+  SystemFlagData::SetEpisodeFlag(7, true);
+  SystemFlagData::SetEpisodeFlag(1, true);  // the anniversary needs a later release
+  EXPECT_EQ(Ids(EventUtility::CheckEventOpen(Timming::EpisodeDone, Ev::None)), (std::vector<int>{2, 10, 11, 13}));
+  game->eventData->Open(E(2));
+  EXPECT_EQ(Ids(EventUtility::CheckEventOpen(Timming::EpisodeDone, Ev::None)), (std::vector<int>{10, 11, 13}));
+
+  EXPECT_TRUE(EventUtility::CheckEventOpen(Timming::EventDone, Ev::None).empty());
+  game->eventData->GetOpenData(E(2))->nextEpisode = MasterEnum::Episode::None;
+  EXPECT_EQ(Ids(EventUtility::CheckEventOpen(Timming::EventDone, Ev::None)), (std::vector<int>{6}));
+
+  for (int medal = 1; medal <= 2; ++medal) game->medalData->TrySetStatus(static_cast<MasterEnum::Medal>(medal));
+  EXPECT_TRUE(EventUtility::CheckEventOpen(Timming::MedalGet, Ev::None).empty());
+  game->medalData->TrySetStatus(static_cast<MasterEnum::Medal>(3));
+  EXPECT_EQ(Ids(EventUtility::CheckEventOpen(Timming::MedalGet, Ev::None)), (std::vector<int>{33}));
+
+  EXPECT_TRUE(EventUtility::CheckEventOpen(Timming::MemorialBattle, Ev::None).empty());
+  EXPECT_TRUE(EventUtility::CheckEventOpen(Timming::MemorialBattle, E(24)).empty());
+  EXPECT_EQ(Ids(EventUtility::CheckEventOpen(Timming::MemorialBattle, E(14))), (std::vector<int>{25}));
+  EXPECT_TRUE(EventUtility::CheckEventOpen(static_cast<Timming>(9), Ev::None).empty());
+}
+
+TEST_F(EventUtilityTest, OpenDialogsComeOneAfterTheOtherInCandidateOrder) {
+  SystemFlagData::SetEpisodeFlag(7, true);
+  auto* host = eng::GameObject::Create("Host")->AddComponent<Host>();
+  host->StartCoroutine(host->CoCheck(Timming::EpisodeDone));
+  const std::vector<int> order{2, 10, 11, 13};
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int id = order[i];
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(game->eventData->GetOpenData(E(id)));
+    const std::string name = MasterData::Event::Select(E(id))->name();
+    EXPECT_EQ(DialogMessage(), "A new event has begun: " + name);
+    if (i + 1 < order.size()) {
+      EXPECT_FALSE(game->eventData->GetOpenData(E(order[i + 1])));
+    }
+    StepSeconds(0.6);
+    ASSERT_TRUE(eng::test::TapOn("DialogWindow/DialogCanvas/Root/Buttons/YesButtonMid"));
+    Step();
+  }
+  EXPECT_TRUE(host->done);
+  EXPECT_EQ(AudioManager::instance()->sePlayCount(MasterEnum::SoundEffect::JingleEventOpen), 4);
+}
+
+TEST_F(EventUtilityTest, WithoutAStoryPlayerAnEpisodeCompletesAtOnce) {
+  auto happen = EventData::HappenEvent::Create(E(2));
+  EventUtility::BeginEventStory(1, E(2), P(100), happen);
+  EXPECT_EQ(FakeContext::terminated, 1);
+  EXPECT_EQ(EventUtility::currentContext(), nullptr);
+}
+
+TEST_F(EventUtilityTest, TheContextLivesFromTheStartToTheEndOfItsEpisode) {
+  Player player;
+  EventUtility::SetEpisodePlayer(&player);
+  auto happen = EventData::HappenEvent::Create(E(2));
+  EventUtility::BeginEventStory(1, E(2), P(100), happen);
+  auto context = EventUtility::currentContext();
+  ASSERT_TRUE(context);
+  EXPECT_EQ(context->charaIndex, 1);
+  EXPECT_EQ(context->happenEvent, happen);
+  EXPECT_EQ(player.played, std::vector<MasterEnum::Episode>{P(100)});
+
+  // Waiting for its battle: the episode's end leaves it current, and a main-story episode played
+  // meanwhile neither replaces it nor takes it over.
+  context->allowedTermination = false;
+  EventUtility::FinishEventStory();
+  EventUtility::BeginEventStory(0, Ev::Event_MainStory, P(1), nullptr);
+  EXPECT_EQ(EventUtility::currentContext(), context);
+  EXPECT_EQ(context->episode, P(100));
+  EXPECT_EQ(FakeContext::terminated, 0);
+
+  context->allowedTermination = true;
+  EventUtility::FinishEventStory();
+  EXPECT_EQ(FakeContext::terminated, 1);
+  EXPECT_EQ(EventUtility::currentContext(), nullptr);
+}
+
+TEST_F(EventUtilityTest, AnEpisodeThatCannotStartEndsItsContext) {
+  Player player;
+  player.starts = false;
+  EventUtility::SetEpisodePlayer(&player);
+  EventUtility::BeginEventStory(1, E(2), P(100), EventData::HappenEvent::Create(E(2)));
+  EXPECT_EQ(log().Count("Happen event failed to play: 100"), 1);
+  EXPECT_EQ(FakeContext::terminated, 1);
+  EXPECT_EQ(EventUtility::currentContext(), nullptr);
+
+  EventUtility::BeginEventStory(1, E(99), P(100), nullptr);  // not in the table
+  EXPECT_EQ(player.played.size(), 1u);
+}
+
+}  // namespace
