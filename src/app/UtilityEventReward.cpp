@@ -11,6 +11,7 @@
 #include "masterdata/Item.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
+#include "ui/UtilityScreens.h"
 
 namespace {
 bool IsUniqueKind(const MasterData::Item* item) {

@@ -17,6 +17,7 @@
 #include "services/RewardedVideoService.h"
 #include "services/Settings.h"
 #include "ui/DialogWindow.h"
+#include "ui/UtilityScreens.h"
 
 namespace {
 
