@@ -19,7 +19,6 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/EscapedText.h"
-#include "frontend/LineInput.h"
 #include "savedata/CryptoKeys.h"
 #include "services/FileLayer.h"
 #include "services/OpeningLink.h"
@@ -34,7 +33,7 @@ bool Refuse(const std::string& why) {
 }  // namespace
 
 GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out, WindowView* window)
-    : options_(std::move(options)), in_(in), out_(out), window_(window), front_(out, [this] { Settle(); }) {}
+    : options_(std::move(options)), in_(in), out_(out), window_(window), front_(out) {}
 
 GameRunner::~GameRunner() = default;
 
@@ -91,112 +90,96 @@ bool GameRunner::Boot() {
   return true;
 }
 
-void GameRunner::Frame() {
+void GameRunner::BeforeFrame() {
   ++framesRun_;
   if (window_ != nullptr && !window_->PumpEvents()) eng::InputQueue::Quit();
-  engine_->RunFrame();
+}
+
+void GameRunner::AfterFrame() {
   if (window_ != nullptr) window_->Draw();
-  if (options_.scene && *SystemObject::systemSetupDone) {
-    if (SceneSystem* scenes = SceneSystem::instance()) {
-      scenes->ChangeScene(*options_.scene);
-      options_.scene.reset();
-    }
-  }
   if (front_.AfterFrame()) promptShown_ = false;
 }
 
-void GameRunner::Settle() {
-  // A press and its release land in separate frames: run until the queue is empty.
-  do {
-    Frame();
-  } while (eng::InputQueue::pending() > 0 && !eng::Application::quitRequested());
+int64_t GameRunner::NextFrames() {
+  for (;;) {
+    if (eng::InputQueue::pending() > 0) return 1;
+    if (front_.HasNextStep()) {
+      front_.Continue();
+      out_.flush();
+      continue;
+    }
+    if (const int64_t frames = StageFrames(); frames > 0) return frames;
+    if (stage_ == Stage::Done) return 0;
+  }
 }
 
-bool GameRunner::Handle(const LineInput::Line& line) {
+int64_t GameRunner::StageFrames() {
+  switch (stage_) {
+    case Stage::Script:
+    case Stage::Interactive: {
+      auto line = lines_->Next();
+      if (line) {
+        const int64_t frames = Handle(*line);
+        if (frames != kQuit) return frames;
+      } else if (stage_ == Stage::Interactive && !lines_->closed()) {
+        if (terminal_ && !promptShown_) {
+          out_ << "> " << std::flush;
+          promptShown_ = true;
+        }
+        return 1;
+      }
+      stage_ = stage_ == Stage::Script && options_.frames ? Stage::Frames : Stage::Done;
+      return 0;
+    }
+    case Stage::Frames: stage_ = Stage::Done; return *options_.frames - framesRun_;
+    case Stage::Window: return 1;
+    case Stage::Done: return 0;
+  }
+  return 0;
+}
+
+int64_t GameRunner::Handle(const LineInput::Line& line) {
   if (line.tooLong) {
     out_ << "line refused: longer than " << LineInput::MaxLineBytes << " bytes\n";
     out_.flush();
-    return true;
+    return 0;
   }
   std::string error;
   auto command = FrontEndCommand::Parse(line.text, error);
   if (!error.empty()) out_ << error << '\n';
-  const bool open = !command || Apply(*command);
+  const int64_t frames = command ? Apply(*command) : 0;
   out_.flush();
   promptShown_ = false;
-  return open;
+  return frames;
 }
 
-bool GameRunner::Apply(const FrontEndCommand& command) {
+int64_t GameRunner::Apply(const FrontEndCommand& command) {
   switch (command.kind) {
-    case FrontEndCommand::Kind::Quit: return false;
-    case FrontEndCommand::Kind::Wait:
-      for (int32_t i = command.frames; i > 0 && !eng::Application::quitRequested(); --i) Frame();
-      return true;
-    default: front_.Execute(command); return true;
+    case FrontEndCommand::Kind::Quit: return kQuit;
+    case FrontEndCommand::Kind::Wait: return command.frames;
+    default: front_.Execute(command); return 0;
   }
 }
 
-int GameRunner::RunScripted(std::istream& commands) {
-  LineInput lines(commands, -1);
-  while (!eng::Application::quitRequested()) {
-    auto line = lines.Next();
-    if (!line || !Handle(*line)) break;
-  }
-  return 0;
-}
-
-int GameRunner::RunFrames(int64_t frames) {
-  while (framesRun_ < frames && !eng::Application::quitRequested()) Frame();
-  if (!options_.screenshot) return 0;
-  if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {
-    out_ << "no screenshot: " << error << '\n';
-    return 1;
-  }
-  return 0;
-}
-
-int GameRunner::RunWindow() {
-  while (!eng::Application::quitRequested()) Frame();
-  return 0;
-}
-
-int GameRunner::RunInteractive() {
-  // Standard input is read by its descriptor, so lines that arrived together are all handled now.
-  const bool standardInput = &in_ == &std::cin;
-  const bool terminal = standardInput && ::isatty(STDIN_FILENO) == 1;
-  LineInput lines(in_, standardInput ? STDIN_FILENO : -1);
-  bool open = true;
-  while (open && !eng::Application::quitRequested()) {
-    while (open && !eng::Application::quitRequested()) {
-      auto line = lines.Next();
-      if (!line) break;
-      open = Handle(*line);
-    }
-    if (lines.closed()) break;
-    if (terminal && !promptShown_) {
-      out_ << "> " << std::flush;
-      promptShown_ = true;
-    }
-    if (open) Frame();
-  }
-  return 0;
-}
-
-int GameRunner::Run() {
-  const int code = RunFrontEnd();
-  // However the run ends (quit, end of script or frames, closed input), the game hears of it.
-  if (engine_) engine_->DispatchQuit();
-  return code;
-}
-
-int GameRunner::RunFrontEnd() {
+std::optional<int> GameRunner::Start() {
   if (!Configure()) return 1;
   if (options_.window && window_ == nullptr) {
     out_ << "this build has no window front end\n";
     return 1;
   }
   if (!options_.window) window_ = nullptr;
+  if (options_.script) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(*options_.script, ec)) {
+      out_ << "the script " << EscapeControls(*options_.script) << " is a folder, not a file\n";
+      return 1;
+    }
+    script_.open(*options_.script);
+    if (!script_) {
+      out_ << "cannot read the script " << EscapeControls(*options_.script) << '\n';
+      return 1;
+    }
+  }
   if (window_ != nullptr) {
     if (const std::string error = window_->Open(); !error.empty()) {
       out_ << "cannot open the window: " << error << '\n';
@@ -209,19 +192,31 @@ int GameRunner::RunFrontEnd() {
   engine_ = std::make_unique<eng::Engine>(std::move(clock));
   if (!Boot()) return 1;
   if (options_.script) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(*options_.script, ec)) {
-      out_ << "the script " << EscapeControls(*options_.script) << " is a folder, not a file\n";
-      return 1;
-    }
-    std::ifstream script(*options_.script);
-    if (!script) {
-      out_ << "cannot read the script " << EscapeControls(*options_.script) << '\n';
-      return 1;
-    }
-    RunScripted(script);
+    lines_ = std::make_unique<LineInput>(script_, -1);
+    stage_ = Stage::Script;
+  } else if (options_.frames) {
+    stage_ = Stage::Frames;
+  } else if (window_ != nullptr) {
+    stage_ = Stage::Window;
+  } else {
+    // Standard input is read by its descriptor, so lines that arrived together are all handled now.
+    const bool standardInput = &in_ == &std::cin;
+    terminal_ = standardInput && ::isatty(STDIN_FILENO) == 1;
+    lines_ = std::make_unique<LineInput>(in_, standardInput ? STDIN_FILENO : -1);
+    stage_ = Stage::Interactive;
   }
-  if (options_.frames) return RunFrames(*options_.frames);
-  if (options_.script) return 0;
-  return window_ != nullptr ? RunWindow() : RunInteractive();
+  return std::nullopt;
+}
+
+int GameRunner::Run() {
+  if (const auto failed = Start()) return *failed;
+  // However the run ends (quit, end of script or frames, closed input, closed window), the loop ends
+  // with OnApplicationQuit.
+  engine_->Run(*this);
+  if (!options_.frames || !options_.screenshot) return 0;
+  if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {
+    out_ << "no screenshot: " << error << '\n';
+    return 1;
+  }
+  return 0;
 }

@@ -60,7 +60,6 @@ bool TextFrontEnd::Tap(const std::string& path) {
   const eng::Vector2 centre = static_cast<eng::RectTransform*>(go->transform())->WorldCenter();
   eng::InputQueue::TouchBegan(0, centre);
   eng::InputQueue::TouchEnded(0, centre);
-  settle_();
   return true;
 }
 
@@ -78,7 +77,6 @@ bool TextFrontEnd::TapWorld(const eng::GameObject& go, const std::string& path) 
   }
   eng::InputQueue::TouchBegan(0, *point);
   eng::InputQueue::TouchEnded(0, *point);
-  settle_();
   return true;
 }
 
@@ -91,18 +89,31 @@ bool TextFrontEnd::Type(const std::string& path, const std::string& text) {
   }
   // Focused by a tap, as a finger would: a dialog or a lock over the field stops it.
   if (!Tap(path)) return false;
-  if (!field || !field->isFocused()) {
-    out_ << "the tap did not reach the input field at " << EscapeControls(path) << '\n';
-    return false;
-  }
-  eng::InputQueue::Text(text);
-  settle_();
-  // The keyboard's done key: the edit ends.
-  if (field) field->DeactivateInputField();
+  next_ = [this, field, path, text] {
+    if (!field || !field->isFocused()) {
+      out_ << "the tap did not reach the input field at " << EscapeControls(path) << '\n';
+      return false;
+    }
+    eng::InputQueue::Text(text);
+    // Once the text is taken, the keyboard's done key ends the edit.
+    next_ = [field] {
+      if (field) field->DeactivateInputField();
+      return true;
+    };
+    return true;
+  };
   return true;
 }
 
+bool TextFrontEnd::Continue() {
+  // Moved out first: a step may set the one after it.
+  std::function<bool()> step = std::move(next_);
+  next_ = nullptr;
+  return step ? step() : true;
+}
+
 bool TextFrontEnd::Execute(const FrontEndCommand& command) {
+  next_ = nullptr;
   switch (command.kind) {
     case FrontEndCommand::Kind::Show:
       out_ << "----\n" << ScreenText::Describe() << WorldText::Describe(true) << ScreenText::DescribeTree(command.all);
@@ -111,7 +122,6 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
     case FrontEndCommand::Kind::Back:
       eng::InputQueue::KeyDown(eng::KeyCode::Escape);
       eng::InputQueue::KeyUp(eng::KeyCode::Escape);
-      settle_();
       return true;
     case FrontEndCommand::Kind::Type: return Type(command.path, command.text);
     case FrontEndCommand::Kind::Help: out_ << FrontEndCommand::Help(); return true;

@@ -13,10 +13,7 @@ class GameObject;
 
 class TextFrontEnd {
  public:
-  // Runs frames until the queued input has been taken (the runner's frame loop).
-  using Settle = std::function<void()>;
-
-  TextFrontEnd(std::ostream& out, Settle settle) : out_(out), settle_(std::move(settle)) {}
+  explicit TextFrontEnd(std::ostream& out) : out_(out) {}
 
   // Prints the screen when it differs from what was printed last, and the end of the system set-up once.
   // True when it printed.
@@ -24,8 +21,12 @@ class TextFrontEnd {
   // The current screen as text.
   std::string Describe() const;
   // show, tap, back, type, help; wait and quit belong to the runner. False when the command failed
-  // (explained). Taps, keys and typed text go through the input queue and settle before it returns.
+  // (explained). Taps, keys and typed text go into the input queue: the runner runs frames until the
+  // queue is taken, then calls Continue() while the command has a next step (typing follows its tap).
   bool Execute(const FrontEndCommand& command);
+  bool HasNextStep() const { return static_cast<bool>(next_); }
+  // The command's next step; false when it failed (explained).
+  bool Continue();
 
  private:
   // Empty when a tap can reach the node; else why not.
@@ -36,7 +37,7 @@ class TextFrontEnd {
   bool Type(const std::string& path, const std::string& text);
 
   std::ostream& out_;
-  Settle settle_;
+  std::function<bool()> next_;
   std::string lastScreen_;
   bool setupDoneShown_ = false;
 };

@@ -55,8 +55,19 @@ class TextFrontEndInputTest : public eng::test::EngineTest {
     return c;
   }
 
+  // As the runner carries a command out: frames until the queued input is taken, then the next step.
+  bool Run(const FrontEndCommand& command) {
+    bool ok = front_.Execute(command);
+    while (ok) {
+      StepUntil([] { return eng::InputQueue::pending() == 0; }, 10);
+      if (!front_.HasNextStep()) break;
+      ok = front_.Continue();
+    }
+    return ok;
+  }
+
   std::ostringstream out_;
-  TextFrontEnd front_{out_, [this] { StepUntil([] { return eng::InputQueue::pending() == 0; }, 10); }};
+  TextFrontEnd front_{out_};
   GameObject* canvas_ = nullptr;
   std::string ended_;
 };
@@ -76,7 +87,7 @@ TEST_F(TextFrontEndInputTest, ATapThatCannotLandSaysWhy) {
   };
   for (const auto& [path, reply] : cases) {
     out_.str({});
-    EXPECT_FALSE(front_.Execute(Command(FrontEndCommand::Kind::Tap, path))) << path;
+    EXPECT_FALSE(Run(Command(FrontEndCommand::Kind::Tap, path))) << path;
     EXPECT_EQ(out_.str(), std::string(reply) + "\n");
   }
   EXPECT_EQ(eng::InputQueue::pending(), 0);  // nothing was sent
@@ -84,7 +95,7 @@ TEST_F(TextFrontEndInputTest, ATapThatCannotLandSaysWhy) {
 
 TEST_F(TextFrontEndInputTest, TypeTapsTheFieldAndSendsTheTextThroughTheQueue) {
   eng::InputField* field = Field();
-  ASSERT_TRUE(front_.Execute(Command(FrontEndCommand::Kind::Type, "UIRoot/Name", "Ryu")));
+  ASSERT_TRUE(Run(Command(FrontEndCommand::Kind::Type, "UIRoot/Name", "Ryu")));
   EXPECT_EQ(field->text(), "Ryu");
   EXPECT_EQ(ended_, "Ryu");
   EXPECT_FALSE(field->isFocused());
@@ -92,12 +103,12 @@ TEST_F(TextFrontEndInputTest, TypeTapsTheFieldAndSendsTheTextThroughTheQueue) {
   // A widget over the field takes the tap, as it would a finger's: nothing is typed.
   Box("Cover");
   out_.str({});
-  EXPECT_FALSE(front_.Execute(Command(FrontEndCommand::Kind::Type, "UIRoot/Name", " the Brave")));
+  EXPECT_FALSE(Run(Command(FrontEndCommand::Kind::Type, "UIRoot/Name", " the Brave")));
   EXPECT_EQ(out_.str(), "the tap did not reach the input field at UIRoot/Name\n");
   EXPECT_EQ(field->text(), "Ryu");
 
   out_.str({});
-  EXPECT_FALSE(front_.Execute(Command(FrontEndCommand::Kind::Type, "UIRoot/Cover", "x")));
+  EXPECT_FALSE(Run(Command(FrontEndCommand::Kind::Type, "UIRoot/Cover", "x")));
   EXPECT_EQ(out_.str(), "no input field at UIRoot/Cover\n");
 }
 
@@ -108,13 +119,13 @@ TEST_F(TextFrontEndInputTest, ShowCountsTheAudioChannelsUnlessAskedForAll) {
   }
   GameObject::Create("Mixer", sound->transform());
   FrontEndCommand show = Command(FrontEndCommand::Kind::Show, {});
-  ASSERT_TRUE(front_.Execute(show));
+  ASSERT_TRUE(Run(show));
   EXPECT_NE(out_.str().find("  AudioSourceSE\n    Mixer\n    (3 audio channels: show all)\n"), std::string::npos)
       << out_.str();
   EXPECT_EQ(out_.str().find("se0"), std::string::npos);
   out_.str({});
   show.all = true;
-  ASSERT_TRUE(front_.Execute(show));
+  ASSERT_TRUE(Run(show));
   EXPECT_NE(out_.str().find("  AudioSourceSE\n    se0\n    se1\n    se2\n    Mixer\n"), std::string::npos)
       << out_.str();
 }

@@ -8,7 +8,6 @@
 #include "app/SystemObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/input/Input.h"
 #include "engine/test/EngineTest.h"
 #include "frontend/FrontEndCommand.h"
 #include "frontend/TextFrontEnd.h"
@@ -24,16 +23,11 @@ FrontEndCommand Command(FrontEndCommand::Kind kind, std::string path = {}) {
   return c;
 }
 
-class TextFrontEndTest : public eng::test::EngineTest {
- protected:
-  TextFrontEnd::Settle Settler() {
-    return [this] { StepUntil([] { return eng::InputQueue::pending() == 0; }, 10); };
-  }
-};
+class TextFrontEndTest : public eng::test::EngineTest {};
 
 TEST_F(TextFrontEndTest, ShowPrintsTheActiveTreeAndTheScreenPrintsOnlyWhenItChanges) {
   std::ostringstream out;
-  TextFrontEnd front(out, Settler());
+  TextFrontEnd front(out);
   auto* root = eng::GameObject::Create("Root");
   eng::GameObject::Create("Shown", root->transform());
   eng::GameObject::Create("Hidden", root->transform())->SetActive(false);
@@ -69,7 +63,7 @@ TEST_F(TextFrontEndScriptTest, AScriptAnswersTheOpenDialogThroughTheHitTest) {
       "Scenes/MISC", R"({"$type": "Scene", "roots": [{"name": "Question", "components": [{"type": "QuestionCtrl"}]}]})");
   MakeSystem();
   std::ostringstream out;
-  TextFrontEnd front(out, [this] { StepUntil([] { return eng::InputQueue::pending() == 0; }, 10); });
+  TextFrontEnd front(out);
   SceneSystem::instance()->ChangeScene(SceneName::MISC);
   const char* script =
       "# the question appears once the scene has faded in\n"

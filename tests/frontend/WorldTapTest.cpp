@@ -77,7 +77,7 @@ class WorldTapTest : public uitest::UiTest {
 TEST_F(WorldTapTest, AStandPointCharacterTappedThroughTheFrontEndReachesItsHandler) {
   ASSERT_NE(ctrl, nullptr);
   std::ostringstream out;
-  TextFrontEnd front(out, [this] { StepUntil([] { return eng::InputQueue::pending() == 0; }, 10); });
+  TextFrontEnd front(out);
 
   const std::string screen = front.Describe();
   EXPECT_NE(screen.find("chara World/Points/P1/Chara_M(Clone)/Sprite Garden_Idle"), std::string::npos) << screen;

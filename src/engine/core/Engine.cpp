@@ -116,9 +116,24 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-int Engine::RunRealtime() {
-  while (!Application::quitRequested()) RunFrame();
+void Engine::Run(FrameDriver& driver) {
+  while (!Application::quitRequested()) {
+    const int64_t frames = driver.NextFrames();
+    if (frames <= 0) break;
+    for (int64_t i = 0; i < frames && !Application::quitRequested(); ++i) {
+      driver.BeforeFrame();
+      RunFrame();
+      driver.AfterFrame();
+    }
+  }
   DispatchQuit();
+}
+
+int Engine::RunRealtime() {
+  struct EveryFrame final : FrameDriver {
+    int64_t NextFrames() override { return 1; }
+  } everyFrame;
+  Run(everyFrame);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/core/FrameRoutines.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneData.h"
@@ -48,6 +49,9 @@ class Engine {
   void Step(int frames);
   // Runs frames until `done` is true (checked before each frame); false when maxFrames ran out.
   bool RunUntil(const std::function<bool()>& done, int maxFrames);
+  // The frame loop: the frames the driver asks for, until it asks for none or Application::Quit();
+  // then OnApplicationQuit.
+  void Run(FrameDriver& driver);
   // Frames on the clock until Application::Quit(); then OnApplicationQuit. Returns the exit code.
   int RunRealtime();
 
