@@ -4,28 +4,43 @@
 #include <memory>
 #include <string>
 
+#include "app/AdUtility.h"
+#include "app/AudioManager.h"
 #include "app/CharaSetupInfo.h"
 #include "app/DragonModel.h"
+#include "app/EffectManager.h"
 #include "app/HeaderUICtrl.h"
 #include "app/SceneSystem.h"
+#include "app/ScreenFadeSystem.h"
 #include "app/SimpleBreederCtrl.h"
+#include "app/TouchRect.h"
 #include "app/UICtrl.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
+#include "engine/random/Random.h"
+#include "engine/sys/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 #include "garden/GardenDragonCtrl.h"
 #include "garden/UIGarden_Default.h"
 #include "garden/UIGarden_Status.h"
 #include "garden/UIGarden_UseItemAbility.h"
 #include "garden/UIGarden_UseItemSpecial.h"
+#include "masterdata/Event.h"
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/EventData.h"
 #include "savedata/GameData.h"
+#include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
+#include "ui/UtilityScreens.h"
 
 namespace Garden {
 
@@ -67,6 +82,9 @@ void GardenCtrl::OnSystemReady() {
   if (_objectsRoot != nullptr) {
     _dragonContractStayPos = Layout::Require(_objectsRoot, "ContractDragonPos");
     InitializeCharaStandPoints(Layout::Require(_objectsRoot, "Chara"));
+    _timeTreasureBoxRoot = Layout::Require(_objectsRoot, "TimeTreasureBox");
+    timeTreasureBoxEffect =
+        Layout::RequireInChildren<eng::ParticleSystem>(_timeTreasureBoxRoot, "TimeTreasureBox effect");
   }
   if (eng::Transform* turnAdd = Layout::Require(uiRoot, "TurnAdd")) {
     turnAddRoot = turnAdd->gameObject();
@@ -96,6 +114,7 @@ void GardenCtrl::OnStartScene(SceneStartCause cause) {
       dragon != nullptr && dragon->dragonModel() != nullptr && dragon->dragonModel()->GetVisibility();
   SetLuckiesOrBlackies(dragonStays);
   startParam->notifiyOpenURL = false;
+  SetTimeTreasureBox(cause);
 }
 
 void GardenCtrl::OnStartScene_WhenContracted() {
@@ -117,6 +136,7 @@ void GardenCtrl::OnStartScene_WhenContracted() {
 }
 
 void GardenCtrl::OnEndScene() {
+  if (TouchRect* touch = BoxTouch()) touch->SetAction(nullptr);
   if (GardenDragonCtrl* dragon = GardenDragonCtrl::instance()) dragon->SetTouchEnable(false);
   startParam->notifiyOpenURL = false;
 }
@@ -162,9 +182,12 @@ void GardenCtrl::SetLuckiesOrBlackies(bool isDragonStayGarden) {
   if (game == nullptr || game->eventData == nullptr) return;
   for (const auto& lucky : game->eventData->happenLuckyEventList) {
     if (lucky == nullptr || lucky->consume || lucky->index < 0 || lucky->index >= kLuckyPlaceNum) continue;
-    SetupChara(kLuckyFirstPosition + lucky->index,
-               CharaSetupInfo(CharaType::Lucky, MasterEnum::Person::Person_012, "", AnimOfPlace(lucky->index), true,
-                              true, nullptr, false));
+    const int32_t position = kLuckyFirstPosition + lucky->index;
+    auto onTouch = [this, position, lucky] {
+      if (!lucky->consume) StartCoroutine(CoLuckyEvent(position, lucky));
+    };
+    SetupChara(position, CharaSetupInfo(CharaType::Lucky, MasterEnum::Person::Person_012, "", AnimOfPlace(lucky->index),
+                                        true, true, std::move(onTouch), false));
   }
 }
 
@@ -177,6 +200,89 @@ void GardenCtrl::SetBlackies() {
 
 void GardenCtrl::UnsetLuckiesAndBlackies() {
   for (int32_t place = 0; place < kLuckyPlaceNum; ++place) RemoveChara(kLuckyFirstPosition + place);
+}
+
+eng::Routine GardenCtrl::CoLuckyEvent(int32_t position, std::shared_ptr<EventData::LuckyEvent> luckyEvent) {
+  using Lock = Utility::EventSystemSetEnableLayer;
+  luckyEvent->consume = true;
+  Utility::SetEventSystemEanble(false, Lock::Unknown);
+  co_await eng::NextFrame{};
+  eng::GameObject* chara = GetCharaObject(position);
+  auto showBox = [chara](bool on) {
+    if (chara == nullptr) return;
+    for (const char* name : {"box", "boxShadow"}) {
+      if (eng::Transform* t = Layout::Find(chara->transform(), name)) t->gameObject()->SetActive(on);
+    }
+  };
+  showBox(true);
+  eng::ClipAnimation* clip = chara ? chara->GetComponentInChildren<eng::ClipAnimation>(true) : nullptr;
+  const std::string clipName = "lucky_box_" + std::to_string(luckyEvent->index + 1);
+  eng::Log::Info("Lucky box animation play: " + clipName);
+  if (clip != nullptr && clip->Play(clipName)) {
+    co_await eng::WaitWhile([clip] { return clip->isPlaying(); });
+  }
+  if (EffectManager* effects = EffectManager::instance(); effects != nullptr && chara != nullptr) {
+    effects->Play(MasterEnum::Effect::TreasureBoxOpen, chara->transform()->position());
+  }
+  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::HPHeal);
+  co_await eng::WaitForSeconds(1.f);
+  Utility::SetEventSystemEanble(true, Lock::Unknown);
+  // The seed fixes the draw, so the box gives what the turn's lottery decided.
+  eng::Random::InitState(luckyEvent->randomSeed);
+  co_await Utility::CoGetEventRewardItem(MasterData::Event::Select(MasterEnum::Event::Event_Luckey), 0);
+  Utility::SetEventSystemEanble(false, Lock::Unknown);
+  co_await ScreenFadeSystem::CoColorOUT(eng::Color::black(), -1.f);
+  showBox(false);
+  RemoveChara(position);
+  GameData::Save();
+  if (auto game = GameData::current(); game != nullptr && game->eventData != nullptr) {
+    game->eventData->UpdateHappeningEventMenuExlamation();
+  }
+  co_await eng::WaitForSeconds(1.f);
+  co_await ScreenFadeSystem::CoFadeIN(-1.f);
+  Utility::SetEventSystemEanble(true, Lock::Unknown);
+}
+
+TouchRect* GardenCtrl::BoxTouch() const {
+  return _timeTreasureBoxRoot ? _timeTreasureBoxRoot->gameObject()->GetComponentInChildren<TouchRect>(true) : nullptr;
+}
+
+void GardenCtrl::SetTimeTreasureBox(SceneStartCause startCause) {
+  if (_timeTreasureBoxRoot == nullptr || startCause == SceneStartCause::RestartByStorySystem) return;
+  auto game = GameData::current();
+  const bool waiting = game == nullptr || game->IsInTutorial() || game->timeTreasureBoxData == nullptr ||
+                       game->timeTreasureBoxData->CalcBoxAppearWaitSeconds() > 0;
+  _timeTreasureBoxRoot->gameObject()->SetActive(!waiting);
+  if (waiting) return;
+  if (TouchRect* touch = BoxTouch()) touch->SetAction([this] { StartCoroutine(CoTapTimeTreasureBox()); });
+  if (timeTreasureBoxEffect != nullptr) timeTreasureBoxEffect->Play();
+}
+
+eng::Routine GardenCtrl::CoTapTimeTreasureBox() {
+  auto game = GameData::current();
+  if (_timeTreasureBoxRoot == nullptr || !_timeTreasureBoxRoot->gameObject()->activeSelf() || game == nullptr ||
+      game->timeTreasureBoxData == nullptr) {
+    co_return;
+  }
+  TimeTreasureBoxData& box = *game->timeTreasureBoxData;
+  const bool discountable = !box.mapDiscountable && !box.hadDiscountedMapConstToday();
+  const int32_t gold = VarietyParam::instance().TimeTreasureBoxPresntGold;
+  std::string question = eng::sys::Format(LTX::Garden_TimeTreasureBox_Open1(), Utility::MakeMoneyText(gold));
+  if (discountable) question += LTX::Garden_TimeTreasureBox_Open2();
+  co_await DialogWindow::CoOpenYesNo(question);
+  if (DialogWindow::result() != DialogWindow::Result::Yes) co_return;
+  co_await AdUtility::CoShow(gold, false);
+  if (!*AdUtility::lastShowAdvertiseGotReward) co_return;
+  box.OpenBox();
+  GameData::Save();
+  if (discountable) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::JingleStoryDialog);
+    std::string done = LTX::Garden_TimeTreasureBox_Open3();
+    co_await DialogWindow::CoOpenYes(done);
+  }
+  co_await ScreenFadeSystem::CoColorOUT(eng::Color::black(), -1.f);
+  _timeTreasureBoxRoot->gameObject()->SetActive(false);
+  co_await ScreenFadeSystem::CoFadeIN(-1.f);
 }
 
 eng::Routine GardenCtrl::CoTurnAddAnimation(int32_t addTurn, float pos_x, float pos_y, float pos_z) {

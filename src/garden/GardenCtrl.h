@@ -2,6 +2,7 @@
 // The garden scene's controller: its layers, which one opens at each start, the characters placed in
 // the garden and the turn-add animation.
 #include <cstdint>
+#include <memory>
 
 #include "app/SceneCtrl.h"
 #include "engine/anim/Tween.h"
@@ -11,10 +12,12 @@
 
 namespace eng {
 class Image;
+class ParticleSystem;
 class Text;
 class Transform;
 }  // namespace eng
 class SimpleBreederCtrl;
+class TouchRect;
 
 namespace Garden {
 
@@ -41,19 +44,26 @@ class GardenCtrl : public SceneCtrl {
   void SetLuckiesOrBlackies(bool isDragonStayGarden);
   void SetBlackies();
   void UnsetLuckiesAndBlackies();
+  void SetTimeTreasureBox(SceneStartCause startCause);
+  eng::Routine CoTapTimeTreasureBox();
+  eng::Routine CoLuckyEvent(int32_t position, std::shared_ptr<EventData::LuckyEvent> luckyEvent);
   eng::Routine CoTurnAddAnimation(int32_t addTurn, float pos_x, float pos_y, float pos_z);
 
   eng::Transform* dragonContractStayPos() const { return _dragonContractStayPos; }
   eng::Transform* objectsRoot() const { return _objectsRoot; }
+  eng::Transform* timeTreasureBoxRoot() const { return _timeTreasureBoxRoot; }
   SimpleBreederCtrl* standBreeder() const { return _standBreeder; }
 
  private:
   void OnStartScene_WhenContracted();
   eng::Routine CoSwitchBreeder();
+  TouchRect* BoxTouch() const;
 
   eng::Transform* _dragonContractStayPos = nullptr;
   eng::Transform* _objectsRoot = nullptr;
   SimpleBreederCtrl* _standBreeder = nullptr;
+  eng::Transform* _timeTreasureBoxRoot = nullptr;
+  eng::ParticleSystem* timeTreasureBoxEffect = nullptr;
   eng::GameObject* turnAddRoot = nullptr;
   eng::Transform* turnAddPosRoot = nullptr;
   eng::Text* turnAddText = nullptr;

@@ -20,6 +20,8 @@
 #include "garden/UIModule_LearningAbility.h"
 #include "masterdata/Ability.h"
 #include "masterdata/Item.h"
+#include "savedata/ADVData.h"
+#include "savedata/EventData.h"
 #include "savedata/Inventory.h"
 #include "savedata/SystemFlagData.h"
 #include "savedata/TimeTreasureBoxData.h"
@@ -101,6 +103,37 @@ TEST_F(GardenSceneTest, FarewellButtonInTheTutorialOnlyRefuses) {
   ASSERT_TRUE(DialogWindow::isOpen());
   Answer(true);
   EXPECT_EQ(Layer(), "Default");
+}
+
+TEST_F(GardenSceneTest, TimeTreasureBoxWaitsOutTheTutorialAndItsTime) {
+  game->timeTreasureBoxData->lastOpenDate(eng::sys::DateTime::Now().AddDays(-1));
+  Enter();
+  EXPECT_FALSE(ctrl->timeTreasureBoxRoot()->gameObject()->activeSelf());  // still the tutorial
+
+  game->storyProgress = StoryProgress::DoneTutorial;
+  ctrl->SetTimeTreasureBox(SceneCtrl::SceneStartCause::SecondTimeOnwards);
+  EXPECT_TRUE(ctrl->timeTreasureBoxRoot()->gameObject()->activeSelf());
+  game->timeTreasureBoxData->OpenBox();
+  ctrl->SetTimeTreasureBox(SceneCtrl::SceneStartCause::SecondTimeOnwards);
+  EXPECT_FALSE(ctrl->timeTreasureBoxRoot()->gameObject()->activeSelf());
+}
+
+TEST_F(GardenSceneTest, LuckyBoxesStandByTheirIndexWhileTheDragonIsAway) {
+  game->advData->goingOn = true;
+  for (int index : {0, 2}) {
+    auto lucky = std::make_shared<EventData::LuckyEvent>();
+    lucky->index = index;
+    game->eventData->happenLuckyEventList.push_back(lucky);
+  }
+  Enter();
+  EXPECT_EQ(Layer(), "Default");  // an adventure is under way, whatever the turns
+  EXPECT_EQ(ctrl->GetCharaPerson(5), MasterEnum::Person::Person_012);
+  EXPECT_EQ(ctrl->GetCharaPerson(6), MasterEnum::Person::None);
+  EXPECT_EQ(ctrl->GetCharaPerson(7), MasterEnum::Person::Person_012);
+  game->eventData->happenLuckyEventList[0]->consume = true;
+  ctrl->SetLuckiesOrBlackies(false);
+  EXPECT_EQ(ctrl->GetCharaPerson(5), MasterEnum::Person::None);
+  EXPECT_EQ(ctrl->GetCharaPerson(7), MasterEnum::Person::Person_012);
 }
 
 class SkillBookTest : public GardenSceneTest {
