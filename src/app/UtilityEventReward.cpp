@@ -1,4 +1,5 @@
-// The event reward routine of Utility: draws, shows and pays one reward of an event's group.
+#include "app/UtilityEventReward.h"
+
 #include <string>
 
 #include "app/ItemGetDialog.h"
@@ -11,7 +12,6 @@
 #include "masterdata/Item.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
-#include "ui/UtilityScreens.h"
 
 namespace {
 bool IsUniqueKind(const MasterData::Item* item) {

@@ -2,7 +2,7 @@
 // The static helpers every subsystem uses that need only data and the engine. Helpers that read the
 // master data, the saved records or the shared windows are declared in the folder that defines them:
 // masterdata/UtilityStatus.h, savedata/UtilityLevelup.h, UtilityMap.h, UtilityPlayer.h,
-// UtilityServices.h and ui/UtilityScreens.h.
+// UtilityServices.h, ui/UtilityScreens.h and app/UtilityEventReward.h.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -5,6 +5,7 @@
 #include "GameUiFixture.h"
 #include "app/AdUtility.h"
 #include "app/ItemGetDialog.h"
+#include "app/UtilityEventReward.h"
 #include "app/VideoAdModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,6 @@
 #include "services/RewardedVideoService.h"
 #include "services/Settings.h"
 #include "ui/DialogWindow.h"
-#include "ui/UtilityScreens.h"
 
 namespace {
 
