@@ -15,6 +15,7 @@
 #include "app/SimpleBreederCtrl.h"
 #include "app/TouchRect.h"
 #include "app/UICtrl.h"
+#include "app/UtilityEventReward.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
