@@ -38,6 +38,7 @@
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/EventData.h"
+#include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
@@ -157,8 +158,19 @@ void GardenCtrl::SetupRegularCharacters(bool waitBreederTouchable) {
   SetupChara(2, CharaSetupInfo(CharaType::Breeder, waiting, "", Anim::Garden_Yawn, false, false,
                                std::move(onWaitingTouch), false));
   const bool posey = game != nullptr && game->eventData != nullptr && game->eventData->IsPoseyEventHappeningNow();
+  const bool daily = game != nullptr && game->eventData != nullptr && game->eventData->IsDailyBattleEventOpened();
+  std::function<void()> onDivoTouch;
+  if (daily) {
+    onDivoTouch = [this] {
+      auto current = GameData::current();
+      if (current != nullptr && uiCtrl()->IsCurrentLayerDefault()) {
+        StartCoroutine(CoDivoTappedReaction(current->isDivoAbleToGiveDP()));
+      }
+    };
+  }
   SetupChara(3, CharaSetupInfo(CharaType::SizeM, MasterEnum::Person::Person_004, "",
-                               posey ? Anim::Garden_Sleep : Anim::Garden_Yawn, true, false, nullptr, false));
+                               posey ? Anim::Garden_Sleep : Anim::Garden_Yawn, true,
+                               daily && game->isDivoAbleToGiveDP(), std::move(onDivoTouch), false));
 }
 
 eng::Routine GardenCtrl::CoSwitchBreeder() {
@@ -242,6 +254,26 @@ eng::Routine GardenCtrl::CoLuckyEvent(int32_t position, std::shared_ptr<EventDat
   co_await eng::WaitForSeconds(1.f);
   co_await ScreenFadeSystem::CoFadeIN(-1.f);
   Utility::SetEventSystemEanble(true, Lock::Unknown);
+}
+
+eng::Routine GardenCtrl::CoDivoTappedReaction(bool giveDP) {
+  auto game = GameData::current();
+  if (game == nullptr) co_return;
+  if (!giveDP) {
+    std::string refuse = LTX::Garden_DivoGiveDP_Refuse();
+    co_await DialogWindow::CoOpenYes(refuse);
+    co_return;
+  }
+  std::string message = LTX::Garden_DivoGiveDP_Msg();
+  co_await DialogWindow::CoOpenYes(message);
+  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::JingleGetItemUI);
+  const int32_t dp = VarietyParam::instance().DivoGiveDP;
+  std::string gift = eng::sys::Format(LTX::Garden_DivoGiveDP_Dialog(), dp);
+  co_await DialogWindow::CoOpenYes(gift);
+  game->AddDP(dp);
+  game->divoDPGaveDate(GameClock::Now());
+  GameData::Save();
+  SetCharaExclamation(3, false);
 }
 
 TouchRect* GardenCtrl::BoxTouch() const {

@@ -46,6 +46,8 @@ class GardenCtrl : public SceneCtrl {
   void UnsetLuckiesAndBlackies();
   void SetTimeTreasureBox(SceneStartCause startCause);
   eng::Routine CoTapTimeTreasureBox();
+  // Divo's daily points, once per calendar day of the game clock, while the daily battle event is open.
+  eng::Routine CoDivoTappedReaction(bool giveDP);
   eng::Routine CoLuckyEvent(int32_t position, std::shared_ptr<EventData::LuckyEvent> luckyEvent);
   eng::Routine CoTurnAddAnimation(int32_t addTurn, float pos_x, float pos_y, float pos_z);
 

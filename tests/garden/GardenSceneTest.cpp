@@ -13,6 +13,7 @@
 #include "foundation/LTX.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
 #include "garden/GardenCtrl.h"
 #include "garden/GardenDragonCtrl.h"
 #include "garden/GrowUPUIRoot.h"
@@ -134,6 +135,25 @@ TEST_F(GardenSceneTest, LuckyBoxesStandByTheirIndexWhileTheDragonIsAway) {
   ctrl->SetLuckiesOrBlackies(false);
   EXPECT_EQ(ctrl->GetCharaPerson(5), MasterEnum::Person::None);
   EXPECT_EQ(ctrl->GetCharaPerson(7), MasterEnum::Person::Person_012);
+}
+
+TEST_F(GardenSceneTest, DivoGivesDailyPointsOncePerCalendarDay) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+  Enter();
+  const int64_t before = game->dailyPoint;
+  ASSERT_TRUE(game->isDivoAbleToGiveDP());
+  ctrl->StartCoroutine(ctrl->CoDivoTappedReaction(game->isDivoAbleToGiveDP()));
+  Step(2);
+  Answer(true);  // Divo's line
+  Answer(true);  // the points
+  EXPECT_EQ(game->dailyPoint, before + VarietyParam::instance().DivoGiveDP);
+  EXPECT_FALSE(game->isDivoAbleToGiveDP());
+  ctrl->StartCoroutine(ctrl->CoDivoTappedReaction(game->isDivoAbleToGiveDP()));
+  Step(2);
+  Answer(true);
+  EXPECT_FALSE(DialogWindow::isOpen());
+  EXPECT_EQ(game->dailyPoint, before + VarietyParam::instance().DivoGiveDP);
 }
 
 class SkillBookTest : public GardenSceneTest {
