@@ -116,6 +116,7 @@ void GardenCtrl::OnStartScene(SceneStartCause cause) {
       dragon != nullptr && dragon->dragonModel() != nullptr && dragon->dragonModel()->GetVisibility();
   SetLuckiesOrBlackies(dragonStays);
   startParam->notifiyOpenURL = false;
+  SetSignboard(cause);
   SetTimeTreasureBox(cause);
 }
 
@@ -138,6 +139,7 @@ void GardenCtrl::OnStartScene_WhenContracted() {
 }
 
 void GardenCtrl::OnEndScene() {
+  if (TouchRect* touch = SignboardTouch()) touch->SetAction(nullptr);
   if (TouchRect* touch = BoxTouch()) touch->SetAction(nullptr);
   if (GardenDragonCtrl* dragon = GardenDragonCtrl::instance()) dragon->SetTouchEnable(false);
   startParam->notifiyOpenURL = false;
@@ -274,6 +276,24 @@ eng::Routine GardenCtrl::CoDivoTappedReaction(bool giveDP) {
   game->divoDPGaveDate(GameClock::Now());
   GameData::Save();
   SetCharaExclamation(3, false);
+}
+
+TouchRect* GardenCtrl::SignboardTouch() {
+  if (signBordObj == nullptr && _objectsRoot != nullptr) {
+    if (eng::Transform* board = Layout::Find(_objectsRoot, "Signboard")) signBordObj = board->gameObject();
+  }
+  return signBordObj ? signBordObj->GetComponentInChildren<TouchRect>(true) : nullptr;
+}
+
+void GardenCtrl::SetSignboard(SceneStartCause startCause) {
+  if (startCause == SceneStartCause::RestartByStorySystem) return;
+  TouchRect* touch = SignboardTouch();
+  if (signBordObj == nullptr) return;
+  const bool adv = AdventureGoingOn();
+  signBordObj->SetActive(adv);
+  if (!adv || touch == nullptr) return;
+  // The message stands in the dialog until the story player shows it as Divo's line.
+  touch->SetAction([] { DialogWindow::OpenYes(LTX::Garden_SignboardMsg()); });
 }
 
 TouchRect* GardenCtrl::BoxTouch() const {

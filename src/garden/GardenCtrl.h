@@ -44,6 +44,7 @@ class GardenCtrl : public SceneCtrl {
   void SetLuckiesOrBlackies(bool isDragonStayGarden);
   void SetBlackies();
   void UnsetLuckiesAndBlackies();
+  void SetSignboard(SceneStartCause startCause);
   void SetTimeTreasureBox(SceneStartCause startCause);
   eng::Routine CoTapTimeTreasureBox();
   // Divo's daily points, once per calendar day of the game clock, while the daily battle event is open.
@@ -60,10 +61,12 @@ class GardenCtrl : public SceneCtrl {
   void OnStartScene_WhenContracted();
   eng::Routine CoSwitchBreeder();
   TouchRect* BoxTouch() const;
+  TouchRect* SignboardTouch();
 
   eng::Transform* _dragonContractStayPos = nullptr;
   eng::Transform* _objectsRoot = nullptr;
   SimpleBreederCtrl* _standBreeder = nullptr;
+  eng::GameObject* signBordObj = nullptr;
   eng::Transform* _timeTreasureBoxRoot = nullptr;
   eng::ParticleSystem* timeTreasureBoxEffect = nullptr;
   eng::GameObject* turnAddRoot = nullptr;

@@ -135,6 +135,24 @@ TEST_F(GardenSceneTest, LuckyBoxesStandByTheirIndexWhileTheDragonIsAway) {
   ctrl->SetLuckiesOrBlackies(false);
   EXPECT_EQ(ctrl->GetCharaPerson(5), MasterEnum::Person::None);
   EXPECT_EQ(ctrl->GetCharaPerson(7), MasterEnum::Person::Person_012);
+  EXPECT_TRUE(Find("Garden/SpriteRoot/Objects/Signboard")->activeSelf());
+}
+
+TEST_F(GardenSceneTest, TurnAddRestartsFromTheNewPositionAndHidesWhenDone) {
+  Enter();
+  eng::GameObject* root = Find("Garden/UIRoot/TurnAdd");
+  ctrl->StartCoroutine(ctrl->CoTurnAddAnimation(3, 10.f, 20.f, 0.f));
+  Step();
+  EXPECT_TRUE(root->activeSelf());
+  EXPECT_EQ(Find("Garden/UIRoot/TurnAdd/Icon/Text")->GetComponent<eng::Text>()->text(), "+3");
+  StepSeconds(1.0);
+  ctrl->StartCoroutine(ctrl->CoTurnAddAnimation(5, 100.f, 200.f, 0.f));
+  Step();
+  EXPECT_EQ(Find("Garden/UIRoot/TurnAdd/Icon/Text")->GetComponent<eng::Text>()->text(), "+5");
+  StepSeconds(2.5);
+  EXPECT_TRUE(root->activeSelf());
+  StepSeconds(1.0);
+  EXPECT_FALSE(root->activeSelf());
 }
 
 TEST_F(GardenSceneTest, DivoGivesDailyPointsOncePerCalendarDay) {
