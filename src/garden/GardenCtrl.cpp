@@ -42,7 +42,6 @@
 #include "savedata/GameData.h"
 #include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
-#include "ui/UtilityScreens.h"
 
 namespace Garden {
 
