@@ -2,6 +2,12 @@
 
 #include <sstream>
 
+#include "app/FooterUICtrl.h"
+#include "app/HeaderUICtrl.h"
+#include "app/InfoMessageUICtrl.h"
+#include "app/ItemGetDialog.h"
+#include "app/MedalGetDialog.h"
+#include "app/NotificationUICtrl.h"
 #include "app/SceneCtrl.h"
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
@@ -9,12 +15,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/sys/Utf.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frontend/EscapedText.h"
+#include "masterdata/Person.h"
 #include "ui/DialogWindow.h"
 
 namespace {
@@ -57,6 +65,55 @@ void DescribeNode(const eng::GameObject& go, int depth, bool all, std::ostringst
   if (channels > 0) out << std::string(2 * depth + 2, ' ') << "(" << channels << " audio channels: show all)\n";
 }
 
+constexpr const char* kWindowNames[] = {"Default", "Battle", "Story", "Tutorial"};
+
+// The part of the text the typewriter has shown.
+std::string TypedPart(const eng::Text& text) {
+  if (text.maxVisibleCharacters < 0) return text.text();
+  const std::u32string all = eng::sys::Utf::DecodeUtf8(text.text());
+  std::string out;
+  for (size_t i = 0; i < all.size() && i < static_cast<size_t>(text.maxVisibleCharacters); ++i) {
+    eng::sys::Utf::AppendUtf8(out, all[i]);
+  }
+  return out;
+}
+
+// The shared windows in a line each: the navigator message and its speaker, the toast, the header's
+// titles, the footer's fields and an open item or medal dialog.
+void DescribeSharedWindows(std::ostringstream& out) {
+  if (const InfoMessageUICtrl* info = InfoMessageUICtrl::instance()) {
+    const InfoMessageUICtrl::Window* w = info->currentWindow();
+    if (w != nullptr && w->isShown() && w->text() != nullptr) {
+      out << "message (" << kWindowNames[static_cast<size_t>(w->type())] << ")";
+      if (const MasterData::Person* person = MasterData::Person::Select(w->currentSpeaker())) {
+        out << ' ' << EscapeControls(person->name().current);
+      }
+      out << ": \"" << EscapeControls(TypedPart(*w->text())) << '"' << (w->IsCompletelyDisplayed() ? "" : " (typing)")
+          << '\n';
+    }
+  }
+  if (const NotificationUICtrl* toast = NotificationUICtrl::instance(); toast && toast->isShowing()) {
+    out << "toast: \"" << EscapeControls(toast->text()) << "\"\n";
+  }
+  if (const HeaderUICtrl* header = HeaderUICtrl::instance()) {
+    if (header->seqWinShown()) out << "header title: \"" << EscapeControls(header->seqWinText()) << "\"\n";
+    if (header->menuWinShown()) out << "header menu: \"" << EscapeControls(header->menuWinText()) << "\"\n";
+  }
+  if (const FooterUICtrl* footer = FooterUICtrl::instance(); footer && footer->isShown()) {
+    out << "footer: level " << footer->levelText() << "  money " << footer->moneyText() << "  turn \""
+        << EscapeControls(footer->turnText()) << "\"\n";
+  }
+  if (const ItemGetDialog* item = ItemGetDialog::instance(); item && item->isShown()) {
+    out << "item dialog: \"" << EscapeControls(item->message()) << "\"";
+    if (item->numShown()) out << ' ' << item->numText();
+    out << "  (tap ItemGetDialog/UIRoot/Canvas/Win/Button)\n";
+  }
+  if (const MedalGetDialog* medal = MedalGetDialog::instance(); medal && medal->isShown()) {
+    out << "medal dialog: \"" << EscapeControls(medal->message())
+        << "\"  (tap MedalGetDialog/UIRoot/Canvas/Win/Button)\n";
+  }
+}
+
 template <class F>
 void ForEachSceneRoot(F&& f) {
   eng::Engine* engine = eng::Engine::current();
@@ -82,6 +139,7 @@ std::string ScreenText::Describe() {
   const UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
   out << "  layer: " << (layer ? layer->layerName() : std::string("none")) << '\n';
   if (DialogWindow::isOpen()) out << "dialog open\n";
+  DescribeSharedWindows(out);
   ForEachSceneRoot([&out](const eng::GameObject& root) { DescribeWidgets(root, out); });
   return out.str();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The screen as text: the current scene and layer, the open dialog, each visible text and each
-// interactable button with the path `tap` takes.
+// The screen as text: the current scene and layer, the open dialog, the shared windows (navigator
+// message, toast, header, footer, item and medal dialogs), each visible text and each interactable
+// button with the path `tap` takes.
 #include <string>
 
 class ScreenText {
