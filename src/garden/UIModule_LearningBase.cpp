@@ -147,6 +147,21 @@ void UIModule_LearningBase::ShowNewWindow(const Skill& skill) {
   ShowRow(_newWin, NewWinCursor(), skill, kYellow, true, true);
 }
 
+void UIModule_LearningBase::OfferChoice() {
+  _choice = -1;
+  _newWin.ActivateAllButtons();
+  Listen(_newWin._forgetButton, [this] { _choice = RowNum(); });
+  Listen(_nextButton, [this] { _choice = RowNum(); });
+  for (int32_t i = 0; i < RowNum(); ++i) {
+    Item& item = _items[static_cast<size_t>(i)];
+    std::optional<Skill> held = SlotSkill(i);
+    if (!held) continue;
+    item.ActivateAllButtons();
+    Listen(item._forgetButton, [this, i] { _choice = i; });
+    Listen(item._selectButton, [this, i, text = held->description] { SetCursorAndInfoMessage(i, text); });
+  }
+}
+
 eng::Routine UIModule_LearningBase::CoShow(Skill highlight, eng::Color color) {
   co_await eng::WaitForEndOfFrame{};
   SetActive(true);
@@ -216,23 +231,11 @@ eng::Routine UIModule_LearningBase::CoLearning(Skill newSkill) {
   co_await WaitForClickButton(_nextButton, WaitForClickButton::Priority::SceneUI);
 
   const int32_t giveUp = RowNum();
-  auto choice = std::make_shared<int32_t>(-1);
   while (true) {
     SetInfoMessage(texts.needForget);
-    *choice = -1;
-    _newWin.ActivateAllButtons();
-    Listen(_newWin._forgetButton, [choice, giveUp] { *choice = giveUp; });
-    Listen(_nextButton, [choice, giveUp] { *choice = giveUp; });
-    for (int32_t i = 0; i < RowNum(); ++i) {
-      Item& item = _items[static_cast<size_t>(i)];
-      std::optional<Skill> held = SlotSkill(i);
-      if (!held) continue;
-      item.ActivateAllButtons();
-      Listen(item._forgetButton, [choice, i] { *choice = i; });
-      Listen(item._selectButton, [this, i, text = held->description] { SetCursorAndInfoMessage(i, text); });
-    }
-    co_await eng::WaitUntil([choice] { return *choice >= 0; });
-    const int32_t chosen = *choice;
+    OfferChoice();
+    co_await eng::WaitUntil([this] { return _choice >= 0; });
+    const int32_t chosen = _choice;
     const std::string question =
         chosen == giveUp
             ? eng::sys::Format(texts.confirmGiveup, newSkill.name)

@@ -80,11 +80,14 @@ class UIModule_LearningBase {
   void ShowSlots(bool withSelect);
   void ShowNewWindow(const Skill& skill);
   void SetNewWindowActive(bool active);
+  // Binds the buttons that set _choice: a row to forget, or RowNum() to give up.
+  void OfferChoice();
 
   Item _newWin;
   eng::GameObject* _root = nullptr;
   std::vector<Item> _items;
   UIButton* _nextButton = nullptr;
   LeanringResult _learningResult = LeanringResult::Learned;
+  int32_t _choice = -1;
   UIAnimator* _uiAnimator = nullptr;
 };
