@@ -5,6 +5,7 @@
 // time until input is unlocked).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/SceneSystem.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,10 +29,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/BackKeyObserver.h"
 #include "foundation/LocalizeTextHelper.h"
+#include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
 #include "masterdata/BGM.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/SoundEffect.h"
+#include "savedata/GameData.h"
+#include "savedata/GameDataManager.h"
+#include "savedata/SystemFlagData.h"
+#include "services/Settings.h"
 #include "ui/DialogWindow.h"
 #include "ui/SpriteCtrl.h"
 
@@ -149,6 +156,37 @@ void BM_WorldFrame(benchmark::State& state) {
   eng::ResetProcessStatics();
 }
 BENCHMARK(BM_WorldFrame);
+
+// The idle garden: the real scene with a contracted dragon, both breeders and Divo at their stand
+// points, the black figures, the header and the footer, on a new game in a data folder of its own.
+void BM_IdleGardenFrame(benchmark::State& state) {
+  eng::Engine engine;
+  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "scalegrove-ui-bench";
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  eng::Application::SetPersistentDataPath(dataDir.string());
+  Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefgh");
+  Boot(engine);
+  eng::AssetStore::instance().RemoveOverlay("Scenes/Garden");
+  MasterData::MasterDataExtension::Preprocess();
+  GameDataManager::instance()->LoadGameDataStep();
+  auto game = GameData::current();
+  game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
+  game->storyProgress = StoryProgress::DoneTutorial;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+  SceneSystem::instance()->ChangeSceneAcrossBlank(SceneName::Garden);
+  engine.Step(1);
+  engine.RunUntil(ChangeDone, 6000);
+  engine.Step(240);  // every open animation and the first countdown step have run
+
+  const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { engine.RunFrame(); });
+  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  benchmark::DoNotOptimize(game->currentDragon.get());
+  eng::ResetProcessStatics();
+  std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_IdleGardenFrame);
 
 void BM_SceneChangeAcrossBlank(benchmark::State& state) {
   eng::Engine engine;
