@@ -68,7 +68,7 @@ TextPainter::Block TextPainter::Get(const void* owner, std::string_view text, in
                                     int32_t wrapWidth, LineAlign align, int32_t maxVisible) {
   color.a = 1.f;  // alpha is the caller's, applied when drawn
   Entry& entry = entries_[owner];
-  entry.used = true;
+  entry.lastUsed = frame_;
   if (entry.block.texture != nullptr && entry.text == text && entry.pixelSize == pixelSize && entry.color == color &&
       entry.wrapWidth == wrapWidth && entry.align == align && entry.maxVisible == maxVisible) {
     return entry.block;
@@ -85,9 +85,9 @@ TextPainter::Block TextPainter::Get(const void* owner, std::string_view text, in
 }
 
 void TextPainter::EndFrame() {
+  ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.used) {
-      it->second.used = false;
+    if (frame_ - it->second.lastUsed <= kKeepFrames) {
       ++it;
       continue;
     }

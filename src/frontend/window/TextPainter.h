@@ -1,7 +1,7 @@
 #pragma once
 // Texts laid out and rendered with the Noto CJK font (Japanese and English alike), wrapped at a width,
-// with their colour codes. A text is rendered once and kept while its owner asks for the same text
-// each frame, so a steady screen renders none.
+// with their colour codes. A text is rendered once and kept while its owner keeps asking for it (and a
+// few seconds after, so the labels of an animation's frames stay ready), so a steady screen renders none.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,8 +35,9 @@ class TextPainter {
   // `owner` names the text across frames (its component). Lines wrap at `wrapWidth` pixels.
   Block Get(const void* owner, std::string_view text, int32_t pixelSize, eng::Color color, int32_t wrapWidth,
             LineAlign align, int32_t maxVisible = -1);
-  // Frees the texts nobody asked for since the last call.
+  // Frees the texts nobody asked for in the last kKeepFrames calls.
   void EndFrame();
+  static constexpr int64_t kKeepFrames = 300;
 
  private:
   struct Entry {
@@ -47,7 +48,7 @@ class TextPainter {
     LineAlign align = LineAlign::Left;
     int32_t maxVisible = -1;
     Block block;
-    bool used = false;
+    int64_t lastUsed = 0;
   };
   _TTF_Font* Font(int32_t pixelSize);
   Block Render(std::string_view text, int32_t pixelSize, eng::Color color, int32_t wrapWidth, LineAlign align,
@@ -58,4 +59,5 @@ class TextPainter {
   std::map<int32_t, _TTF_Font*> fonts_;
   std::unordered_map<const void*, Entry> entries_;
   std::vector<RichGlyph> glyphs_;
+  int64_t frame_ = 0;
 };
