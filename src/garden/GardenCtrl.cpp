@@ -9,7 +9,9 @@
 #include "app/CharaSetupInfo.h"
 #include "app/DragonModel.h"
 #include "app/EffectManager.h"
+#include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
+#include "app/NotificationUICtrl.h"
 #include "app/SceneSystem.h"
 #include "app/ScreenFadeSystem.h"
 #include "app/SimpleBreederCtrl.h"
@@ -34,14 +36,17 @@
 #include "garden/UIGarden_Status.h"
 #include "garden/UIGarden_UseItemAbility.h"
 #include "garden/UIGarden_UseItemSpecial.h"
+#include "masterdata/ContractItem.h"
 #include "masterdata/Event.h"
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/EventData.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
+#include "savedata/Inventory.h"
 #include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
+#include "ui/UIButton.h"
 
 namespace Garden {
 
@@ -114,9 +119,16 @@ void GardenCtrl::OnStartScene(SceneStartCause cause) {
   const bool dragonStays =
       dragon != nullptr && dragon->dragonModel() != nullptr && dragon->dragonModel()->GetVisibility();
   SetLuckiesOrBlackies(dragonStays);
-  startParam->notifiyOpenURL = false;
+  if (startParam->notifiyOpenURL) {
+    NotificationUICtrl::AppearGetMap();
+    startParam->notifiyOpenURL = false;
+  }
   SetSignboard(cause);
   SetTimeTreasureBox(cause);
+  if (game != nullptr && game->storyProgress == StoryProgress::GotoAdvScene) {
+    FooterUICtrl* footer = FooterUICtrl::instance();
+    if (UIButton* adventure = footer ? footer->GetMenuButton(FooterMenu::Adventure) : nullptr) adventure->SetTapArrow();
+  }
 }
 
 void GardenCtrl::OnStartScene_WhenContracted() {
@@ -134,7 +146,53 @@ void GardenCtrl::OnStartScene_WhenContracted() {
   SetupRegularCharacters(!adv && game->storyProgress == StoryProgress::DoneTutorial);
   _standBreeder = GetCharaBreederCtrl(1);
   if (_standBreeder != nullptr && adv) _standBreeder->gameObject()->SetActive(false);
+  PlaceContractItems();
   uiCtrl()->Change(game->currentDragon->GetRemainTurn() != 0 || adv ? LayerDefault : LayerBye);
+}
+
+void GardenCtrl::PlaceContractItems() {
+  auto game = GameData::current();
+  if (game == nullptr || game->inventory == nullptr) return;
+  if (contractItemLocators.empty() && _objectsRoot != nullptr) {
+    if (eng::Transform* items = Layout::Find(_objectsRoot, "Items")) {
+      for (int32_t i = 1; i <= items->childCount(); ++i) {
+        contractItemLocators.push_back(Layout::Find(items, "P" + std::to_string(i)));
+      }
+      placedContractInstances.assign(contractItemLocators.size(), CharaSetup::Instance{});
+    }
+  }
+  for (size_t i = 0; i < contractItemLocators.size(); ++i) {
+    const MasterEnum::ContractItem id = game->inventory->GetPutContractItem(static_cast<int32_t>(i) + 1);
+    const MasterData::ContractItem* row = MasterData::ContractItem::Select(id);
+    if (row == nullptr || contractItemLocators[i] == nullptr) continue;
+    CharaSetup::Instance& placed = placedContractInstances[i];
+    if (placed.IsActive() && placed.spaName() == row->SPA()) continue;
+    CharaSetup::Remove(placed);
+    CharaSetup::Setup(CharaSetupInfo(CharaType::SizeM, MasterEnum::Person::None, row->SPA(), Anim::Garden_Idle, true,
+                                     false, nullptr, false),
+                      contractItemLocators[i], placed);
+  }
+}
+
+void GardenCtrl::SetupBreederRod() {
+  auto game = GameData::current();
+  if (_standBreeder != nullptr && game != nullptr && game->breederData != nullptr) {
+    _standBreeder->ChangeRod(game->breederData->equipRod);
+  }
+}
+
+void GardenCtrl::SetupBreederAccessory() {
+  eng::Log::Info("SetupBreederAccessory");
+  const int32_t boyPos = FindCharaPosition(MasterEnum::Person::Person_001);
+  if (SimpleBreederCtrl* boy = boyPos >= 0 ? GetCharaBreederCtrl(boyPos) : nullptr) {
+    eng::Log::Info(" - boyPos:" + std::to_string(boyPos));
+    boy->ApplyEquipedAccessory(Sex::Male);
+  }
+  const int32_t girlPos = FindCharaPosition(MasterEnum::Person::Person_002);
+  if (SimpleBreederCtrl* girl = girlPos >= 0 ? GetCharaBreederCtrl(girlPos) : nullptr) {
+    eng::Log::Info(" - girlPos:" + std::to_string(girlPos));
+    girl->ApplyEquipedAccessory(Sex::Female);
+  }
 }
 
 void GardenCtrl::OnEndScene() {

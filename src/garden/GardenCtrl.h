@@ -3,6 +3,7 @@
 // the garden and the turn-add animation.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/SceneCtrl.h"
 #include "engine/anim/Tween.h"
@@ -44,6 +45,9 @@ class GardenCtrl : public SceneCtrl {
   void SetLuckiesOrBlackies(bool isDragonStayGarden);
   void SetBlackies();
   void UnsetLuckiesAndBlackies();
+  // Called when the equipment screen closes and after the shop equips a bought rod.
+  void SetupBreederRod();
+  void SetupBreederAccessory();
   void SetSignboard(SceneStartCause startCause);
   void SetTimeTreasureBox(SceneStartCause startCause);
   eng::Routine CoTapTimeTreasureBox();
@@ -59,6 +63,8 @@ class GardenCtrl : public SceneCtrl {
 
  private:
   void OnStartScene_WhenContracted();
+  // A contract item placed at each numbered locator, kept while its sprite stays the same.
+  void PlaceContractItems();
   eng::Routine CoSwitchBreeder();
   TouchRect* BoxTouch() const;
   TouchRect* SignboardTouch();
@@ -66,6 +72,8 @@ class GardenCtrl : public SceneCtrl {
   eng::Transform* _dragonContractStayPos = nullptr;
   eng::Transform* _objectsRoot = nullptr;
   SimpleBreederCtrl* _standBreeder = nullptr;
+  std::vector<eng::Transform*> contractItemLocators;
+  std::vector<CharaSetup::Instance> placedContractInstances;
   eng::GameObject* signBordObj = nullptr;
   eng::Transform* _timeTreasureBoxRoot = nullptr;
   eng::ParticleSystem* timeTreasureBoxEffect = nullptr;
