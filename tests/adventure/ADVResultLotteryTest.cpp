@@ -75,7 +75,7 @@ class ADVResultLotteryTest : public SaveTestFixture {
     for (json row : {Course(sample, 101, 1, {100}, {0, 100}), Course(sample, 102, 1, {0, 0, 100}, {0, 100}),
                      Course(sample, 103, 1, json::array(), {0, 100}), Course(sample, 104, 7, {100}, {100}),
                      Course(sample, 105, 1, json::array(), {100}, 100), owned, Course(sample, 108, 1, {100}, {100}),
-                     Course(sample, 109, 1, {0, 0, 0, 0, 100}, {100})}) {
+                     Course(sample, 109, 1, {0, 0, 0, 0, 100}, {100}), Course(sample, 110, 9, {100}, {100})}) {
       adv["indexTable"][std::to_string(row["id_"].get<int>())] = adv["recoards"].size();
       adv["recoards"].push_back(row);
     }
@@ -177,6 +177,22 @@ TEST_F(ADVResultLotteryTest, OwnedContractItemsAndAccessoriesAreNeverFound) {
                                Item{}, Item{}, Item{}, Item{}, Item{}, Item{}, Item{}, Item{}}));
   EXPECT_EQ(source.itemTotalRate(), 40);
   EXPECT_EQ(source.masterID(), 106);
+}
+
+// The rare cave location finds what the cave drawn for the course's level holds, and draws the slot
+// kept after a lost cave battle; without a drawn cave it finds nothing.
+TEST_F(ADVResultLotteryTest, RareCaveCoursesFindTheDrawnCavesItems) {
+  game->eventData->advRareDestCaveIDs = std::vector<MasterEnum::ADVRareCave>{static_cast<MasterEnum::ADVRareCave>(101),
+                                                                             static_cast<MasterEnum::ADVRareCave>(201),
+                                                                             static_cast<MasterEnum::ADVRareCave>(301)};
+  auto result = General(110, {D100(0), D100(0), R(0, 0, 100), R(0, 0, 1)});
+  EXPECT_EQ(result->items, std::vector<Item>{I(2)});
+  EXPECT_EQ(result->loseItemIndex, 0);
+
+  game->eventData->advRareDestCaveIDs.reset();
+  result = General(110, {D100(0), D100(0), 0});
+  EXPECT_TRUE(result->items.empty());
+  EXPECT_EQ(log().Count("no rare cave drawn for level 1"), 1);
 }
 
 TEST_F(ADVResultLotteryTest, SpecialsAtTheTopLevelNeverRise) {
