@@ -4,8 +4,10 @@
 
 #include "app/InfoMessageUICtrl.h"
 #include "app/ItemGetDialog.h"
+#include "app/LuckyAnimationEvent.h"
 #include "app/MedalGetDialog.h"
 #include "app/NotificationUICtrl.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
@@ -188,6 +190,20 @@ TEST_F(SharedWindowsTest, MedalDialogClosesOnTheBackKeyAndItsRoutineEndsTheNextF
   host->StartCoroutine(host->CoMedal(static_cast<MasterEnum::Medal>(9999)));
   EXPECT_FALSE(dialog->isShown());
   EXPECT_EQ(host->ended, 2);
+}
+
+TEST_F(SharedWindowsTest, TheLuckyBoxBouncePuffsSmokeWithItsSound) {
+  eng::GameObject* box = eng::GameObject::Create("LuckyBox");
+  eng::GameObject::Create("smoke", eng::GameObject::Create("box", box->transform())->transform());
+  auto* clip = box->AddComponent<eng::ClipAnimation>();
+  clip->clips.push_back({"Bounce", 0.5f, false, {{0.2f, "PlaySmokeEffect"}}});
+  box->AddComponent<LuckyAnimationEvent>();
+  const int before = Plays(SE::TreasureBoxBounds);
+  clip->Play("Bounce");
+  StepSeconds(0.1);
+  EXPECT_EQ(Plays(SE::TreasureBoxBounds), before);
+  StepSeconds(0.2);
+  EXPECT_EQ(Plays(SE::TreasureBoxBounds), before + 1);
 }
 
 }  // namespace

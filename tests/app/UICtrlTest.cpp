@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FooterUICtrl.h"
 #include "app/SceneCtrl.h"
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
@@ -139,6 +140,24 @@ TEST_F(UICtrlTest, LayerRoutinesEndWithTheLayerAndNeedACurrentScene) {
   SceneSystem::instance()->DestroyAllLoadedScene();
   Step();
   EXPECT_FALSE(layer->StartCoroutine(sleeper->CoSleep()));
+}
+
+TEST_F(UICtrlTest, TheFooterButtonOfTheCurrentSceneReturnsToItsDefaultLayerAndAnotherChangesTheScene) {
+  LoadCommonUI();
+  FooterUICtrl* footer = FooterUICtrl::instance();
+  ASSERT_NE(footer, nullptr);
+  ctrl->uiCtrl()->Change("Shop");
+  ASSERT_TRUE(StepUntil([] { return InputOn(); }, 5));
+  ctrl->journal.text.clear();
+  footer->OnClickMISCButton();
+  ASSERT_TRUE(StepUntil([] { return InputOn(); }, 120));
+  EXPECT_EQ(ctrl->journal.text, "close Shop;open Default;");
+  EXPECT_TRUE(ctrl->uiCtrl()->IsCurrentLayerDefault());
+  // Without a dragon the adventure button does nothing.
+  footer->OnClickAdventureButton();
+  EXPECT_FALSE(SceneSystem::instance()->nowChangingScene());
+  footer->OnClickGardenButton();
+  EXPECT_TRUE(SceneSystem::instance()->nowChangingScene());
 }
 
 }  // namespace
