@@ -102,6 +102,7 @@ class DragonCtrl {
   Side side() const { return _side; }
   Action* actoin() const { return _action; }
   SpecialCtrl& specialCtrl() { return *_specialCtrl; }
+  const SpecialCtrl& specialCtrl() const { return *_specialCtrl; }
   AbilityCtrl& abilityCtrl() { return *_abilityCtrl; }
   const AbilityCtrl& abilityCtrl() const { return *_abilityCtrl; }
   const WaitTime& waitTime() const { return _waitTime; }

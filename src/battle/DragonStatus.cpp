@@ -227,7 +227,7 @@ void DragonStatus::RemoveBadStatusEffects() {
 bool DragonStatus::RemoveRandom(bool good) {
   const int32_t n = good ? GetGoodStatusEffectCount() : GetBadStatusEffectCount();
   if (n == 0) return false;
-  int32_t r = BattleRandom::Range(0, n);
+  int32_t r = BattleRandom::Index(n);
   for (Effect& e : _effects) {
     if (!e.enabled()) continue;
     if (good ? (!e.good() || e.antiClearBuff()) : !e.bad()) continue;

@@ -8,13 +8,14 @@ namespace Battle {
 
 class HumanOperator final : public IBattleOperator {
  public:
-  void Initialize(DragonCtrl* owner) override { _owner = owner; }
-  int32_t TakeSpecialInput() override;
+  bool isHuman() const override { return true; }
+  void Initialize(DragonCtrl* /*owner*/) override {}
+  // The tapped slot (0 … 2) not yet taken, or -1; taking it clears it.
+  int32_t TakeSpecialInput();
   // A slot outside 0 … 2 is ignored.
   void TapSpecial(int32_t slot);
 
  private:
-  DragonCtrl* _owner = nullptr;
   int32_t _clickedSlot = -1;
 };
 

@@ -25,6 +25,8 @@ class SpecialCtrl {
   void ResetRecast() {}
   void UpdateIconGrayout() {}
   const MasterData::Special* slot(int32_t i) const;
+  bool IsCastable(int32_t i) const { return slot(i) != nullptr; }
+  int32_t GetCastableCount() const;
 
  private:
   DragonCtrl* _owner;

@@ -1,5 +1,6 @@
 #include "foundation/BattleRandom.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ int32_t BattleRandom::Range(int32_t min, int32_t max, eng::CallSite caller) {
                                     _rnd->ToString(), Frame(caller)));
   }
   return r;
+}
+
+int32_t BattleRandom::Index(int32_t n, eng::CallSite caller) {
+  if (n < 1) return -1;
+  return std::min(Range(0, n, caller), n - 1);
 }
 
 float BattleRandom::Range(float min, float max, eng::CallSite caller) {

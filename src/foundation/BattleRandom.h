@@ -20,6 +20,9 @@ class BattleRandom {
   static int32_t Range(int32_t min, int32_t max, eng::CallSite caller = eng::CallSite::current());
   // min + (max - min) * value, in single precision.
   static float Range(float min, float max, eng::CallSite caller = eng::CallSite::current());
+  // A position in a list of n: one Range(0, n) draw, its rare result n taken as the last position.
+  // With n below 1 there is nothing to pick: -1, and nothing is drawn.
+  static int32_t Index(int32_t n, eng::CallSite caller = eng::CallSite::current());
 
   // Draws since the last Initialize, and the generator's state: what a replay compares.
   static int64_t drawCount() { return *_draws; }

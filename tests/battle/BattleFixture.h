@@ -8,7 +8,9 @@
 #include "engine/test/EngineTest.h"
 #include "foundation/Language.h"
 #include "foundation/LocalizeTextHelper.h"
+#include "masterdata/AIPlan.h"
 #include "masterdata/MasterDataExtension.h"
+#include "masterdata/MasterDataFixture.h"
 
 class BattleFixture : public eng::test::EngineTest {
  protected:
@@ -17,5 +19,24 @@ class BattleFixture : public eng::test::EngineTest {
     eng::AssetStore::instance().SetRoot(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
     LocalizeTextHelper::Load(Language::EN);
     MasterData::MasterDataExtension::Preprocess();
+  }
+  // Every AI set falls back to one plan that never fires a special and thinks again only after
+  // `thinkInterval`: each AI draws once at its first decision and then stays out of the way.
+  static void IdleAI(float thinkInterval = 1000.f) {
+    const nlohmann::json none = {{"reverse_", false}, {"subject_", 0},  {"key_", 0},    {"intParam_", 0},
+                                 {"SEParam_", 0},     {"SEKParam_", 0}, {"condOp_", 0}, {"nextOp_", 0}};
+    MasterData::AIPlan::SetTable(nullptr);
+    mdtest::LoadTable<MasterData::AIPlan>(nlohmann::json::array({{{"id_", 0},
+                                                                  {"value_", 0},
+                                                                  {"setID_", 0},
+                                                                  {"subID_", 0},
+                                                                  {"thinkInterval_", thinkInterval},
+                                                                  {"spAttackRatio_", 0},
+                                                                  {"spHealRatio_", 0},
+                                                                  {"spBuffRatio_", 0},
+                                                                  {"noneRatio_", 100},
+                                                                  {"cond1_", none},
+                                                                  {"cond2_", none},
+                                                                  {"cond3_", none}}}));
   }
 };

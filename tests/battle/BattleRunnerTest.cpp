@@ -117,6 +117,7 @@ class HandDerivedTest : public BattleFixture {};
 // damage spread, then at the hit the avoid check.
 TEST_F(HandDerivedTest, TheFirstBeatDrawsInTheOrderOfTheRules) {
   const VarietyParam& vp = VarietyParam::instance();
+  IdleAI();
   for (int32_t seed : {1234, 99, 7}) {
     BattleRunner::Spec spec;
     std::string error;
@@ -130,6 +131,9 @@ TEST_F(HandDerivedTest, TheFirstBeatDrawsInTheOrderOfTheRules) {
     auto defender = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(6)));
     Xorshift g(static_cast<uint64_t>(static_cast<int64_t>(seed)));
     const auto check = [&g](float rate) { return 0.f + (0.999f - 0.f) * g.Value() < rate; };
+    // Each side's AI decides once as combat starts, before the first beat.
+    g.Value();
+    g.Value();
 
     int32_t beats = 1;
     const auto* row = Battle::BattleCurve::ComboRow(1.f);
@@ -214,6 +218,7 @@ TEST_F(HandDerivedTest, ABeatWithoutAHitFrameHitsOnceAtTheEndOfItsAnimation) {
 
 namespace {
 TEST_F(HandDerivedTest, AScriptedSpecialStopsTimeAndReplaysUnderAnyFramePattern) {
+  IdleAI();  // the right side's specials would drop the taps made while they run
   BattleRunner::Spec spec;
   std::string error;
   ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));  // special 213 in slot 0

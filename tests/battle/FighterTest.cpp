@@ -24,6 +24,7 @@ class FighterTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
+    IdleAI();
     BattleCtrl::StartParam& p = BattleCtrl::startParam();
     p.Clear();
     p._playerDraonDataArray[0] = Enemy(5);

@@ -52,4 +52,16 @@ TEST_F(BattleRandomTest, LogLinesNameTheCallerAndState) {
   EXPECT_EQ(capture.entries().size(), 2u);
 }
 
+TEST_F(BattleRandomTest, AnIndexDrawOfNIsTakenAsTheLastPosition) {
+  // This seed's first value is exactly 1, so Range(0, n) gives n itself.
+  constexpr int32_t kSeedDrawingOne = 1856804443;
+  BattleRandom::Initialize(kSeedDrawingOne, 0, false);
+  EXPECT_EQ(BattleRandom::Range(0, 3), 3);
+  BattleRandom::Initialize(kSeedDrawingOne, 0, false);
+  EXPECT_EQ(BattleRandom::Index(3), 2);
+  EXPECT_EQ(BattleRandom::drawCount(), 1);
+  EXPECT_EQ(BattleRandom::Index(0), -1);
+  EXPECT_EQ(BattleRandom::drawCount(), 1);
+}
+
 }  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "battle/AIOperator.h"
+#include "battle/BattleCtrl.h"
+#include "foundation/BattleRandom.h"
+#include "masterdata/Enemy.h"
+#include "masterdata/MasterDataFixture.h"
+#include "savedata/DragonData.h"
+
+namespace {
+using Battle::AIOperator;
+using Battle::BattleCtrl;
+using Battle::BattleRandom;
+using Battle::InputCommandType;
+using nlohmann::json;
+using Action = AIOperator::ActionKind;
+
+enum KeyId { kNone = 0, kHP = 1, kHPAbs = 2 };
+enum OpId { kNoOp = 0, kLT = 1, kGTEQ = 4 };
+enum NextId { kEnd = 0, kAnd = 1, kOr = 2 };
+
+json Cond(int key, int op, int param, int next, bool reverse = false) {
+  return {{"reverse_", reverse}, {"subject_", 1},  {"key_", key},   {"intParam_", param},
+          {"SEParam_", 0},       {"SEKParam_", 0}, {"condOp_", op}, {"nextOp_", next}};
+}
+const json kTrue = Cond(kNone, kNoOp, 0, kEnd);
+json True(int next) {
+  return Cond(kNone, kNoOp, 0, next);
+}
+json False(int next) {
+  return Cond(kNone, kNoOp, 0, next, true);
+}
+
+json Plan(int id, int set, std::vector<json> conds, int attack = 0, int heal = 0, int buff = 0, float think = 2.f) {
+  while (conds.size() < 3) conds.push_back(kTrue);
+  return {{"id_", id},
+          {"value_", 0},
+          {"setID_", set},
+          {"subID_", 0},
+          {"thinkInterval_", think},
+          {"spAttackRatio_", attack},
+          {"spHealRatio_", heal},
+          {"spBuffRatio_", buff},
+          {"noneRatio_", 0},
+          {"cond1_", conds[0]},
+          {"cond2_", conds[1]},
+          {"cond3_", conds[2]}};
+}
+
+class AIOperatorTest : public BattleFixture {
+ protected:
+  void StartBattle(const json& plans) {
+    MasterData::AIPlan::SetTable(nullptr);
+    mdtest::LoadTable<MasterData::AIPlan>(plans);
+    BattleCtrl::StartParam& p = BattleCtrl::startParam();
+    p.Clear();
+    // Special slots: 613 (a buff), 711 (a heal of kind 710).
+    p._playerDraonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(11)));
+    p._enemyDragonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(6)));
+    p._autoBattle = true;
+    p._randomSeed = 11;
+    battle = std::make_unique<BattleCtrl>();
+    for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
+    ASSERT_TRUE(battle->inCombat());
+  }
+  std::unique_ptr<AIOperator> Operator(int set, AIOperator::Mode mode = AIOperator::Mode::Normal) {
+    auto ai = std::make_unique<AIOperator>(mode);
+    ai->Initialize(&battle->GetDragonCtrl(0));
+    ai->InitializeAI(set);
+    return ai;
+  }
+  void HPRate(float rate) {
+    auto& s = battle->GetDragonCtrl(0).status();
+    s.HP(s.MaxHP() * rate);
+  }
+
+  std::unique_ptr<BattleCtrl> battle;
+};
+
+TEST_F(AIOperatorTest, ChainsReadLeftToRightWithoutPrecedence) {
+  struct Case {
+    std::vector<json> conds;
+    bool holds;
+  } cases[] = {
+      {{True(kEnd), False(kEnd), False(kEnd)}, true},  // the chain ends at the first None
+      {{False(kEnd)}, false},                          // reverse on None is always false
+      {{False(kOr), True(kAnd), False(kEnd)}, false},
+      {{False(kOr), True(kAnd), True(kEnd)}, true},
+      {{False(kAnd), True(kOr), True(kEnd)}, false},  // A AND B OR C is false whenever A is
+      {{True(kAnd), False(kOr), True(kEnd)}, true},
+      {{True(kOr), False(kOr), False(kOr)}, true},  // the third condition ends the chain
+      {{Cond(kHP, kLT, 30, kEnd)}, true},           // at 25 % HP
+      {{Cond(kHP, kGTEQ, 30, kEnd)}, false},
+      {{Cond(kHP, kNoOp, 30, kEnd)}, false},  // a comparing key without an operator
+      {{Cond(kHPAbs, kGTEQ, 1, kEnd)}, true},
+  };
+  json plans = json::array({Plan(0, 0, {})});
+  for (size_t i = 0; i < std::size(cases); ++i) plans.push_back(Plan(100 + int(i), 100 + int(i), cases[i].conds));
+  StartBattle(plans);
+  HPRate(0.25f);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Operator(100 + int(i))->DeterminePlan(), cases[i].holds ? 0 : -1) << i;
+  }
+}
+
+TEST_F(AIOperatorTest, TheLastHoldingPlanWinsAndTheNoneRowIsTheFallback) {
+  StartBattle(
+      json::array({Plan(0, 0, {}, 0, 0, 0, 3.f), Plan(11, 1, {kTrue}, 0, 0, 0, 1.f),
+                   Plan(12, 1, {Cond(kHP, kLT, 50, kEnd)}, 0, 0, 0, 1.f), Plan(21, 2, {False(kEnd)}, 0, 0, 0, 1.f)}));
+  auto ai = Operator(1);
+  HPRate(0.8f);
+  EXPECT_EQ(ai->DeterminePlan(), 0);
+  HPRate(0.4f);
+  EXPECT_EQ(ai->DeterminePlan(), 1);
+
+  for (int set : {2, 7}) {  // no plan holds; no plan at all
+    ai = Operator(set);
+    log().Clear();
+    ai->UpdateInput(0.016f);
+    EXPECT_EQ(ai->lastSelectPlan()->id(), MasterEnum::AIPlan::None) << set;
+    EXPECT_EQ(log().Count("すべてのAIPlan条件に落ちました"), 1) << set;
+    EXPECT_FLOAT_EQ(ai->thinkTimer(), 3.f) << set;
+  }
+}
+
+TEST_F(AIOperatorTest, SharesSplitTheDrawAmongTheChoosableActions) {
+  StartBattle(json::array({Plan(0, 0, {}), Plan(11, 1, {kTrue}, 30, 20, 0), Plan(12, 2, {kTrue}, 60, 30, 20)}));
+  log().Clear();
+  auto ai = Operator(1);
+  EXPECT_EQ(log().Count("行動選択割合が合計で100を超えています"), 0);
+  const AIOperator::ActionRatioTable& t = ai->actionTable(0);
+  EXPECT_FLOAT_EQ(t.share(Action::Idle), 0.5f);
+  const std::array<bool, 4> noBuff = {true, true, false, true};
+  EXPECT_EQ(AIOperator::ChooseAction(t, noBuff, 0.25f), Action::SpecialAttack);
+  EXPECT_EQ(AIOperator::ChooseAction(t, noBuff, 0.45f), Action::SpecialHeal);
+  EXPECT_EQ(AIOperator::ChooseAction(t, noBuff, 0.6f), Action::Idle);
+  EXPECT_EQ(AIOperator::ChooseAction(t, {false, false, true, true}, 0.f), Action::SpecialBuff);  // total 0
+
+  log().Clear();
+  ai = Operator(2);
+  EXPECT_EQ(log().Count("行動選択割合が合計で100を超えています"), 1);
+  EXPECT_FLOAT_EQ(ai->actionTable(0).share(Action::Idle), 0.f);
+  EXPECT_FLOAT_EQ(ai->actionTable(0).share(Action::SpecialBuff), 0.2f);
+}
+
+TEST_F(AIOperatorTest, SmartModeHealsAtKind710OnlyBelowHalfHP) {
+  StartBattle(json::array({Plan(0, 0, {}), Plan(11, 1, {kTrue}, 0, 100, 0)}));
+  HPRate(0.6f);
+  // The heal is filtered out; the buff is left with all shares at 0, and a total of 0 takes it.
+  EXPECT_EQ(Operator(1, AIOperator::Mode::Smart)->UpdateInput(0.016f), InputCommandType::PushSpecial0);
+  EXPECT_EQ(Operator(1, AIOperator::Mode::Normal)->UpdateInput(0.016f), InputCommandType::PushSpecial1);
+  HPRate(0.4f);
+  EXPECT_EQ(Operator(1, AIOperator::Mode::Smart)->UpdateInput(0.016f), InputCommandType::PushSpecial1);
+}
+
+TEST_F(AIOperatorTest, TheThinkIntervalPassesBeforeTheNextDecision) {
+  StartBattle(json::array({Plan(0, 0, {}), Plan(11, 1, {kTrue}, 0, 0, 0, 2.f)}));
+  auto ai = Operator(1);
+  std::vector<int64_t> draws;
+  for (int i = 0; i < 5; ++i) {
+    const int64_t before = BattleRandom::drawCount();
+    ai->UpdateInput(0.5f);
+    draws.push_back(BattleRandom::drawCount() - before);
+  }
+  EXPECT_EQ(draws, (std::vector<int64_t>{1, 0, 0, 0, 1}));
+}
+
+}  // namespace
