@@ -97,6 +97,12 @@ void GameRunner::BeforeFrame() {
 
 void GameRunner::AfterFrame() {
   if (window_ != nullptr) window_->Draw();
+  if (options_.scene && *SystemObject::systemSetupDone) {
+    if (SceneSystem* scenes = SceneSystem::instance()) {
+      scenes->ChangeScene(*options_.scene);
+      options_.scene.reset();
+    }
+  }
   if (front_.AfterFrame()) promptShown_ = false;
 }
 

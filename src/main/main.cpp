@@ -5,6 +5,7 @@
 #include "frontend/BattleCommand.h"
 #include "frontend/CommandLine.h"
 #include "frontend/GameRunner.h"
+#include "frontend/SampleSaveCommand.h"
 #include "frontend/window/SdlWindow.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "battle") {
     return BattleCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "sample-save") {
+    return SampleSaveCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   std::string error;
   auto options = CommandLine::Parse(args, error);

@@ -1,0 +1,96 @@
+#include "frontend/SampleSaveCommand.h"
+
+#include <filesystem>
+
+#include "app/SystemObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ProcessStatic.h"
+#include "foundation/MasterEnum/Tutorial.h"
+#include "frontend/CommandLine.h"
+#include "masterdata/MasterDataExtension.h"
+#include "savedata/CryptoKeys.h"
+#include "savedata/DragonData.h"
+#include "savedata/GameData.h"
+#include "savedata/GameDataManager.h"
+#include "savedata/SystemFlagData.h"
+#include "services/FileLayer.h"
+#include "services/Settings.h"
+
+namespace {
+// The first race of the sample data.
+constexpr int32_t kSampleRace = 101;
+
+int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
+  Settings& settings = Settings::instance();
+  const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
+  if (auto read = settings.LoadDeployment(deployment); !read) {
+    err << read.error << '\n';
+    return 1;
+  }
+  if (auto read = settings.Load(options.settings); !read) {
+    err << read.error << '\n';
+    return 1;
+  }
+  if (const std::string problem = CryptoKeys::Problem(); !problem.empty()) {
+    err << problem << '\n';
+    return 1;
+  }
+  if (const auto made = FileLayer::current().CreateFolders(options.dataDir); !made) {
+    err << made.error << '\n';
+    return 1;
+  }
+  eng::Application::SetPersistentDataPath(options.dataDir);
+  eng::AssetStore::instance().SetRoot(options.assets);
+  eng::Engine engine;
+  if (!SystemObject::EnsureCreated()) {
+    err << "the assets folder " << options.assets << " lacks the system template " << SystemObject::kSystemTemplatePath
+        << '\n';
+    return 1;
+  }
+  // A person's game is never overwritten.
+  if (std::filesystem::exists(GameDataManager::savePath())) {
+    err << "a saved game already exists at " << GameDataManager::savePath() << '\n';
+    return 1;
+  }
+  MasterData::MasterDataExtension::Preprocess();
+  GameDataManager& store = *GameDataManager::instance();
+  if (auto failure = store.LoadGameDataStep()) {
+    err << "a new game could not be made: " << *failure << '\n';
+    return 1;
+  }
+  auto game = GameData::current();
+  game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(kSampleRace), true);
+  game->storyProgress = StoryProgress::DoneTutorial;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+  if (!store.SaveGameData()) {
+    err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
+    return 1;
+  }
+  out << "saved a new game with a contracted dragon at " << GameDataManager::savePath() << '\n';
+  return 0;
+}
+}  // namespace
+
+const char* SampleSaveCommand::Usage() {
+  return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE]\n"
+         "  writes a new game with a contracted dragon into a data folder that holds no saved game\n";
+}
+
+int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto options = CommandLine::Parse(args, error);
+  if (!options) {
+    err << error << '\n' << Usage();
+    return 2;
+  }
+  if (options->help) {
+    out << Usage();
+    return 0;
+  }
+  options->ApplyDefaults();
+  const int code = Write(*options, out, err);
+  eng::ResetProcessStatics();
+  return code;
+}
