@@ -267,8 +267,8 @@ void FooterUICtrl::OnClickGardenButton() {
 void FooterUICtrl::OnClickAdventureButton() {
   const auto game = GameData::current();
   if (!game || !game->currentDragon) return;
-  // An adventure under way (and not cancelled) leads to it; otherwise to the world map.
-  const bool going = game->advData && game->advData->goingOn && !game->advData->cancel;
+  // An adventure whose last destination still has time left leads to it; otherwise to the world map.
+  const bool going = game->advData && game->advData->IsGoingDestination();
   ChangeTo(going ? SceneName::ADV : SceneName::World);
 }
 

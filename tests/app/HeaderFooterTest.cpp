@@ -18,8 +18,10 @@
 #include "foundation/MasterEnum/DragonRace.h"
 #include "foundation/Utility.h"
 #include "masterdata/MasterDataExtension.h"
+#include "savedata/ADVData.h"
 #include "savedata/AchievementData.h"
 #include "savedata/DragonData.h"
+#include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/SaveTestFixture.h"
 #include "ui/UIButton.h"
@@ -105,6 +107,22 @@ TEST_F(HeaderFooterTest, MenuMarksAndTheActiveButton) {
   footer->SetInteractable(FooterMenu::Garden);
   EXPECT_TRUE(footer->GetMenuButton(FooterMenu::Garden)->interactable());
   EXPECT_FALSE(footer->GetMenuButton(FooterMenu::MISC)->interactable());
+}
+
+TEST_F(HeaderFooterTest, TheAdventureButtonLeadsToTheAdventureOnlyWhileItsLastDestinationHasTimeLeft) {
+  game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
+  auto dest = std::make_shared<ADVData::Destination>();
+  dest->status = ADVData::DestStatus::Going;
+  dest->startTime = GameClock::Now();
+  dest->takeTime = 10;
+  game->advData->goingOn = true;
+  game->advData->destinations = {dest};
+  footer->OnClickAdventureButton();
+  EXPECT_TRUE(log().Contains("==> ADV"));
+  // Time up but not yet collected: the world map.
+  wallClock->Advance(eng::sys::TimeSpan::FromMinutes(11));
+  footer->OnClickAdventureButton();
+  EXPECT_TRUE(log().Contains("==> World"));
 }
 
 }  // namespace
