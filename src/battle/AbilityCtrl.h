@@ -32,6 +32,12 @@ class AbilityCtrl {
   float CheckAdditionalSpecialAttackDamage(const MasterData::Special&) const { return 0.f; }
   float CheckReduceSpecialAttackDamage(const MasterData::Special&) const { return 0.f; }
   float CheckBoostCriticalDamage(float /*damage*/) const { return 0.f; }
+  // 0 or negative: added to the owner's recast scale.
+  float CheckReduceRecastTime() const { return 0.f; }
+  // 0 or positive: added to the enemy's recast scale.
+  float CheckExtendEnemyRecastTime() const { return 0.f; }
+  // True when a fired special is not counted as a use.
+  bool CheckNoTimeRecast() const { return false; }
   void ProcessingDisplay() const {}
 
   DragonCtrl* owner() const { return _owner; }

@@ -434,6 +434,7 @@ BattleRoutine BattleCtrl::CoBattle() {
       while (dragon->IsPlaying(SpriteAnim::AnimationName::Battle_Appear)) co_yield Next{};
       dragon->PlaySpriteAnim(SpriteAnim::AnimationName::Battle_Idle, false, true, 1.f);
       dragon->roundReceivedDamage = 0;
+      dragon->specialCtrl().OnRoundStart();
     }
     _roundFinishCause = RoundFinishCause::None;
     sequence(BattleSequence::InCombat);

@@ -62,6 +62,11 @@ class ChecksumFolder final : public IBattleTickObserver {
       const Action* action = d.actoin();
       Put(action != nullptr ? static_cast<int32_t>(action->kind()) : 0);
       Put(action != nullptr && action->done ? 1 : 0);
+      for (int32_t i = 0; i < SpecialCtrl::SpecialMaxNum; ++i) {
+        const SpecialCtrl::Work& w = d.specialCtrl().work(i);
+        Put(w.countupTimer());
+        Put(w.useCount());
+      }
       for (int32_t k = 1; k < DragonStatus::kKindNum; ++k) {
         const DragonStatus::Effect& e = s.effect(static_cast<MasterEnum::StatusEffectKind>(k));
         if (!e.enabled()) continue;
@@ -102,7 +107,7 @@ class ChecksumFolder final : public IBattleTickObserver {
 
   const BattleRunner::Spec& _spec;
   BattleRunner::Result& _result;
-  std::array<uint8_t, 1024> _buffer{};
+  std::array<uint8_t, 2048> _buffer{};
   size_t _size = 0;
   int64_t _lastCombatTicks = 0;
   BattleSequence _lastSequence = BattleSequence::Initial;

@@ -71,7 +71,7 @@ void DragonCtrl::Initialize(std::shared_ptr<DragonData> data, DragonCtrl* enemy,
 void DragonCtrl::ResetDragon(std::shared_ptr<DragonData> data) {
   DragonCtrl* enemy = _enemy;
   Initialize(std::move(data), enemy, _side);
-  _specialCtrl->ResetRecast();
+  _specialCtrl->ResetRecastTimer();
 }
 
 void DragonCtrl::StopActionRoutine() {

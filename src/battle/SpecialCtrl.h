@@ -1,8 +1,8 @@
 #pragma once
-// A fighter's three special slots. Until recast gauges take part in battle a slot is ready whenever
-// it holds a special: the operator's choice becomes the active special unless the fighter is sealed
-// or asleep.
+// A fighter's three special slots: each charges its recast while the fighter may act and counts its
+// uses; a tap or the AI's choice makes a charged slot active, and the fighter starts its special.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace MasterData {
@@ -15,23 +15,62 @@ class DragonCtrl;
 
 class SpecialCtrl {
  public:
+  static constexpr int32_t SpecialMaxNum = 3;
+
+  class Work {
+   public:
+    void Setup(const MasterData::Special* special);
+    const MasterData::Special* special() const { return _special; }
+    int32_t useCount() const { return _useCount; }
+    float countupTimer() const { return _countupTimer; }
+    float recastTime() const { return _recastTime; }
+    bool usable() const;
+    float recastRate() const;
+    // Ignored by an empty slot and by a recast time of 0.
+    void recastRate(float v);
+    bool castable() const { return usable() && recastRate() == 1.f; }
+    void ResetRecastTimer() { _countupTimer = 0.f; }
+    void ScaleRecastTime(float scale);
+    void CountUpUseNum() { ++_useCount; }
+    void Charge(float deltaTime);
+
+   private:
+    const MasterData::Special* _special = nullptr;
+    float _countupTimer = 0.f;
+    float _recastTime = 0.f;
+    int32_t _useCount = 0;
+  };
+
   explicit SpecialCtrl(DragonCtrl* owner);
 
-  // Reads the operator and may make a special active.
+  void OnRoundStart();
+  void ApplyRecastTimeScalingAbilities();
+  void ScaleRecastTime(float scale);
+  void ResetRecastTimer();
+  void SetRecastRate(float rate);
+  void AddRecastRate(float rate);
+  bool IsCastable(int32_t i) const;
+  int32_t GetCastableCount() const;
+  bool IsClickable() const;
+  void Click(int32_t i);
+  // Input, activation and recast; deltaTime is 0 while the owner's own special runs.
   void Tick(float deltaTime);
-  const MasterData::Special* activeSpecial() const { return _active; }
+  const MasterData::Special* activeSpecial() const;
   // The active special was fired.
   void UseActive();
-  void ResetRecast() {}
   void UpdateIconGrayout() {}
   const MasterData::Special* slot(int32_t i) const;
-  bool IsCastable(int32_t i) const { return slot(i) != nullptr; }
-  int32_t GetCastableCount() const;
+  const Work& work(int32_t i) const { return _works[static_cast<size_t>(i)]; }
+  bool sealed() const { return _sealed; }
 
  private:
+  static bool ValidSlot(int32_t i) { return i >= 0 && i < SpecialMaxNum; }
+
   DragonCtrl* _owner;
-  std::array<const MasterData::Special*, 3> _slots{};
-  const MasterData::Special* _active = nullptr;
+  std::array<Work, SpecialMaxNum> _works{};
+  int32_t _clickedWork = -1;
+  int32_t _activeWork = -1;
+  bool _sealed = false;
 };
 
 }  // namespace Battle

@@ -150,6 +150,7 @@ TEST_F(AIOperatorTest, SharesSplitTheDrawAmongTheChoosableActions) {
 
 TEST_F(AIOperatorTest, SmartModeHealsAtKind710OnlyBelowHalfHP) {
   StartBattle(json::array({Plan(0, 0, {}), Plan(11, 1, {kTrue}, 0, 100, 0)}));
+  battle->GetDragonCtrl(0).specialCtrl().SetRecastRate(1.f);
   HPRate(0.6f);
   // The heal is filtered out; the buff is left with all shares at 0, and a total of 0 takes it.
   EXPECT_EQ(Operator(1, AIOperator::Mode::Smart)->UpdateInput(0.016f), InputCommandType::PushSpecial0);

@@ -226,8 +226,8 @@ TEST_F(HandDerivedTest, AScriptedSpecialStopsTimeAndReplaysUnderAnyFramePattern)
   spec.autoBattle = false;
   spec.seed = 21;
   spec.trace = true;
-  spec.inputs.push_back({150, BattleRunner::Input::Kind::Special, 0});
-  spec.inputs.push_back({900, BattleRunner::Input::Kind::Special, 0});
+  // Special 213 charges for 9 s: the first tap comes too early and is dropped.
+  for (int64_t tick : {150, 900, 2600}) spec.inputs.push_back({tick, BattleRunner::Input::Kind::Special, 0});
   const BattleRunner::Result r = BattleRunner::Run(spec);
   int specials = 0;
   for (const std::string& line : r.trace) specials += line.find(" L special 213 ") != std::string::npos ? 1 : 0;
