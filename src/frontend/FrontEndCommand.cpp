@@ -29,6 +29,7 @@ const char* FrontEndCommand::Help() {
          "tap PATH        press and release over the node at PATH, through the hit test\n"
          "back            the back key\n"
          "type PATH TEXT  tap the input field at PATH, then type TEXT at its end\n"
+         "open URL        a link opens the running game\n"
          "wait SECONDS    run the game for SECONDS on its clock\n"
          "help            this list\n"
          "quit            end the game\n";
@@ -55,6 +56,10 @@ std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std
     c.path = std::string(NextWord(rest));
     c.text = std::string(rest);
     if (c.path.empty()) error = "type needs a PATH and a TEXT";
+  } else if (verb == "open") {
+    c.kind = Kind::Open;
+    c.text = std::string(rest);
+    if (c.text.empty()) error = "open needs a URL";
   } else if (verb == "wait") {
     c.kind = Kind::Wait;
     std::string number(rest);

@@ -12,6 +12,7 @@
 #include "frontend/EscapedText.h"
 #include "frontend/ScreenText.h"
 #include "frontend/WorldText.h"
+#include "services/OpeningLink.h"
 
 std::string TextFrontEnd::Describe() const {
   return ScreenText::Describe() + WorldText::Describe(false);
@@ -124,6 +125,7 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
       eng::InputQueue::KeyUp(eng::KeyCode::Escape);
       return true;
     case FrontEndCommand::Kind::Type: return Type(command.path, command.text);
+    case FrontEndCommand::Kind::Open: OpeningLink::instance().OpenWhileRunning(command.text); return true;
     case FrontEndCommand::Kind::Help: out_ << FrontEndCommand::Help(); return true;
     default: out_ << "not a screen command\n"; return false;
   }

@@ -18,6 +18,7 @@ TEST(FrontEndCommandTest, ParsesCommands) {
       {"  back ", K::Back, "", "", 0},
       {"tap Canvas/Dialog/YesButton", K::Tap, "Canvas/Dialog/YesButton", "", 0},
       {"type Root/Name  Ryu the Brave", K::Type, "Root/Name", "Ryu the Brave", 0},
+      {"open https://example.invalid/map?m=1", K::Open, "", "https://example.invalid/map?m=1", 0},
       {"wait 1.5", K::Wait, "", "", 1.5},
       {"quit", K::Quit, "", "", 0},
   };
@@ -50,7 +51,7 @@ TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
   EXPECT_TRUE(error.empty());
   EXPECT_FALSE(FrontEndCommand::Parse("# note", error));
   EXPECT_TRUE(error.empty());
-  for (const char* bad : {"tap", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me", "help me"}) {
+  for (const char* bad : {"tap", "open", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me", "help me"}) {
     EXPECT_FALSE(FrontEndCommand::Parse(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
@@ -61,7 +62,8 @@ TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
 
 TEST(FrontEndCommandTest, HelpNamesEveryCommand) {
   const std::string help = FrontEndCommand::Help();
-  for (const char* verb : {"show ", "show all", "tap PATH", "back", "type PATH TEXT", "wait SECONDS", "help", "quit"}) {
+  for (const char* verb :
+       {"show ", "show all", "tap PATH", "back", "type PATH TEXT", "open URL", "wait SECONDS", "help", "quit"}) {
     EXPECT_NE(help.find(verb), std::string::npos) << verb;
   }
 }

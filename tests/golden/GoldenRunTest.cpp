@@ -12,6 +12,7 @@
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
 #include "engine/sys/WallClock.h"
+#include "foundation/SceneName.h"
 #include "frontend/GameRunner.h"
 #include "golden/GoldenDigest.h"
 #include "savedata/Crypto.h"
@@ -25,9 +26,10 @@ const char* const kDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/digest.txt";
 
 const char* const kDigestHeader =
     "# The golden run's digest: tests/golden/GoldenRunTest.cpp boots the game runner on assets/ with\n"
-    "# seed 20240101, the wall clock standing at 2024-04-01 09:00 UTC, a UTC time zone, language EN and\n"
-    "# the commands in run.txt, then digests the scene tree, the shared generator's state and the\n"
-    "# decrypted save files. A change that alters them on purpose regenerates this file with\n"
+    "# seed 20240101, the wall clock standing at 2024-04-01 09:00 UTC, a UTC time zone, language EN, the\n"
+    "# garden opened after the set-up and the commands in run.txt, then digests the scene tree, the shared\n"
+    "# generator's state and the decrypted save files. A change that alters them on purpose regenerates\n"
+    "# this file with\n"
     "#   SCALEGROVE_UPDATE_GOLDEN=1 build/dev/tests/test_golden\n"
     "# and says so in its commit message. Lines starting with # are not compared.\n";
 
@@ -73,6 +75,7 @@ TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
   options.lang = "EN";
   options.seed = 20240101;
   options.script = kScript;
+  options.scene = SceneName::Garden;
   std::istringstream in;
   std::ostringstream out;
   GameRunner runner(options, in, out);
