@@ -6,7 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ProcessStatic.h"
+#include "engine/random/Random.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "frontend/CommandLine.h"
 #include "masterdata/MasterDataExtension.h"
@@ -54,6 +54,8 @@ int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
     err << "a saved game already exists at " << GameDataManager::savePath() << '\n';
     return 1;
   }
+  // --seed makes the dragon's draws repeatable.
+  if (options.seed) eng::Random::InitState(static_cast<int32_t>(*options.seed));
   MasterData::MasterDataExtension::Preprocess();
   GameDataManager& store = *GameDataManager::instance();
   if (auto failure = store.LoadGameDataStep()) {
@@ -74,7 +76,7 @@ int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 const char* SampleSaveCommand::Usage() {
-  return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE]\n"
+  return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game\n";
 }
 
@@ -90,7 +92,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  const int code = Write(*options, out, err);
-  eng::ResetProcessStatics();
-  return code;
+  return Write(*options, out, err);
 }

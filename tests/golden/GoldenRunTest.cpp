@@ -14,6 +14,7 @@
 #include "engine/sys/WallClock.h"
 #include "foundation/SceneName.h"
 #include "frontend/GameRunner.h"
+#include "frontend/SampleSaveCommand.h"
 #include "golden/GoldenDigest.h"
 #include "savedata/Crypto.h"
 #include "savedata/CryptoKeys.h"
@@ -23,6 +24,8 @@ namespace {
 
 const char* const kScript = SCALEGROVE_FIXTURES_DIR "/golden/run.txt";
 const char* const kDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/digest.txt";
+const char* const kGardenScript = SCALEGROVE_FIXTURES_DIR "/golden/garden.txt";
+const char* const kGardenDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/garden-digest.txt";
 
 const char* const kDigestHeader =
     "# The golden run's digest: tests/golden/GoldenRunTest.cpp boots the game runner on assets/ with\n"
@@ -53,11 +56,14 @@ class GoldenRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetConsole(false);
+    InstallClock();
+    dir_ = std::filesystem::temp_directory_path() / ("sg-golden-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+  }
+  static void InstallClock() {
     eng::sys::WallClock::Install(std::make_shared<eng::sys::FakeWallClock>(
         eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc)));
     eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::Zero()));
-    dir_ = std::filesystem::temp_directory_path() / ("sg-golden-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
@@ -68,32 +74,64 @@ class GoldenRunTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
-  CommandLine options;
-  options.assets = SCALEGROVE_SOURCE_DIR "/assets";
-  options.dataDir = (dir_ / "data").string();
-  options.lang = "EN";
-  options.seed = 20240101;
-  options.script = kScript;
-  options.scene = SceneName::Garden;
-  std::istringstream in;
-  std::ostringstream out;
-  GameRunner runner(options, in, out);
-  ASSERT_EQ(runner.Run(), 0) << out.str();
-  const std::string digest = GoldenDigest::Compute(options.dataDir);
-
+void ExpectDigest(const char* digestFile, const std::string& digest, const std::string& printed) {
   if (const char* update = std::getenv("SCALEGROVE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream(kDigestFile) << kDigestHeader << digest;
-    std::cout << "rewrote " << kDigestFile << ":\n" << digest;
+    std::ofstream(digestFile) << kDigestHeader << digest;
+    std::cout << "rewrote " << digestFile << ":\n" << digest;
     return;
   }
-  EXPECT_EQ(WithoutComments(ReadFile(kDigestFile)), digest)
+  EXPECT_EQ(WithoutComments(ReadFile(digestFile)), digest)
       << "The golden run changed. If the change is meant, regenerate the digest with\n"
          "  SCALEGROVE_UPDATE_GOLDEN=1 build/dev/tests/test_golden\n"
          "The new digest:\n"
       << digest << "The scene tree it digests:\n"
       << GoldenDigest::SceneTree() << "The front end printed:\n"
-      << out.str();
+      << printed;
+}
+
+CommandLine GoldenOptions(const std::filesystem::path& dir, const char* script) {
+  CommandLine options;
+  options.assets = SCALEGROVE_SOURCE_DIR "/assets";
+  options.dataDir = (dir / "data").string();
+  options.lang = "EN";
+  options.seed = 20240101;
+  options.script = script;
+  return options;
+}
+
+TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
+  CommandLine options = GoldenOptions(dir_, kScript);
+  options.scene = SceneName::Garden;
+  std::istringstream in;
+  std::ostringstream out;
+  GameRunner runner(options, in, out);
+  ASSERT_EQ(runner.Run(), 0) << out.str();
+  ExpectDigest(kDigestFile, GoldenDigest::Compute(options.dataDir), out.str());
+}
+
+// The garden on the sample save: the status view opened, paged and closed.
+TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
+  CommandLine options = GoldenOptions(dir_, kGardenScript);
+  std::ostringstream made;
+  ASSERT_EQ(SampleSaveCommand::Run({"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"},
+                                   made, made),
+            0)
+      << made.str();
+  // The game then starts from nothing but the saved files, on the same clock.
+  eng::ResetProcessStatics();
+  InstallClock();
+  options.scene = SceneName::Garden;
+  std::istringstream in;
+  std::ostringstream out;
+  GameRunner runner(options, in, out);
+  ASSERT_EQ(runner.Run(), 0) << out.str();
+  // A new game's id is drawn from the system's entropy, so the written game record is left out.
+  std::istringstream lines(GoldenDigest::Compute(options.dataDir));
+  std::string line, digest;
+  while (std::getline(lines, line)) {
+    if (line.rfind("save Daza.sd ", 0) != 0) digest += line + '\n';
+  }
+  ExpectDigest(kGardenDigestFile, digest, out.str());
 }
 
 // The save files' IVs differ on every write; the digest must follow the document alone.
