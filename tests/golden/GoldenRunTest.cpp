@@ -30,7 +30,7 @@ const char* const kGardenDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/garden-di
 const char* const kDigestHeader =
     "# The golden run's digest: tests/golden/GoldenRunTest.cpp boots the game runner on assets/ with\n"
     "# seed 20240101, the wall clock standing at 2024-04-01 09:00 UTC, a UTC time zone, language EN, the\n"
-    "# garden opened after the set-up and the commands in run.txt, then digests the scene tree, the shared\n"
+    "# garden opened after the set-up and the commands of its script, then digests the scene tree, the shared\n"
     "# generator's state and the decrypted save files. A change that alters them on purpose regenerates\n"
     "# this file with\n"
     "#   SCALEGROVE_UPDATE_GOLDEN=1 build/dev/tests/test_golden\n"
