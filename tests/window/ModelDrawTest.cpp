@@ -48,7 +48,9 @@ class ModelDrawTest : public windowtest::WindowTest {
         p[2] = top && !left ? 255 : 0;
       }
     }
-    picture_ = ::testing::TempDir() + "scalegrove_window_quarters.png";
+    // One file per test: ctest runs the tests of this fixture in parallel processes.
+    picture_ = ::testing::TempDir() + "scalegrove_window_quarters_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     ASSERT_EQ(PngFile::Write(picture_, w, h, rgba), "");
     page_ = std::make_unique<eng::Texture2D>("quarters", w, h, picture_);
     // 32 pixels a unit: 2 × 1 world units, pivot at the lower-left corner.
