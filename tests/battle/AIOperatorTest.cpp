@@ -8,13 +8,10 @@
 #include "battle/AIOperator.h"
 #include "battle/BattleCtrl.h"
 #include "foundation/BattleRandom.h"
-#include "masterdata/Enemy.h"
 #include "masterdata/MasterDataFixture.h"
-#include "savedata/DragonData.h"
 
 namespace {
 using Battle::AIOperator;
-using Battle::BattleCtrl;
 using Battle::BattleRandom;
 using Battle::InputCommandType;
 using nlohmann::json;
@@ -57,16 +54,8 @@ class AIOperatorTest : public BattleFixture {
   void StartBattle(const json& plans) {
     MasterData::AIPlan::SetTable(nullptr);
     mdtest::LoadTable<MasterData::AIPlan>(plans);
-    BattleCtrl::StartParam& p = BattleCtrl::startParam();
-    p.Clear();
     // Special slots: 613 (a buff), 711 (a heal of kind 710).
-    p._playerDraonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(11)));
-    p._enemyDragonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(6)));
-    p._autoBattle = true;
-    p._randomSeed = 11;
-    battle = std::make_unique<BattleCtrl>();
-    for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
-    ASSERT_TRUE(battle->inCombat());
+    StartDuel(11, 6);
   }
   std::unique_ptr<AIOperator> Operator(int set, AIOperator::Mode mode = AIOperator::Mode::Normal) {
     auto ai = std::make_unique<AIOperator>(mode);
@@ -78,8 +67,6 @@ class AIOperatorTest : public BattleFixture {
     auto& s = battle->GetDragonCtrl(0).status();
     s.HP(s.MaxHP() * rate);
   }
-
-  std::unique_ptr<BattleCtrl> battle;
 };
 
 TEST_F(AIOperatorTest, ChainsReadLeftToRightWithoutPrecedence) {

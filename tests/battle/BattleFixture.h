@@ -2,15 +2,19 @@
 // The sample game's master data on a fresh engine, for the battle's tests.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "battle/BattleCtrl.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/test/EngineTest.h"
 #include "foundation/Language.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "masterdata/AIPlan.h"
+#include "masterdata/Enemy.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/MasterDataFixture.h"
+#include "savedata/DragonData.h"
 
 class BattleFixture : public eng::test::EngineTest {
  protected:
@@ -39,4 +43,18 @@ class BattleFixture : public eng::test::EngineTest {
                                                                   {"cond2_", none},
                                                                   {"cond3_", none}}}));
   }
+  // An auto battle of one enemy-made dragon a side, run until the fight has begun.
+  void StartDuel(int player, int enemy) {
+    Battle::BattleCtrl::StartParam& p = Battle::BattleCtrl::startParam();
+    p.Clear();
+    p._playerDraonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(player)));
+    p._enemyDragonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(enemy)));
+    p._autoBattle = true;
+    p._randomSeed = 11;
+    battle = std::make_unique<Battle::BattleCtrl>();
+    for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
+    ASSERT_TRUE(battle->inCombat());
+  }
+
+  std::unique_ptr<Battle::BattleCtrl> battle;
 };

@@ -10,11 +10,8 @@
 #include "battle/BattleCurve.h"
 #include "foundation/BattleRandom.h"
 #include "masterdata/BattleParamRengeki.h"
-#include "masterdata/Enemy.h"
-#include "savedata/DragonData.h"
 
 namespace {
-using Battle::BattleCtrl;
 using Battle::BattleCurve;
 using Battle::DragonCtrl;
 using Id = MasterEnum::StatusEffect;
@@ -25,24 +22,11 @@ class FighterTest : public BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     IdleAI();
-    BattleCtrl::StartParam& p = BattleCtrl::startParam();
-    p.Clear();
-    p._playerDraonDataArray[0] = Enemy(5);
-    p._enemyDragonDataArray[0] = Enemy(6);
-    p._autoBattle = true;
-    p._randomSeed = 11;
-    battle = std::make_unique<BattleCtrl>();
-    for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
-    ASSERT_TRUE(battle->inCombat());
-  }
-  static std::shared_ptr<DragonData> Enemy(int id) {
-    return DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(id)));
+    StartDuel(5, 6);
   }
   DragonCtrl& left() { return battle->GetDragonCtrl(0); }
   DragonCtrl& right() { return battle->GetDragonCtrl(1); }
   Battle::DragonStatus& status() { return left().status(); }
-
-  std::unique_ptr<BattleCtrl> battle;
 };
 
 TEST_F(FighterTest, CurvesTakeTheFirstRowAboveTheStatus) {

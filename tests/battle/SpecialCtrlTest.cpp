@@ -4,11 +4,8 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleCtrl.h"
-#include "masterdata/Enemy.h"
-#include "savedata/DragonData.h"
 
 namespace {
-using Battle::BattleCtrl;
 using Battle::SpecialCtrl;
 
 class SpecialCtrlTest : public BattleFixture {
@@ -16,20 +13,10 @@ class SpecialCtrlTest : public BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     IdleAI();
-    BattleCtrl::StartParam& p = BattleCtrl::startParam();
-    p.Clear();
     // Slot 0: special 213, recast 9 s, 3 uses.
-    p._playerDraonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(5)));
-    p._enemyDragonDataArray[0] = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(MasterEnum::Enemy(6)));
-    p._autoBattle = true;
-    p._randomSeed = 11;
-    battle = std::make_unique<BattleCtrl>();
-    for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
-    ASSERT_TRUE(battle->inCombat());
+    StartDuel(5, 6);
   }
   SpecialCtrl& specials() { return battle->GetDragonCtrl(0).specialCtrl(); }
-
-  std::unique_ptr<BattleCtrl> battle;
 };
 
 TEST_F(SpecialCtrlTest, ChargesAndUsesBoundTheCasts) {

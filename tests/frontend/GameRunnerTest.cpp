@@ -36,17 +36,21 @@ class GameRunnerTest : public ::testing::Test {
     cl.seed = 1;
     return cl;
   }
+  // Runs the game on script.txt holding `body`; expects exit 0 and gives the output.
+  std::string RunScript(const std::string& body) {
+    std::ofstream(dir_ / "script.txt") << body;
+    CommandLine cl = Options();
+    cl.script = (dir_ / "script.txt").string();
+    std::istringstream in;
+    std::ostringstream out;
+    EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
+    return out.str();
+  }
   std::filesystem::path dir_;
 };
 
 TEST_F(GameRunnerTest, ScriptRunsOnTheManualClockAndQuits) {
-  std::ofstream(dir_ / "script.txt") << "# boot, look, leave\nwait 0.5\nshow\nbogus\nquit\nshow\n";
-  CommandLine cl = Options();
-  cl.script = (dir_ / "script.txt").string();
-  std::istringstream in;
-  std::ostringstream out;
-  EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
-  const std::string text = out.str();
+  const std::string text = RunScript("# boot, look, leave\nwait 0.5\nshow\nbogus\nquit\nshow\n");
   EXPECT_NE(text.find("scene (active): Boot"), std::string::npos) << text;
   EXPECT_NE(text.find("  _System\n"), std::string::npos) << text;
   EXPECT_NE(text.find("unknown command: bogus"), std::string::npos) << text;
@@ -76,16 +80,9 @@ TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
 
 // A script with a byte-order mark, an over-long line and a control character: each line is answered.
 TEST_F(GameRunnerTest, ScriptLinesAreCheckedOneByOne) {
-  std::ofstream(dir_ / "script.txt") << "\xEF\xBB\xBFhelp\n"
-                                     << std::string(LineInput::MaxLineBytes + 1, 'w') << "\n"
-                                     << "\x07"
-                                        "beep\nquit\n";
-  CommandLine cl = Options();
-  cl.script = (dir_ / "script.txt").string();
-  std::istringstream in;
-  std::ostringstream out;
-  EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
-  const std::string text = out.str();
+  const std::string text = RunScript("\xEF\xBB\xBFhelp\n" + std::string(LineInput::MaxLineBytes + 1, 'w') +
+                                     "\n\x07"
+                                     "beep\nquit\n");
   EXPECT_NE(text.find("tap PATH "), std::string::npos) << text;
   EXPECT_NE(text.find("line refused: longer than 4096 bytes\n"), std::string::npos) << text;
   EXPECT_NE(text.find("unknown command: \\x07beep (help lists the commands)\n"), std::string::npos) << text;

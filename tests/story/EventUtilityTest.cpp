@@ -4,22 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AudioManager.h"
-#include "app/SystemObject.h"
-#include "engine/assets/AssetStore.h"
+#include "app/GameUiFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
-#include "foundation/BackKeyObserver.h"
 #include "foundation/Layout.h"
-#include "foundation/LocalizeTextHelper.h"
 #include "masterdata/Event.h"
-#include "masterdata/MasterDataExtension.h"
 #include "savedata/GameData.h"
 #include "savedata/MedalData.h"
-#include "savedata/SaveTestFixture.h"
 #include "savedata/SystemFlagData.h"
 #include "story/EventContext.h"
 #include "story/EventUtility.h"
@@ -63,29 +56,18 @@ class Player : public IEpisodePlayer {
   }
 };
 
-// The system object, the common UI and a new game record on the sample data.
-class EventUtilityTest : public SaveTestFixture {
+// The common game UI, with a sub-story context that counts its ends.
+class EventUtilityTest : public GameUiTest {
  protected:
   void SetUp() override {
-    SaveTestFixture::SetUp();
-    eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
-    *SystemObject::systemSetupDone = true;
-    SystemObject::EnsureCreated();
-    LocalizeTextHelper::Load(Language::EN);
-    MasterData::MasterDataExtension::Preprocess();
-    AudioManager::instance()->Setup();
-    BackKeyObserver::StartObserve();
-    ASSERT_EQ(GameDataManager::instance()->LoadGameDataStep(), std::nullopt);
-    game = GameData::current();
-    ASSERT_TRUE(eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive).IsValid());
-    Step();
+    GameUiTest::SetUp();
     FakeContext::terminated = 0;
     EventContext::Register(MasterEnum::EventKind::EventKind_SubStory, [] { return std::make_shared<FakeContext>(); });
   }
 
   void TearDown() override {
     EventUtility::SetEpisodePlayer(nullptr);
-    SaveTestFixture::TearDown();
+    GameUiTest::TearDown();
   }
 
   static std::vector<int> Ids(const std::vector<const MasterData::Event*>& rows) {
@@ -99,8 +81,6 @@ class EventUtilityTest : public SaveTestFixture {
         Layout::RequireRecursive<eng::Text>(Find("DialogWindow/DialogCanvas/Root")->transform(), "MessageText");
     return DialogWindow::isOpen() && text ? text->text() : "";
   }
-
-  std::shared_ptr<GameData> game;
 };
 
 TEST_F(EventUtilityTest, OpenChecksAtEachTiming) {

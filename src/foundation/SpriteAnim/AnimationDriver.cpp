@@ -72,7 +72,7 @@ void AnimationDriver::Tick(float deltaTime) {
   if (_state != AnimationState::Play || !a || !currentFrame()) return;
   switch (a->_wrapMode) {
     case WrapMode::Once:
-      if (GatherTime(_speedRate * deltaTime)) TickOnce();
+      if (GatherTime(_speedRate * deltaTime)) TickForward();
       break;
     case WrapMode::Loop:
     case WrapMode::PingPong:
@@ -83,7 +83,7 @@ void AnimationDriver::Tick(float deltaTime) {
       }
       if (!GatherTime(_speedRate * deltaTime)) return;
       if (a->_wrapMode == WrapMode::Loop) {
-        TickLoop();
+        TickForward();
       } else {
         TickPingPong();
       }
@@ -91,29 +91,20 @@ void AnimationDriver::Tick(float deltaTime) {
   }
 }
 
-void AnimationDriver::TickOnce() {
+// Once stops on the last frame; Loop goes back to its restart frame.
+void AnimationDriver::TickForward() {
   const int32_t last = static_cast<int32_t>(animation()->_frames.size()) - 1;
   _holdFrame += _adv;
   if (_holdFrame < Hold(_curFrameIndex)) return;
   _holdFrame = 0;
   if (_curFrameIndex < last) {
     ++_curFrameIndex;
+  } else if (animation()->_wrapMode == WrapMode::Loop) {
+    _curFrameIndex = std::clamp(animation()->_loopRestartFrame, 0, last);
+    ++_loopCount;
   } else {
     _curFrameIndex = last;
     _state = AnimationState::End;
-  }
-}
-
-void AnimationDriver::TickLoop() {
-  const int32_t last = static_cast<int32_t>(animation()->_frames.size()) - 1;
-  _holdFrame += _adv;
-  if (_holdFrame < Hold(_curFrameIndex)) return;
-  _holdFrame = 0;
-  if (_curFrameIndex < last) {
-    ++_curFrameIndex;
-  } else {
-    _curFrameIndex = std::clamp(animation()->_loopRestartFrame, 0, last);
-    ++_loopCount;
   }
 }
 

@@ -40,8 +40,7 @@ class AnimationDriver {
   // Adds the time; false while no hold tick is due. At most one tick passes.
   bool GatherTime(float dt);
   int32_t Hold(int32_t index) const;
-  void TickOnce();
-  void TickLoop();
+  void TickForward();
   void TickPingPong();
 
   const SpriteData::Animation* _animation = nullptr;
