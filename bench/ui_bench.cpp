@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "DragonNodes.h"
 #include "app/AppCamera.h"
 #include "app/AudioManager.h"
 #include "app/DragonModel.h"
@@ -92,23 +93,6 @@ void BM_IdleFrameCommonUISceneDialog(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameCommonUISceneDialog);
 
-// A dragon's node layout: PosRoot/Sprite, Shadow, Minion and Carbuncle, each drawn by a sprite renderer.
-eng::Transform* MakeDragonNodes(int index) {
-  auto* root = eng::GameObject::Create("Dragon" + std::to_string(index));
-  root->transform()->position({-900.f + 200.f * static_cast<float>(index), -200.f, 0.f});
-  auto* pos = eng::GameObject::Create("PosRoot", root->transform());
-  auto* sprite = eng::GameObject::Create("Sprite", pos->transform());
-  sprite->AddComponent<eng::SpriteRenderer>()->sortingOrder(10);
-  sprite->AddComponent<SpriteCtrl>();
-  eng::GameObject::Create("Shadow", root->transform())->AddComponent<eng::SpriteRenderer>();
-  for (const char* companion : {"Minion", "Carbuncle"}) {
-    auto* c = eng::GameObject::Create(companion, root->transform());
-    c->AddComponent<eng::SpriteRenderer>();
-    c->AddComponent<SpriteCtrl>();
-  }
-  return root->transform();
-}
-
 void BM_WorldFrame(benchmark::State& state) {
   eng::Engine engine;
   Boot(engine);
@@ -122,7 +106,7 @@ void BM_WorldFrame(benchmark::State& state) {
       static_cast<MasterEnum::DragonRace>(201), static_cast<MasterEnum::DragonRace>(202)};
   std::vector<std::unique_ptr<DragonModel>> dragons;
   for (int i = 0; i < 10; ++i) {
-    auto model = std::make_unique<DragonModel>(MakeDragonNodes(i), DragonModel::Mode::Battle, true);
+    auto model = std::make_unique<DragonModel>(bench::MakeDragonNodes(i), DragonModel::Mode::Battle, true);
     model->ChangeRace(races[i % 4], 30 + i, i % 2 == 0);
     model->Play(i % 3 == 0 ? SpriteAnim::AnimationName::Battle_Idle : SpriteAnim::AnimationName::ADV_Fly);
     if (i % 2 == 0) {

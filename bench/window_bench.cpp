@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "DragonNodes.h"
 #include "app/AudioManager.h"
 #include "app/DragonModel.h"
 #include "app/SystemObject.h"
@@ -34,23 +35,6 @@ namespace {
 
 constexpr double kDrawBudgetSeconds = 0.004;
 constexpr int kCharacters = 10;
-
-// A dragon's nodes: PosRoot/Sprite, Shadow, Minion and Carbuncle, each drawn by a sprite renderer.
-eng::Transform* MakeDragonNodes(int index) {
-  auto* root = eng::GameObject::Create("Dragon" + std::to_string(index));
-  root->transform()->position({-900.f + 200.f * static_cast<float>(index), -200.f, 0.f});
-  auto* pos = eng::GameObject::Create("PosRoot", root->transform());
-  auto* sprite = eng::GameObject::Create("Sprite", pos->transform());
-  sprite->AddComponent<eng::SpriteRenderer>()->sortingOrder(10);
-  sprite->AddComponent<SpriteCtrl>();
-  eng::GameObject::Create("Shadow", root->transform())->AddComponent<eng::SpriteRenderer>();
-  for (const char* companion : {"Minion", "Carbuncle"}) {
-    auto* c = eng::GameObject::Create(companion, root->transform());
-    c->AddComponent<eng::SpriteRenderer>();
-    c->AddComponent<SpriteCtrl>();
-  }
-  return root->transform();
-}
 
 struct Scene {
   eng::Engine engine;
@@ -80,7 +64,7 @@ struct Scene {
         static_cast<MasterEnum::DragonRace>(101), static_cast<MasterEnum::DragonRace>(102),
         static_cast<MasterEnum::DragonRace>(201), static_cast<MasterEnum::DragonRace>(202)};
     for (int i = 0; i < kCharacters; ++i) {
-      auto model = std::make_unique<DragonModel>(MakeDragonNodes(i), DragonModel::Mode::Battle, i % 2 == 0);
+      auto model = std::make_unique<DragonModel>(bench::MakeDragonNodes(i), DragonModel::Mode::Battle, i % 2 == 0);
       model->ChangeRace(races[i % 4], 30 + i, i % 2 == 0);
       model->Play(i % 3 == 0 ? SpriteAnim::AnimationName::Battle_Idle : SpriteAnim::AnimationName::ADV_Fly);
       if (i % 2 == 0) {
