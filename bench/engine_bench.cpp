@@ -91,7 +91,8 @@ void BM_RoutineResume(benchmark::State& state) {
   int64_t sum = 0;
   auto task = std::make_shared<eng::RoutineTask>(CoTenSteps(&sum), &host);
   task->Resume();  // to the first wait
-  RunTenSteps(state, [&task] { task->Resume(); }, sum);
+  RunTenSteps(
+      state, [&task] { task->Resume(); }, sum);
 }
 BENCHMARK(BM_RoutineResume);
 
@@ -131,7 +132,8 @@ class TenSteps final : public StepMachine {
 void RunMachine(benchmark::State& state, std::unique_ptr<StepMachine> machine, int64_t& sum) {
   StepMachine* m = machine.get();
   benchmark::DoNotOptimize(m);
-  RunTenSteps(state, [m] { m->Step(); }, sum);
+  RunTenSteps(
+      state, [m] { m->Step(); }, sum);
 }
 
 void BM_StateMachineStep(benchmark::State& state) {

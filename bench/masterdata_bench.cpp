@@ -23,23 +23,69 @@ const std::string kAssets = std::string(SCALEGROVE_SOURCE_DIR) + "/assets";
 
 // Rows per table in the full design (the None row included where the table has one).
 const std::map<std::string, int> kFullSize = {
-    {"Ability", 283},      {"AbilityKind", 95},     {"Accessory", 100},      {"AIPlan", 348},
-    {"BLvTable", 100},     {"BSkill", 148},         {"ContractItem", 24},    {"DebugDragonData", 10},
-    {"DragonPersonality", 26}, {"DragonRace", 42},  {"DragonRaceCategory", 18}, {"Effect", 40},
-    {"Item", 717},         {"Rod", 69},             {"RodEffect", 63},       {"SoundEffect", 109},
-    {"Special", 230},      {"StatusEffect", 74},    {"StComment", 76},       {"TreasureLotTable", 31},
-    {"BattleParamDefRate", 20}, {"BattleParamAvoidRate", 20}, {"BattleParamSpeedRate", 20},
-    {"BattleParamHitRate", 20}, {"BattleParamRengeki", 10},
-    {"Areana", 17},        {"ChampionShip", 52},    {"ExAreana", 19},        {"Enemy", 312},
-    {"PvPReward", 1505},   {"PvPRankReward", 8},    {"PvPDragonData", 169},  {"PvPTeam", 56},
-    {"ADVLocation", 11},   {"ADV", 25},             {"ADVRareCave", 4},      {"MapCategory", 4},
-    {"MapAbility", 85},    {"MapSpecial", 73},      {"MapCave", 50},         {"MapItem", 69},
-    {"MapStatus", 61},     {"MapBalloon", 10},      {"AbilityLearningTable", 282}, {"SpecialLearningTable", 229},
-    {"Event", 46},         {"EventKind", 10},       {"EventBattle", 923},    {"EventReward", 144},
-    {"Episode", 107},      {"EpiPlayCond", 3},      {"Story", 1783},         {"StoryCmd", 18},
-    {"SetCharaAnim", 3},   {"Person", 39},          {"PersonHelp", 158},     {"SystemFlag", 1120},
-    {"Achievement", 125},  {"AchievementKind", 16}, {"Medal", 50},           {"Tips", 106},
-    {"TipsKind", 4},       {"Tutorial", 27},
+    {"Ability", 283},
+    {"AbilityKind", 95},
+    {"Accessory", 100},
+    {"AIPlan", 348},
+    {"BLvTable", 100},
+    {"BSkill", 148},
+    {"ContractItem", 24},
+    {"DebugDragonData", 10},
+    {"DragonPersonality", 26},
+    {"DragonRace", 42},
+    {"DragonRaceCategory", 18},
+    {"Effect", 40},
+    {"Item", 717},
+    {"Rod", 69},
+    {"RodEffect", 63},
+    {"SoundEffect", 109},
+    {"Special", 230},
+    {"StatusEffect", 74},
+    {"StComment", 76},
+    {"TreasureLotTable", 31},
+    {"BattleParamDefRate", 20},
+    {"BattleParamAvoidRate", 20},
+    {"BattleParamSpeedRate", 20},
+    {"BattleParamHitRate", 20},
+    {"BattleParamRengeki", 10},
+    {"Areana", 17},
+    {"ChampionShip", 52},
+    {"ExAreana", 19},
+    {"Enemy", 312},
+    {"PvPReward", 1505},
+    {"PvPRankReward", 8},
+    {"PvPDragonData", 169},
+    {"PvPTeam", 56},
+    {"ADVLocation", 11},
+    {"ADV", 25},
+    {"ADVRareCave", 4},
+    {"MapCategory", 4},
+    {"MapAbility", 85},
+    {"MapSpecial", 73},
+    {"MapCave", 50},
+    {"MapItem", 69},
+    {"MapStatus", 61},
+    {"MapBalloon", 10},
+    {"AbilityLearningTable", 282},
+    {"SpecialLearningTable", 229},
+    {"Event", 46},
+    {"EventKind", 10},
+    {"EventBattle", 923},
+    {"EventReward", 144},
+    {"Episode", 107},
+    {"EpiPlayCond", 3},
+    {"Story", 1783},
+    {"StoryCmd", 18},
+    {"SetCharaAnim", 3},
+    {"Person", 39},
+    {"PersonHelp", 158},
+    {"SystemFlag", 1120},
+    {"Achievement", 125},
+    {"AchievementKind", 16},
+    {"Medal", 50},
+    {"Tips", 106},
+    {"TipsKind", 4},
+    {"Tutorial", 27},
 };
 
 // Each table of the sample grown to its full size: the sample's rows repeated with fresh keys.
@@ -112,10 +158,18 @@ const std::map<std::string, std::string>& Full() {
   return assets;
 }
 
-void BM_PreprocessSampleCold(benchmark::State& state) { Cold(state, nullptr); }
-void BM_PreprocessSampleWarm(benchmark::State& state) { Warm(state, nullptr); }
-void BM_PreprocessFullSizeCold(benchmark::State& state) { Cold(state, &Full()); }
-void BM_PreprocessFullSizeWarm(benchmark::State& state) { Warm(state, &Full()); }
+void BM_PreprocessSampleCold(benchmark::State& state) {
+  Cold(state, nullptr);
+}
+void BM_PreprocessSampleWarm(benchmark::State& state) {
+  Warm(state, nullptr);
+}
+void BM_PreprocessFullSizeCold(benchmark::State& state) {
+  Cold(state, &Full());
+}
+void BM_PreprocessFullSizeWarm(benchmark::State& state) {
+  Warm(state, &Full());
+}
 
 void BM_Select(benchmark::State& state) {
   Prepare(&Full());

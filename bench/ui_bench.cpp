@@ -86,8 +86,8 @@ void BM_IdleFrameCommonUISceneDialog(benchmark::State& state) {
   engine.Step(120);  // the open animation and every fade have ended
 
   const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { engine.RunFrame(); });
-  state.counters["budget_percent"] = benchmark::Counter(
-      static_cast<double>(frames) * kFrameBudgetSeconds / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   benchmark::DoNotOptimize(DialogWindow::isOpen());
   eng::ResetProcessStatics();
 }

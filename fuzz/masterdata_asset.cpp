@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Log::SetConsole(false);
   const auto& list = MasterData::MasterDataRegistrar::list();
   size_t pick = data[0] % (list.size() + 2);
-  std::string path = pick < list.size()       ? "Data/MasterData/" + list[pick].masterDataName
-                     : pick == list.size()    ? std::string("Data/VarietyParam")
-                                              : std::string("Text/LocalizeText_JP");
+  std::string path = pick < list.size()    ? "Data/MasterData/" + list[pick].masterDataName
+                     : pick == list.size() ? std::string("Data/VarietyParam")
+                                           : std::string("Text/LocalizeText_JP");
   eng::AssetStore::instance().Overlay(path, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   LocalizeTextHelper::Load(Language::JP);
   MasterData::MasterDataExtension::Preprocess();

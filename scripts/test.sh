@@ -7,6 +7,8 @@ stage "setup: Debian packages"
 bash scripts/setup.sh
 stage "layer check"
 python3 scripts/check-layers.py
+stage "format check"
+bash scripts/check-format.sh
 jobs="$(nproc)"
 for preset in dev asan; do
   configure "$preset"

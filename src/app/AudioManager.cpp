@@ -90,8 +90,8 @@ bool AudioManager::PlayBGM(MasterEnum::BGM id, float fadeDuration, bool remember
     if (current->clip() == clip) return false;
     if (remember) {
       _bgmPlayingPosition[static_cast<size_t>(_playingBgm)] = current->time();
-      eng::Log::Info(eng::sys::Format("_bgmPlayingPosition[{0}] = {1}", static_cast<int32_t>(_playingBgm),
-                                      current->time()));
+      eng::Log::Info(
+          eng::sys::Format("_bgmPlayingPosition[{0}] = {1}", static_cast<int32_t>(_playingBgm), current->time()));
     }
     eng::Tween::KillTarget(current);
     if (fadeDuration > 0.f) {

@@ -5,9 +5,13 @@ void PostEffectFade::OnCreated() {
   enabled(false);
 }
 
-void PostEffectFade::StartFadeOUT(eng::Color color) { Begin(0, color); }
+void PostEffectFade::StartFadeOUT(eng::Color color) {
+  Begin(0, color);
+}
 
-void PostEffectFade::StartFadeIN(eng::Color color) { Begin(1, color); }
+void PostEffectFade::StartFadeIN(eng::Color color) {
+  Begin(1, color);
+}
 
 void PostEffectFade::Begin(int32_t pass, eng::Color color) {
   SetEnable(true);

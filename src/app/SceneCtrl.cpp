@@ -10,7 +10,9 @@
 #include "savedata/GameData.h"
 
 namespace {
-BackKeyObserver::Handler BackKey(SceneCtrl* ctrl) { return BackKeyObserver::Handler::Bind<&SceneCtrl::OnPushBackKey>(ctrl); }
+BackKeyObserver::Handler BackKey(SceneCtrl* ctrl) {
+  return BackKeyObserver::Handler::Bind<&SceneCtrl::OnPushBackKey>(ctrl);
+}
 eng::Gestures::FingerEvent::Handler FingerTap(SceneCtrl* ctrl) {
   return eng::Gestures::FingerEvent::Handler::Bind<&SceneCtrl::OnFingerTap>(ctrl);
 }
@@ -19,7 +21,9 @@ eng::Gestures::FingerEvent::Handler FingerTap(SceneCtrl* ctrl) {
 SceneCtrl::SceneCtrl() : _uiCtrl(std::make_unique<UICtrl>()) {}
 SceneCtrl::~SceneCtrl() = default;
 
-void SceneCtrl::OnEnable() { _sceneState = SceneState::WaitStart; }
+void SceneCtrl::OnEnable() {
+  _sceneState = SceneState::WaitStart;
+}
 
 void SceneCtrl::StartScene() {
   _denyAutoStartSceneFadeIN = false;

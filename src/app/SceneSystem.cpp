@@ -102,7 +102,9 @@ const std::array<SceneSystem::SceneSetting, SceneSystem::kSceneCount>& SceneSyst
   return settings;
 }
 
-void SceneSystem::ChangeScene(SceneName scene, bool withFadeOut) { ChangeScene({scene, !withFadeOut, false, 0}); }
+void SceneSystem::ChangeScene(SceneName scene, bool withFadeOut) {
+  ChangeScene({scene, !withFadeOut, false, 0});
+}
 
 void SceneSystem::ChangeScene(SceneName scene, bool withTurnIndi, int32_t turnNum) {
   ChangeScene({scene, false, withTurnIndi, turnNum});

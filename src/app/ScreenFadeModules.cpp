@@ -16,8 +16,12 @@ void ScreenFadeSystem::ColorAlphaFade::Show(float alpha) {
   _image->color(c);
 }
 
-void ScreenFadeSystem::ColorAlphaFade::StartIN() { Show(1.f); }
-void ScreenFadeSystem::ColorAlphaFade::StartOUT() { Show(0.f); }
+void ScreenFadeSystem::ColorAlphaFade::StartIN() {
+  Show(1.f);
+}
+void ScreenFadeSystem::ColorAlphaFade::StartOUT() {
+  Show(0.f);
+}
 
 void ScreenFadeSystem::ColorAlphaFade::CompleteIN() {
   if (!_image) return;

@@ -16,8 +16,12 @@ namespace {
 using Lock = Utility::EventSystemSetEnableLayer;
 using Status = ScreenFadeSystem::Status;
 
-bool IsOut(Status s) { return s == Status::FadeOUT_Now || s == Status::FadeOUT_Completely; }
-bool IsIn(Status s) { return s == Status::FadeIN_Now || s == Status::FadeIN_Completely; }
+bool IsOut(Status s) {
+  return s == Status::FadeOUT_Now || s == Status::FadeOUT_Completely;
+}
+bool IsIn(Status s) {
+  return s == Status::FadeIN_Now || s == Status::FadeIN_Completely;
+}
 }  // namespace
 
 ScreenFadeSystem::ScreenFadeSystem() = default;
@@ -116,7 +120,9 @@ void ScreenFadeSystem::StartIN(float duration) {
   Utility::SetEventSystemEanble(true, Lock::ScreenFadeSystem);
 }
 
-void ScreenFadeSystem::Update() { UpdateStep(); }
+void ScreenFadeSystem::Update() {
+  UpdateStep();
+}
 
 void ScreenFadeSystem::UpdateStep() {
   if (_status != Status::FadeIN_Now && _status != Status::FadeOUT_Now) return;

@@ -3,4 +3,6 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 
-void StripOnRelease::OnCreated() { eng::Destroy(gameObject()); }
+void StripOnRelease::OnCreated() {
+  eng::Destroy(gameObject());
+}

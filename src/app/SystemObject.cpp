@@ -33,7 +33,9 @@
 #include "services/SocialPosting.h"
 
 namespace {
-void LogStep(const char* label) { eng::Log::Info(std::string(label) + std::to_string(eng::Time::frameCount())); }
+void LogStep(const char* label) {
+  eng::Log::Info(std::string(label) + std::to_string(eng::Time::frameCount()));
+}
 }  // namespace
 
 bool SystemObject::EnsureCreated() {
@@ -70,8 +72,7 @@ void SystemObject::OnCreated() {
   DestroyOtherEventSystems();
   eng::Gestures::OnFingerTap().Add(eng::Gestures::FingerEvent::Handler::Bind<&SystemObject::OnFingerTap>(this));
   RemoteSettings::instance().Updated.Add(eng::Event<>::Handler::Bind<&SystemObject::HandleRemoteUpdate>(this));
-  OpeningLink::instance().onOpenUrl.Add(
-      eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
+  OpeningLink::instance().onOpenUrl.Add(eng::Event<const std::string&>::Handler::Bind<&SystemObject::OnOpenUrl>(this));
   subscribed_ = true;
 }
 

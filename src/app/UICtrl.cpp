@@ -66,7 +66,9 @@ eng::Routine UICtrl::CoChange(std::string layerName, bool stayActiveOld) {
   Utility::SetEventSystemEanble(true, Lock::UICtrl);
 }
 
-bool UICtrl::IsCurrentLayerDefault() const { return _currentLayer != nullptr && _currentLayer->layerName() == "Default"; }
+bool UICtrl::IsCurrentLayerDefault() const {
+  return _currentLayer != nullptr && _currentLayer->layerName() == "Default";
+}
 
 void UICtrl::CloseCurrentLayer() {
   if (_currentLayer == nullptr) return;

@@ -51,7 +51,9 @@ eng::Routine UILayer::CoCloseWithAnim() {
   Close();
 }
 
-SceneCtrl* UILayer::_parentScene() { return SceneSystem::GetCurrent<SceneCtrl>(); }
+SceneCtrl* UILayer::_parentScene() {
+  return SceneSystem::GetCurrent<SceneCtrl>();
+}
 
 eng::Coroutine UILayer::StartCoroutine(eng::Routine routine, bool dontDestroyOnChangeUI) {
   SceneCtrl* scene = _parentScene();
@@ -86,4 +88,6 @@ void UILayer::ActivateSubNodeExclusively(std::string_view childName) {
   if (eng::Transform* child = _rootTrans ? _rootTrans->Find(childName) : nullptr) child->gameObject()->SetActive(true);
 }
 
-void UILayer::ShowAppQuitDialog() { Utility::ShowAppQuitDialog(); }
+void UILayer::ShowAppQuitDialog() {
+  Utility::ShowAppQuitDialog();
+}

@@ -19,28 +19,48 @@ eng::ProcessStatic<Derived>& State() {
 }
 }  // namespace
 
-std::string AppConst::PlayerBoySPA_ShortFilename() { return AppPath::ShortFilename_PlayerCharaSPA(Sex::Male); }
-std::string AppConst::PlayerGirlSPA_ShortFilename() { return AppPath::ShortFilename_PlayerCharaSPA(Sex::Female); }
+std::string AppConst::PlayerBoySPA_ShortFilename() {
+  return AppPath::ShortFilename_PlayerCharaSPA(Sex::Male);
+}
+std::string AppConst::PlayerGirlSPA_ShortFilename() {
+  return AppPath::ShortFilename_PlayerCharaSPA(Sex::Female);
+}
 
-int32_t AppConst::SortingLayerID_BG() { return eng::SortingLayer::NameToID("BG"); }
-int32_t AppConst::SortingLayerID_Object() { return eng::SortingLayer::NameToID("Object"); }
-int32_t AppConst::SortingLayerID_Default() { return eng::SortingLayer::NameToID("Default"); }
-int32_t AppConst::SortingLayerID_Effect() { return eng::SortingLayer::NameToID("Effect"); }
+int32_t AppConst::SortingLayerID_BG() {
+  return eng::SortingLayer::NameToID("BG");
+}
+int32_t AppConst::SortingLayerID_Object() {
+  return eng::SortingLayer::NameToID("Object");
+}
+int32_t AppConst::SortingLayerID_Default() {
+  return eng::SortingLayer::NameToID("Default");
+}
+int32_t AppConst::SortingLayerID_Effect() {
+  return eng::SortingLayer::NameToID("Effect");
+}
 
 bool AppConst::IsRareADV(MasterEnum::ADVLocation location) {
   return std::find(RareADVLocations.begin(), RareADVLocations.end(), location) != RareADVLocations.end();
 }
 
-bool AppConst::IsRareADVDestCave(MasterEnum::ADVLocation location) { return location == RareADVLocations[2]; }
+bool AppConst::IsRareADVDestCave(MasterEnum::ADVLocation location) {
+  return location == RareADVLocations[2];
+}
 
 const std::string& AppConst::ColorCodePaleRed() {
   static const std::string kCode = "#FF5433FF";
   return kCode;
 }
 
-float AppConst::ADVStatusGrowRateMax() { return State()->advStatusGrowRateMax; }
-const std::vector<std::string>& AppConst::StatusLabelArray() { return State()->statusLabels; }
-const std::vector<std::string>& AppConst::AreanaRankTitle() { return State()->rankTitles; }
+float AppConst::ADVStatusGrowRateMax() {
+  return State()->advStatusGrowRateMax;
+}
+const std::vector<std::string>& AppConst::StatusLabelArray() {
+  return State()->statusLabels;
+}
+const std::vector<std::string>& AppConst::AreanaRankTitle() {
+  return State()->rankTitles;
+}
 
 void AppConst::OnMasterDataPreprocess(float advStatusGrowRateMax) {
   Derived d;

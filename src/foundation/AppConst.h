@@ -49,8 +49,7 @@ class AppConst {
   static constexpr std::array<MasterEnum::ADVLocation, 3> RareADVLocations = {
       MasterEnum::ADVLocation::Rare1, MasterEnum::ADVLocation::Rare2, MasterEnum::ADVLocation::Rare3};
   static constexpr std::array<const char*, 6> StatusGuageBarSpriteNames = {
-      "st_gauge_bar_01", "st_gauge_bar_02", "st_gauge_bar_03",
-      "st_gauge_bar_04", "st_gauge_bar_05", "st_gauge_bar_06"};
+      "st_gauge_bar_01", "st_gauge_bar_02", "st_gauge_bar_03", "st_gauge_bar_04", "st_gauge_bar_05", "st_gauge_bar_06"};
   static std::string PlayerBoySPA_ShortFilename();
   static std::string PlayerGirlSPA_ShortFilename();
   static constexpr eng::Vector2 ItemIconOffset = {0, 7};

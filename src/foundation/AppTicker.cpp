@@ -4,7 +4,9 @@
 
 #include "engine/random/Random.h"
 
-AppTicker::AppTicker() { _userList.reserve(32); }
+AppTicker::AppTicker() {
+  _userList.reserve(32);
+}
 
 int32_t AppTicker::Add(TickFunc func) {
   int32_t id = InvalidTickerID;

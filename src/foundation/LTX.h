@@ -9,8 +9,10 @@
 
 class LTX {
  public:
-#define LTX_ACCESSOR(name) \
-  static const std::string& name() { return LocalizeTextHelper::Get(Localize::TextID::name); }
+#define LTX_ACCESSOR(name)                                  \
+  static const std::string& name() {                        \
+    return LocalizeTextHelper::Get(Localize::TextID::name); \
+  }
   LOCALIZE_TEXT_IDS(LTX_ACCESSOR)
 #undef LTX_ACCESSOR
 };

@@ -34,4 +34,6 @@ const std::string& LocalizeTextHelper::Get(Localize::TextID id) {
   return s.asset ? s.asset->Get(static_cast<int32_t>(id)) : kEmpty;
 }
 
-const std::optional<std::string>& LocalizeTextHelper::_loadedPath() { return Helper()->loadedPath; }
+const std::optional<std::string>& LocalizeTextHelper::_loadedPath() {
+  return Helper()->loadedPath;
+}

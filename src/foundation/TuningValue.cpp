@@ -32,8 +32,7 @@ bool Read(const json& v, eng::Vector3& out) {
 
 bool Read(const json& v, eng::Color& out) {
   eng::Color c;
-  if (!v.is_array() || v.size() != 4 || !Read(v[0], c.r) || !Read(v[1], c.g) || !Read(v[2], c.b) ||
-      !Read(v[3], c.a)) {
+  if (!v.is_array() || v.size() != 4 || !Read(v[0], c.r) || !Read(v[1], c.g) || !Read(v[2], c.b) || !Read(v[3], c.a)) {
     return false;
   }
   out = c;

@@ -130,15 +130,21 @@ bool Utility::IsEventSystemEnabled() {
 
 // ---- Texts ----
 
-std::string Utility::MakeMoneyText(int64_t money) { return eng::sys::Format(LTX::Common_MoneyFormat(), money); }
+std::string Utility::MakeMoneyText(int64_t money) {
+  return eng::sys::Format(LTX::Common_MoneyFormat(), money);
+}
 
 std::string Utility::MoneyFormatString(int64_t money) {
   return eng::sys::Format(LTX::Common_MoneyFormatWithoutUnit(), money);
 }
 
-std::string Utility::MakeDPText(int64_t dp) { return eng::sys::Format("{0:#,0}DP", dp); }
+std::string Utility::MakeDPText(int64_t dp) {
+  return eng::sys::Format("{0:#,0}DP", dp);
+}
 
-std::string Utility::MakePvPUidText(int64_t uid) { return eng::sys::Format("{0:000,000,000}", uid); }
+std::string Utility::MakePvPUidText(int64_t uid) {
+  return eng::sys::Format("{0:000,000,000}", uid);
+}
 
 std::string Utility::MakeMinutesTimeText(int32_t minutes) {
   return eng::sys::Format(LTX::Common_MinutesTimeFormat(), minutes);
@@ -187,9 +193,10 @@ std::string Utility::MakeStatusGrowIndicateText(float amount, bool withoutTag) {
   } else {
     pick = 4;
   }
-  const Localize::TextID ids[] = {Localize::TextID::Common_StatusGrowIndicate1, Localize::TextID::Common_StatusGrowIndicate2,
-                                  Localize::TextID::Common_StatusGrowIndicate3, Localize::TextID::Common_StatusGrowIndicate4,
-                                  Localize::TextID::Common_StatusGrowIndicate5};
+  const Localize::TextID ids[] = {
+      Localize::TextID::Common_StatusGrowIndicate1, Localize::TextID::Common_StatusGrowIndicate2,
+      Localize::TextID::Common_StatusGrowIndicate3, Localize::TextID::Common_StatusGrowIndicate4,
+      Localize::TextID::Common_StatusGrowIndicate5};
   const std::string& text = LocalizeTextHelper::Get(ids[pick]);
   if (withoutTag) return text;
   return eng::sys::Format("{0}{2}{1}", "<color=" + codes[pick] + ">", "</color>", text);
@@ -242,9 +249,7 @@ bool Utility::NameCheck(std::string& message, std::string& name) {
   std::erase_if(name, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
   std::string ngWord;
   switch (CheckName(name, ngWord)) {
-    case NameCheckResult::OK:
-      message.clear();
-      return true;
+    case NameCheckResult::OK: message.clear(); return true;
     case NameCheckResult::LengthOver:
       message = eng::sys::Format(LTX::Garden_Contract_NameLenOver(), 8, 16);
       return false;

@@ -44,8 +44,7 @@ bool Read(const json& v, Garden::FoodConsumeLimit& out) {
   Garden::FoodConsumeLimit l;
   if (!v.is_object()) return false;
   auto n = v.find("normal"), r = v.find("rare"), k = v.find("king");
-  if (n == v.end() || r == v.end() || k == v.end() || !Read(*n, l.normal) || !Read(*r, l.rare) ||
-      !Read(*k, l.king)) {
+  if (n == v.end() || r == v.end() || k == v.end() || !Read(*n, l.normal) || !Read(*r, l.rare) || !Read(*k, l.king)) {
     return false;
   }
   out = l;
@@ -96,9 +95,15 @@ void VarietyParam::ReadAsset(const std::string& path) {
 #undef VARIETY_PARAM_READ
 }
 
-std::string VarietyParam::SaveDataCryptoKey() { return Settings::instance().Get("SaveDataCryptoKey", ""); }
-std::string VarietyParam::BackupDataCryptoKey() { return Settings::instance().Get("BackupDataCryptoKey", ""); }
-std::string VarietyParam::PvPApiBasicAuthUser() { return Settings::instance().Get("PvPApiBasicAuthUser", ""); }
+std::string VarietyParam::SaveDataCryptoKey() {
+  return Settings::instance().Get("SaveDataCryptoKey", "");
+}
+std::string VarietyParam::BackupDataCryptoKey() {
+  return Settings::instance().Get("BackupDataCryptoKey", "");
+}
+std::string VarietyParam::PvPApiBasicAuthUser() {
+  return Settings::instance().Get("PvPApiBasicAuthUser", "");
+}
 std::string VarietyParam::PvPApiBasicAuthPassword() {
   return Settings::instance().Get("PvPApiBasicAuthPassword", "");
 }

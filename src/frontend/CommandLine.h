@@ -12,11 +12,11 @@ struct CommandLine {
   bool window = false;   // draw in a window (offscreen without a display); --screenshot implies it
   bool verbose = false;  // show the info lines too, not only warnings and errors
   std::string assets = "assets";
-  std::string dataDir;          // default: $XDG_DATA_HOME/scalegrove (or ~/.local/share/scalegrove)
-  std::string settings;         // default: <dataDir>/settings.json
-  std::optional<std::string> lang;   // "JP" or "EN"
+  std::string dataDir;              // default: $XDG_DATA_HOME/scalegrove (or ~/.local/share/scalegrove)
+  std::string settings;             // default: <dataDir>/settings.json
+  std::optional<std::string> lang;  // "JP" or "EN"
   std::optional<std::string> openUrl;
-  std::optional<int64_t> frames;     // run this many frames on the manual clock, then exit
+  std::optional<int64_t> frames;  // run this many frames on the manual clock, then exit
   std::optional<std::string> script;
   std::optional<uint32_t> seed;
   std::optional<std::string> screenshot;  // PNG of the window after the last of --frames

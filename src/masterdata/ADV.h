@@ -11,27 +11,18 @@
 namespace MasterData {
 
 // An adventure course of a location; the rates are percent chances.
-#define MASTER_COLUMNS_ADV(C)          \
-  C(MasterEnum::ADV, id)               \
-  C(int32_t, value)                    \
-  C(Lstring, name)                     \
-  C(MasterEnum::ADVLocation, location) \
-  C(int32_t, level)                    \
-  C(int32_t, cost)                     \
-  C(int32_t, BSkillLevel)              \
-  C(int32_t, takeTime)                 \
-  MASTER_COLUMNS_StatusAdjusts(C)      \
-  C(int32_t, balGoldN)                 \
-  C(int32_t, balGoldR)                 \
-  C(int32_t, balMinNum)                \
-  C(int32_t, balMaxNum)                \
-  C(int32_t, balRareRate)              \
-  C(int32_t, ABILeanRate)              \
-  C(int32_t, SPLeanRate)               \
-  C(int32_t, ABILvUpRate)              \
-  C(int32_t, SPLvUpRate)               \
-  MASTER_COLUMNS_ADVFinds(C)           \
-  C(int32_t, releaseVer)
+#define MASTER_COLUMNS_ADV(C)                                                                      \
+  C(MasterEnum::ADV, id)                                                                           \
+  C(int32_t, value)                                                                                \
+  C(Lstring, name)                                                                                 \
+  C(MasterEnum::ADVLocation, location)                                                             \
+  C(int32_t, level)                                                                                \
+  C(int32_t, cost)                                                                                 \
+  C(int32_t, BSkillLevel)                                                                          \
+  C(int32_t, takeTime)                                                                             \
+  MASTER_COLUMNS_StatusAdjusts(C) C(int32_t, balGoldN) C(int32_t, balGoldR) C(int32_t, balMinNum)  \
+      C(int32_t, balMaxNum) C(int32_t, balRareRate) C(int32_t, ABILeanRate) C(int32_t, SPLeanRate) \
+          C(int32_t, ABILvUpRate) C(int32_t, SPLvUpRate) MASTER_COLUMNS_ADVFinds(C) C(int32_t, releaseVer)
 
 class ADV {
   MASTER_RECORD(ADV, MASTER_COLUMNS_ADV)

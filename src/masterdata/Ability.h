@@ -11,23 +11,23 @@ namespace MasterData {
 
 // One level of an ability family. rare indexes the rarity texts from 1; effValue is a number or a
 // percentage depending on the kind.
-#define MASTER_COLUMNS_Ability(C)               \
-  C(MasterEnum::Ability, id)                    \
-  C(int32_t, value)                             \
-  C(MasterEnum::AbilityKind, kind)              \
-  C(int32_t, iKind)                             \
-  C(int32_t, level)                             \
-  C(int32_t, rare)                              \
+#define MASTER_COLUMNS_Ability(C)                \
+  C(MasterEnum::Ability, id)                     \
+  C(int32_t, value)                              \
+  C(MasterEnum::AbilityKind, kind)               \
+  C(int32_t, iKind)                              \
+  C(int32_t, level)                              \
+  C(int32_t, rare)                               \
   C(MasterEnum::AbilityTriggerType, triggerType) \
-  C(int32_t, effValue)                          \
-  C(int32_t, addHP)                             \
-  C(int32_t, addPOW)                            \
-  C(int32_t, addHIT)                            \
-  C(int32_t, addDEF)                            \
-  C(int32_t, addAVO)                            \
-  C(int32_t, addSPD)                            \
-  C(Lstring, name)                              \
-  C(Lstring, orgText)                           \
+  C(int32_t, effValue)                           \
+  C(int32_t, addHP)                              \
+  C(int32_t, addPOW)                             \
+  C(int32_t, addHIT)                             \
+  C(int32_t, addDEF)                             \
+  C(int32_t, addAVO)                             \
+  C(int32_t, addSPD)                             \
+  C(Lstring, name)                               \
+  C(Lstring, orgText)                            \
   C(int32_t, releaseVer)
 
 class Ability {

@@ -9,15 +9,10 @@
 namespace MasterData {
 
 // One arena battle of a rank; the ten first-clear items are drawn by weight when a contract starts.
-#define MASTER_COLUMNS_Areana(C)    \
-  C(MasterEnum::Areana, id)         \
-  MASTER_COLUMNS_Match(C, rank)     \
-  C(int32_t, rewardMoney)           \
-  C(int32_t, firstRwdMoney)         \
-  MASTER_COLUMNS_FirstRwdItems10(C) \
-  C(int32_t, winExp)                \
-  C(int32_t, loseExp)               \
-  C(Lstring, help)
+#define MASTER_COLUMNS_Areana(C)                                                                                    \
+  C(MasterEnum::Areana, id)                                                                                         \
+  MASTER_COLUMNS_Match(C, rank) C(int32_t, rewardMoney) C(int32_t, firstRwdMoney) MASTER_COLUMNS_FirstRwdItems10(C) \
+      C(int32_t, winExp) C(int32_t, loseExp) C(Lstring, help)
 
 class Areana {
   MASTER_RECORD(Areana, MASTER_COLUMNS_Areana)

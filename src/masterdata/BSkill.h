@@ -8,15 +8,15 @@
 namespace MasterData {
 
 // One level of a breeder skill kind: skillPoint to learn it (0: known from the start), effValue at it.
-#define MASTER_COLUMNS_BSkill(C)    \
-  C(MasterEnum::BSkill, id)         \
-  C(int32_t, value)                 \
-  C(MasterEnum::BSkillKind, kind)   \
-  C(int32_t, level)                 \
-  C(int32_t, skillPoint)            \
-  C(int32_t, effValue)              \
-  C(Lstring, title)                 \
-  C(Lstring, text)                  \
+#define MASTER_COLUMNS_BSkill(C)  \
+  C(MasterEnum::BSkill, id)       \
+  C(int32_t, value)               \
+  C(MasterEnum::BSkillKind, kind) \
+  C(int32_t, level)               \
+  C(int32_t, skillPoint)          \
+  C(int32_t, effValue)            \
+  C(Lstring, title)               \
+  C(Lstring, text)                \
   C(int32_t, releaseVer)
 
 class BSkill {

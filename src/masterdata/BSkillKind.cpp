@@ -9,6 +9,8 @@ int32_t BSkillKind::MaxLevel(MasterEnum::BSkillKind kind) {
   return rows.empty() ? 0 : rows.back()->level();
 }
 
-bool BSkillKind::HasLevel(MasterEnum::BSkillKind kind) { return BSkill::Select(kind).size() > 1; }
+bool BSkillKind::HasLevel(MasterEnum::BSkillKind kind) {
+  return BSkill::Select(kind).size() > 1;
+}
 
 }  // namespace MasterData

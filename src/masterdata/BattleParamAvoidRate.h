@@ -5,7 +5,7 @@ namespace MasterData {
 
 // A battle curve: rows in ascending value; the battle takes the first row above the status.
 #define MASTER_COLUMNS_BattleParamAvoidRate(C) \
-  C(int32_t, value)          \
+  C(int32_t, value)                            \
   C(float, rate)
 
 class BattleParamAvoidRate {

@@ -10,17 +10,10 @@
 namespace MasterData {
 
 // One championship battle of a dragon-race category; as an arena battle, with an item for a win.
-#define MASTER_COLUMNS_ChampionShip(C) \
-  C(MasterEnum::ChampionShip, id)      \
-  MASTER_COLUMNS_Match(C, category)    \
-  C(int32_t, rewardMoney)              \
-  C(MasterEnum::Item, rewardItem)      \
-  C(int32_t, firstRwdMoney)            \
-  MASTER_COLUMNS_FirstRwdItems10(C)    \
-  C(int32_t, winExp)                   \
-  C(int32_t, loseExp)                  \
-  C(Lstring, help)                     \
-  C(int32_t, releaseVer)
+#define MASTER_COLUMNS_ChampionShip(C)                                                                                \
+  C(MasterEnum::ChampionShip, id)                                                                                     \
+  MASTER_COLUMNS_Match(C, category) C(int32_t, rewardMoney) C(MasterEnum::Item, rewardItem) C(int32_t, firstRwdMoney) \
+      MASTER_COLUMNS_FirstRwdItems10(C) C(int32_t, winExp) C(int32_t, loseExp) C(Lstring, help) C(int32_t, releaseVer)
 
 class ChampionShip {
   MASTER_RECORD(ChampionShip, MASTER_COLUMNS_ChampionShip)

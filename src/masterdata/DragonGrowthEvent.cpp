@@ -15,8 +15,12 @@ eng::ProcessStatic<Lists>& State() {
 }
 }  // namespace
 
-const std::vector<const DragonGrowthEvent*>& DragonGrowthEvent::goodRecords() { return State()->good; }
-const std::vector<const DragonGrowthEvent*>& DragonGrowthEvent::badRecords() { return State()->bad; }
+const std::vector<const DragonGrowthEvent*>& DragonGrowthEvent::goodRecords() {
+  return State()->good;
+}
+const std::vector<const DragonGrowthEvent*>& DragonGrowthEvent::badRecords() {
+  return State()->bad;
+}
 
 void DragonGrowthEvent::Preprocess() {
   Lists lists;

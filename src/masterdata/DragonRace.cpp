@@ -29,8 +29,12 @@ const DragonRace* DragonRace::SelectBySeqNumber(int32_t seqNumber) {
   return slots[static_cast<size_t>(seqNumber)];
 }
 
-int32_t DragonRace::num() { return Index()->num; }
-int32_t DragonRace::maxSeqNum() { return Index()->maxSeqNum; }
+int32_t DragonRace::num() {
+  return Index()->num;
+}
+int32_t DragonRace::maxSeqNum() {
+  return Index()->maxSeqNum;
+}
 
 void DragonRace::Preprocess() {
   auto& rows = mutableRows();

@@ -16,36 +16,36 @@ namespace MasterData {
 
 // category: the race's DragonRaceCategory; seqNumber: unique per race (its treasure item is + 400);
 // contractItem None: always offered; randomRate: individual variation in percent.
-#define MASTER_COLUMNS_DragonRace(C)     \
-  C(MasterEnum::DragonRace, id)          \
-  C(int32_t, value)                      \
-  C(int32_t, category)                   \
-  C(int32_t, color)                      \
-  C(std::string, colorIconName)          \
-  C(int32_t, seqNumber)                  \
-  C(Lstring, name)                       \
-  C(MasterEnum::DragonClass, klass)      \
-  C(MasterEnum::Item, contractItem)      \
-  C(int32_t, contractFee)                \
-  C(int32_t, contractPeriod)             \
-  C(Lstring, text)                       \
-  C(MasterEnum::SoundEffect, voice1)     \
-  C(MasterEnum::SoundEffect, voice2)     \
-  C(int32_t, HP)                         \
-  C(int32_t, HPRate)                     \
-  C(int32_t, POW)                        \
-  C(int32_t, POWRate)                    \
-  C(int32_t, HIT)                        \
-  C(int32_t, HITRate)                    \
-  C(int32_t, DEF)                        \
-  C(int32_t, DEFRate)                    \
-  C(int32_t, AVO)                        \
-  C(int32_t, AVORate)                    \
-  C(int32_t, SPD)                        \
-  C(int32_t, SPDRate)                    \
-  C(std::vector<MasterEnum::Special>, specials) \
+#define MASTER_COLUMNS_DragonRace(C)             \
+  C(MasterEnum::DragonRace, id)                  \
+  C(int32_t, value)                              \
+  C(int32_t, category)                           \
+  C(int32_t, color)                              \
+  C(std::string, colorIconName)                  \
+  C(int32_t, seqNumber)                          \
+  C(Lstring, name)                               \
+  C(MasterEnum::DragonClass, klass)              \
+  C(MasterEnum::Item, contractItem)              \
+  C(int32_t, contractFee)                        \
+  C(int32_t, contractPeriod)                     \
+  C(Lstring, text)                               \
+  C(MasterEnum::SoundEffect, voice1)             \
+  C(MasterEnum::SoundEffect, voice2)             \
+  C(int32_t, HP)                                 \
+  C(int32_t, HPRate)                             \
+  C(int32_t, POW)                                \
+  C(int32_t, POWRate)                            \
+  C(int32_t, HIT)                                \
+  C(int32_t, HITRate)                            \
+  C(int32_t, DEF)                                \
+  C(int32_t, DEFRate)                            \
+  C(int32_t, AVO)                                \
+  C(int32_t, AVORate)                            \
+  C(int32_t, SPD)                                \
+  C(int32_t, SPDRate)                            \
+  C(std::vector<MasterEnum::Special>, specials)  \
   C(std::vector<MasterEnum::Ability>, abilities) \
-  C(int32_t, randomRate)                 \
+  C(int32_t, randomRate)                         \
   C(int32_t, treasureLimit)
 
 class DragonRace {

@@ -8,11 +8,11 @@ namespace MasterData {
 
 // A numbered visual effect: its sorting layer ("BG", "Object", "Effect" or "Default"), order within it,
 // and template path per language.
-#define MASTER_COLUMNS_Effect(C)  \
-  C(MasterEnum::Effect, id)       \
-  C(int32_t, value)               \
-  C(std::string, sortingLayer)    \
-  C(int32_t, sortingOrder)        \
+#define MASTER_COLUMNS_Effect(C) \
+  C(MasterEnum::Effect, id)      \
+  C(int32_t, value)              \
+  C(std::string, sortingLayer)   \
+  C(int32_t, sortingOrder)       \
   C(Lstring, path)
 
 class Effect {

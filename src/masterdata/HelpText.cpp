@@ -20,7 +20,11 @@ std::string_view Entry(const std::vector<std::string>& list, int32_t rare) {
 }
 }  // namespace
 
-std::string_view RareColorCode(int32_t rare) { return Entry(VarietyParam::instance().RareLevelTextColorCodes, rare); }
-std::string_view RareText(int32_t rare) { return Entry(VarietyParam::instance().RareLevelTexts, rare); }
+std::string_view RareColorCode(int32_t rare) {
+  return Entry(VarietyParam::instance().RareLevelTextColorCodes, rare);
+}
+std::string_view RareText(int32_t rare) {
+  return Entry(VarietyParam::instance().RareLevelTexts, rare);
+}
 
 }  // namespace MasterData

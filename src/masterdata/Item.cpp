@@ -33,8 +33,12 @@ void SortByShopOrder(std::vector<const Item*>& list) {
 }
 }  // namespace
 
-const std::vector<const Item*>& Item::shopOrderRecords() { return Lists()->shop; }
-const std::vector<const Item*>& Item::dpShopOrderRecords() { return Lists()->dpShop; }
+const std::vector<const Item*>& Item::shopOrderRecords() {
+  return Lists()->shop;
+}
+const std::vector<const Item*>& Item::dpShopOrderRecords() {
+  return Lists()->dpShop;
+}
 
 // Computed once per process from the category table, as the accessory block never moves.
 int32_t Item::acceIDStart() {

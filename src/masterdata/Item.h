@@ -17,30 +17,30 @@ class Accessory;
 
 // orgName of a book is a format whose {0} is the book's ability or special name; orgHelp of a treasure
 // a format whose {0} is the possession limit.
-#define MASTER_COLUMNS_Item(C)            \
-  C(MasterEnum::Item, id)                 \
-  C(int32_t, value)                       \
-  C(Lstring, orgName)                     \
-  C(MasterEnum::ItemCategory, category)   \
+#define MASTER_COLUMNS_Item(C)                \
+  C(MasterEnum::Item, id)                     \
+  C(int32_t, value)                           \
+  C(Lstring, orgName)                         \
+  C(MasterEnum::ItemCategory, category)       \
   C(MasterEnum::ItemSubCategory, subCategory) \
-  C(int32_t, rare)                        \
-  C(int32_t, foodLimitLv)                 \
-  C(int32_t, price)                       \
-  C(int32_t, HPAdd)                       \
-  C(int32_t, POWAdd)                      \
-  C(int32_t, HITAdd)                      \
-  C(int32_t, DEFAdd)                      \
-  C(int32_t, AVOAdd)                      \
-  C(int32_t, SPDAdd)                      \
-  C(int32_t, turnAdd)                     \
-  C(MasterEnum::Ability, ability)         \
-  C(MasterEnum::Special, special)         \
-  C(int32_t, money)                       \
-  C(Lstring, orgHelp)                     \
-  C(std::string, iconName)                \
-  C(int32_t, BSkillLevel)                 \
-  C(int32_t, shopOrder)                   \
-  C(int32_t, dpShopPrice)                 \
+  C(int32_t, rare)                            \
+  C(int32_t, foodLimitLv)                     \
+  C(int32_t, price)                           \
+  C(int32_t, HPAdd)                           \
+  C(int32_t, POWAdd)                          \
+  C(int32_t, HITAdd)                          \
+  C(int32_t, DEFAdd)                          \
+  C(int32_t, AVOAdd)                          \
+  C(int32_t, SPDAdd)                          \
+  C(int32_t, turnAdd)                         \
+  C(MasterEnum::Ability, ability)             \
+  C(MasterEnum::Special, special)             \
+  C(int32_t, money)                           \
+  C(Lstring, orgHelp)                         \
+  C(std::string, iconName)                    \
+  C(int32_t, BSkillLevel)                     \
+  C(int32_t, shopOrder)                       \
+  C(int32_t, dpShopPrice)                     \
   C(int32_t, dpShopReleaseVer)
 
 class Item {

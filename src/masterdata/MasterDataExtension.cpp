@@ -102,7 +102,9 @@ constexpr Step kSteps[] = {
 };
 }  // namespace
 
-void MasterDataExtension::SetLanguageSource(LanguageSource source) { *Source() = source; }
+void MasterDataExtension::SetLanguageSource(LanguageSource source) {
+  *Source() = source;
+}
 
 void MasterDataExtension::LoadTables() {
   for (const MasterDataRegistration& registration : MasterDataRegistrar::list()) {
@@ -156,7 +158,8 @@ float MasterDataExtension::ADVStatusGrowRateMax() {
   }
   for (const MapStatus& map : MapStatus::recoards()) {
     if (map.id() == MasterEnum::MapStatus::None) continue;
-    for (float rate : {map.HP(), map.POW(), map.HIT(), map.DEF(), map.AVO(), map.SPD()}) largest = std::max(largest, rate);
+    for (float rate : {map.HP(), map.POW(), map.HIT(), map.DEF(), map.AVO(), map.SPD()})
+      largest = std::max(largest, rate);
   }
   return largest;
 }

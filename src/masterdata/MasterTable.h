@@ -71,7 +71,7 @@ bool ReadColumn(const ColumnReader& in, const char* key, std::vector<int32_t>& o
 bool ReadColumn(const ColumnReader& in, const char* key, std::vector<std::string>& out);
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool ReadColumn(const ColumnReader& in, const char* key, E& out) {
   int32_t v = 0;
   if (!ReadColumn(in, key, v)) return false;
@@ -80,7 +80,7 @@ bool ReadColumn(const ColumnReader& in, const char* key, E& out) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool ReadColumn(const ColumnReader& in, const char* key, std::vector<E>& out) {
   std::vector<int32_t> values;
   if (!ReadColumn(in, key, values)) return false;
@@ -91,25 +91,34 @@ bool ReadColumn(const ColumnReader& in, const char* key, std::vector<E>& out) {
 }
 
 template <class R>
-  requires requires(const ColumnReader& in, R& r) { R::ReadColumns(in, r); }
+requires requires(const ColumnReader& in, R& r) {
+  R::ReadColumns(in, r);
+}
 bool ReadColumn(const ColumnReader& in, const char* key, R& out) {
   auto child = in.Child(key);
   return child && R::ReadColumns(*child, out);
 }
 
-inline void ApplyLanguage(Lstring& text, Language language) { text.ChangeLanguage(language); }
+inline void ApplyLanguage(Lstring& text, Language language) {
+  text.ChangeLanguage(language);
+}
 template <class T>
 void ApplyLanguage(T&, Language) {}
 
 // Keys: id enumerations and integers are stored as int32_t, text keys as text.
-inline int32_t KeyValue(int32_t key) { return key; }
+inline int32_t KeyValue(int32_t key) {
+  return key;
+}
 template <class E>
-  requires std::is_enum_v<E>
-int32_t KeyValue(E key) {
+requires std::is_enum_v<E> int32_t KeyValue(E key) {
   return static_cast<int32_t>(key);
 }
-inline std::string_view KeyValue(const std::string& key) { return key; }
-inline std::string_view KeyValue(std::string_view key) { return key; }
+inline std::string_view KeyValue(const std::string& key) {
+  return key;
+}
+inline std::string_view KeyValue(std::string_view key) {
+  return key;
+}
 template <class Id>
 using StoredKey = std::conditional_t<std::is_same_v<Id, std::string>, std::string, int32_t>;
 template <class Id>
@@ -248,7 +257,9 @@ bool BuildIndex(Table::RowTable<Row>&, std::vector<std::pair<std::string, int32_
 }
 
 template <class C>
-inline constexpr bool kIndexed = requires(C c) { c.indexTable; };
+inline constexpr bool kIndexed = requires(C c) {
+  c.indexTable;
+};
 
 }  // namespace detail
 
@@ -262,8 +273,7 @@ TableLoad SetTableFromAsset(const std::string& path) {
   std::vector<std::pair<std::string, int32_t>> index;
   std::string file;
   TableLoad result = ReadTableAsset(
-      path, std::string("MasterData.Table.") + Row::kTableName + "_Table",
-      [&](size_t n) { table->recoards.resize(n); },
+      path, std::string("MasterData.Table.") + Row::kTableName + "_Table", [&](size_t n) { table->recoards.resize(n); },
       [&](const ColumnReader& in, size_t i) { return Row::ReadColumns(in, table->recoards[i]); },
       detail::kIndexed<Container> ? &index : nullptr, file);
   if (result != TableLoad::Loaded) return result;
@@ -276,53 +286,67 @@ TableLoad SetTableFromAsset(const std::string& path) {
 
 #define MASTER_COLUMN_FIELD(type, name) type name##_{};
 #define MASTER_COLUMN_ACCESSOR(type, name) \
-  const type& name() const { return name##_; }
+  const type& name() const {               \
+    return name##_;                        \
+  }
 #define MASTER_COLUMN_READ(type, name) &&::MasterData::ReadColumn(in, #name "_", row.name##_)
 #define MASTER_COLUMN_LANGUAGE(type, name) ::MasterData::ApplyLanguage(name##_, language);
 
 // Fields, read-only accessors, the JSON reader and the language step of one record type.
-#define MASTER_RECORD(Self, COLUMNS)                                                         \
- public:                                                                                     \
-  COLUMNS(MASTER_COLUMN_ACCESSOR)                                                            \
-  static bool ReadColumns(const ::MasterData::ColumnReader& in, Self& row) {                 \
-    return true COLUMNS(MASTER_COLUMN_READ);                                                 \
-  }                                                                                          \
-  void ChangeLanguage(::Language language) { COLUMNS(MASTER_COLUMN_LANGUAGE)(void) language; } \
-                                                                                             \
- private:                                                                                    \
+#define MASTER_RECORD(Self, COLUMNS)                                         \
+ public:                                                                     \
+  COLUMNS(MASTER_COLUMN_ACCESSOR)                                            \
+  static bool ReadColumns(const ::MasterData::ColumnReader& in, Self& row) { \
+    return true COLUMNS(MASTER_COLUMN_READ);                                 \
+  }                                                                          \
+  void ChangeLanguage(::Language language) {                                 \
+    COLUMNS(MASTER_COLUMN_LANGUAGE)(void) language;                          \
+  }                                                                          \
+                                                                             \
+ private:                                                                    \
   COLUMNS(MASTER_COLUMN_FIELD)
 
-#define MASTER_TABLE_COMMON(Self)                                                                \
- public:                                                                                         \
-  static constexpr const char* kTableName = #Self;                                               \
-  static const std::shared_ptr<Container>& _table() { return ::MasterData::TableOf<Self>(); }    \
-  static const std::vector<Self>& recoards() { return ::MasterData::RowsOf<Self>(); }            \
-  static void SetTable(std::shared_ptr<Container> table) { ::MasterData::TableOf<Self>() = std::move(table); } \
-  static void SetLanguage(::Language language) {                                                 \
-    for (Self & row : ::MasterData::RowsOf<Self>()) row.ChangeLanguage(language);                \
-  }                                                                                              \
-                                                                                                 \
- private:                                                                                        \
-  static std::vector<Self>& mutableRows() { return ::MasterData::RowsOf<Self>(); }
+#define MASTER_TABLE_COMMON(Self)                                                 \
+ public:                                                                          \
+  static constexpr const char* kTableName = #Self;                                \
+  static const std::shared_ptr<Container>& _table() {                             \
+    return ::MasterData::TableOf<Self>();                                         \
+  }                                                                               \
+  static const std::vector<Self>& recoards() {                                    \
+    return ::MasterData::RowsOf<Self>();                                          \
+  }                                                                               \
+  static void SetTable(std::shared_ptr<Container> table) {                        \
+    ::MasterData::TableOf<Self>() = std::move(table);                             \
+  }                                                                               \
+  static void SetLanguage(::Language language) {                                  \
+    for (Self & row : ::MasterData::RowsOf<Self>()) row.ChangeLanguage(language); \
+  }                                                                               \
+                                                                                  \
+ private:                                                                         \
+  static std::vector<Self>& mutableRows() {                                       \
+    return ::MasterData::RowsOf<Self>();                                          \
+  }
 
 // An indexed table keyed by the column `keyColumn` of type IdType (an id enumeration, int32_t or text).
-#define MASTER_TABLE(Self, IdType, keyColumn)                                                     \
- public:                                                                                          \
-  using Container = ::MasterData::Table::IndexedTable<Self, ::MasterData::StoredKey<IdType>>;     \
-  static auto KeyOfRow(const Self& row) { return ::MasterData::KeyValue(row.keyColumn()); }       \
-  static const Self* Select(::MasterData::LookupKey<IdType> key) {                                \
-    const auto& table = ::MasterData::TableOf<Self>();                                            \
-    return table ? table->Select(::MasterData::KeyValue(key)) : nullptr;                          \
-  }                                                                                               \
+#define MASTER_TABLE(Self, IdType, keyColumn)                                                 \
+ public:                                                                                      \
+  using Container = ::MasterData::Table::IndexedTable<Self, ::MasterData::StoredKey<IdType>>; \
+  static auto KeyOfRow(const Self& row) {                                                     \
+    return ::MasterData::KeyValue(row.keyColumn());                                           \
+  }                                                                                           \
+  static const Self* Select(::MasterData::LookupKey<IdType> key) {                            \
+    const auto& table = ::MasterData::TableOf<Self>();                                        \
+    return table ? table->Select(::MasterData::KeyValue(key)) : nullptr;                      \
+  }                                                                                           \
   MASTER_TABLE_COMMON(Self)
 
 // A table without index: rows only.
-#define MASTER_PLAIN_TABLE(Self)                               \
- public:                                                       \
-  using Container = ::MasterData::Table::RowTable<Self>;       \
+#define MASTER_PLAIN_TABLE(Self)                         \
+ public:                                                 \
+  using Container = ::MasterData::Table::RowTable<Self>; \
   MASTER_TABLE_COMMON(Self)
 
-#define MASTER_TABLE_ALIAS(Self) \
-  namespace Table {              \
+#define MASTER_TABLE_ALIAS(Self)                      \
+  namespace Table {                                   \
   using Self##_Table = ::MasterData::Self::Container; \
   }

@@ -20,9 +20,7 @@
   C(std::string, chara)                     \
   C(MasterEnum::Rod, rod)                   \
   C(std::vector<MasterEnum::Enemy>, rounds) \
-  MASTER_COLUMNS_StatusAdjusts(C)           \
-  C(float, ABILvUpRate)                     \
-  C(float, SPLvUpRate)
+  MASTER_COLUMNS_StatusAdjusts(C) C(float, ABILvUpRate) C(float, SPLvUpRate)
 
 // The ten first-clear items of an arena or championship battle with their weights out of 100.
 #define MASTER_COLUMNS_FirstRwdItems10(C) \

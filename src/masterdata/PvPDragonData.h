@@ -13,8 +13,7 @@ namespace MasterData {
   C(int32_t, value)                     \
   C(std::string, name)                  \
   C(int32_t, rank)                      \
-  MASTER_COLUMNS_DragonPreset(C)        \
-  C(std::string, contractDate)
+  MASTER_COLUMNS_DragonPreset(C) C(std::string, contractDate)
 
 class PvPDragonData {
   MASTER_RECORD(PvPDragonData, MASTER_COLUMNS_PvPDragonData)

@@ -27,9 +27,15 @@ bool Rod::IsUltimateRod(MasterEnum::Rod id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-int32_t Rod::numForMedal() { return Lists()->numForMedal; }
-const std::vector<const Rod*>& Rod::shopOrderRecords() { return Lists()->shop; }
-const std::vector<MasterEnum::Rod>& Rod::ultimateRodIDs() { return Lists()->ultimate; }
+int32_t Rod::numForMedal() {
+  return Lists()->numForMedal;
+}
+const std::vector<const Rod*>& Rod::shopOrderRecords() {
+  return Lists()->shop;
+}
+const std::vector<MasterEnum::Rod>& Rod::ultimateRodIDs() {
+  return Lists()->ultimate;
+}
 
 std::pair<std::string, std::vector<const RodEffect*>> Rod::MakeHelpText(
     const std::vector<MasterEnum::RodEffect>& effects, int32_t rare) {

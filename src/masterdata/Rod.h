@@ -13,25 +13,25 @@ class RodEffect;
 
 // rate*: how the rod fills the breeder-skill gauge; BSkillLevel 0: never in the shop; burstTime: seconds
 // of the rod burst.
-#define MASTER_COLUMNS_Rod(C)                 \
-  C(MasterEnum::Rod, id)                      \
-  C(int32_t, value)                           \
-  C(Lstring, name)                            \
-  C(int32_t, rare)                            \
-  C(float, rateAttack)                        \
-  C(float, rateDamage)                        \
-  C(float, rateAvoid)                         \
-  C(float, rateMulti)                         \
-  C(float, rateSpecial)                       \
+#define MASTER_COLUMNS_Rod(C)                    \
+  C(MasterEnum::Rod, id)                         \
+  C(int32_t, value)                              \
+  C(Lstring, name)                               \
+  C(int32_t, rare)                               \
+  C(float, rateAttack)                           \
+  C(float, rateDamage)                           \
+  C(float, rateAvoid)                            \
+  C(float, rateMulti)                            \
+  C(float, rateSpecial)                          \
   C(std::vector<MasterEnum::RodEffect>, effects) \
-  C(std::string, spriteName)                  \
-  C(std::string, iconName)                    \
-  C(int32_t, price)                           \
-  C(int32_t, BSkillLevel)                     \
-  C(int32_t, shopOrder)                       \
-  C(bool, ultimateRod)                        \
-  C(bool, forMedal)                           \
-  C(float, burstTime)                         \
+  C(std::string, spriteName)                     \
+  C(std::string, iconName)                       \
+  C(int32_t, price)                              \
+  C(int32_t, BSkillLevel)                        \
+  C(int32_t, shopOrder)                          \
+  C(bool, ultimateRod)                           \
+  C(bool, forMedal)                              \
+  C(float, burstTime)                            \
   C(int32_t, releaseVer)
 
 class Rod {

@@ -13,18 +13,18 @@ namespace MasterData {
 
 // One rod effect. ratio and category drive the draw of an ultimate rod's effects (two drawn effects
 // are of different categories); fPower is a probability or factor, per feature.
-#define MASTER_COLUMNS_RodEffect(C)              \
-  C(MasterEnum::RodEffect, id)                   \
-  C(int32_t, value)                              \
-  C(int32_t, ratio)                              \
-  C(int32_t, category)                           \
-  C(bool, canBeUltimate)                         \
-  C(MasterEnum::RodTriggerType, triggerType)     \
-  C(int32_t, power)                              \
-  C(float, fPower)                               \
-  C(MasterEnum::RodTarget, target)               \
-  C(MasterEnum::RodFeature, rodFeature)          \
-  C(MasterEnum::Special, special)                \
+#define MASTER_COLUMNS_RodEffect(C)                      \
+  C(MasterEnum::RodEffect, id)                           \
+  C(int32_t, value)                                      \
+  C(int32_t, ratio)                                      \
+  C(int32_t, category)                                   \
+  C(bool, canBeUltimate)                                 \
+  C(MasterEnum::RodTriggerType, triggerType)             \
+  C(int32_t, power)                                      \
+  C(float, fPower)                                       \
+  C(MasterEnum::RodTarget, target)                       \
+  C(MasterEnum::RodFeature, rodFeature)                  \
+  C(MasterEnum::Special, special)                        \
   C(std::vector<MasterEnum::StatusEffect>, statusEffect) \
   C(Lstring, text)
 

@@ -20,7 +20,9 @@ eng::ProcessStatic<ByKind>& RecordByKind() {
   static eng::ProcessStatic<ByKind> map;
   return map;
 }
-std::string EffectPath(const std::string& name) { return eng::sys::Format("Effect/Battle/{0}", name); }
+std::string EffectPath(const std::string& name) {
+  return eng::sys::Format("Effect/Battle/{0}", name);
+}
 }  // namespace
 
 const std::vector<const Special*>* Special::Select(int32_t kind) {
@@ -83,16 +85,14 @@ float Special::CheckExEffAsAddCRI() const {
 
 int32_t Special::CheckExEffAsExDmgGround(MasterEnum::DragonClass targetClass) const {
   if (!HasExtraEfffect(MasterEnum::SpecialExEffect::ExDmgGround)) return 0;
-  return targetClass == MasterEnum::DragonClass::Ground
-             ? GetExtraEffectParam(MasterEnum::SpecialExEffect::ExDmgGround)
-             : 0;
+  return targetClass == MasterEnum::DragonClass::Ground ? GetExtraEffectParam(MasterEnum::SpecialExEffect::ExDmgGround)
+                                                        : 0;
 }
 
 int32_t Special::CheckExEffAsExDmgFlying(MasterEnum::DragonClass targetClass) const {
   if (!HasExtraEfffect(MasterEnum::SpecialExEffect::ExDmgFlying)) return 0;
-  return targetClass == MasterEnum::DragonClass::Flying
-             ? GetExtraEffectParam(MasterEnum::SpecialExEffect::ExDmgFlying)
-             : 0;
+  return targetClass == MasterEnum::DragonClass::Flying ? GetExtraEffectParam(MasterEnum::SpecialExEffect::ExDmgFlying)
+                                                        : 0;
 }
 
 void Special::Preprocess() {

@@ -17,40 +17,40 @@ namespace MasterData {
 
 // One level of a special-move family (kind is a plain family number). Two status-effect sets with their
 // targets and chances, and two extra-effect slots with a parameter each.
-#define MASTER_COLUMNS_Special(C)                     \
-  C(MasterEnum::Special, id)                          \
-  C(int32_t, value)                                   \
-  C(int32_t, kind)                                    \
-  C(int32_t, level)                                   \
-  C(Lstring, name)                                    \
-  C(Lstring, orgHelp)                                 \
-  C(MasterEnum::SpecialCategory, category)            \
-  C(int32_t, rare)                                    \
-  C(int32_t, power)                                   \
-  C(float, fPower)                                    \
-  C(int32_t, hitCount)                                \
-  C(float, hitDuration)                               \
-  C(MasterEnum::SpecialTarget, target)                \
-  C(std::vector<MasterEnum::StatusEffect>, statusEffects) \
-  C(int32_t, successRate)                             \
-  C(float, fSuccessRate)                              \
-  C(MasterEnum::SpecialTarget, targetSE2)             \
+#define MASTER_COLUMNS_Special(C)                          \
+  C(MasterEnum::Special, id)                               \
+  C(int32_t, value)                                        \
+  C(int32_t, kind)                                         \
+  C(int32_t, level)                                        \
+  C(Lstring, name)                                         \
+  C(Lstring, orgHelp)                                      \
+  C(MasterEnum::SpecialCategory, category)                 \
+  C(int32_t, rare)                                         \
+  C(int32_t, power)                                        \
+  C(float, fPower)                                         \
+  C(int32_t, hitCount)                                     \
+  C(float, hitDuration)                                    \
+  C(MasterEnum::SpecialTarget, target)                     \
+  C(std::vector<MasterEnum::StatusEffect>, statusEffects)  \
+  C(int32_t, successRate)                                  \
+  C(float, fSuccessRate)                                   \
+  C(MasterEnum::SpecialTarget, targetSE2)                  \
   C(std::vector<MasterEnum::StatusEffect>, statusEffects2) \
-  C(int32_t, successRate2)                            \
-  C(float, fSuccessRate2)                             \
-  C(float, recastTime)                                \
-  C(int32_t, usableNum)                               \
-  C(std::string, effect)                              \
-  C(MasterEnum::SpecialEffPos, effectPlayPos)         \
-  C(std::string, hitEffect)                           \
-  C(MasterEnum::SoundEffect, performSE)               \
-  C(MasterEnum::SoundEffect, hitSE)                   \
-  C(bool, sureHit)                                    \
-  C(std::string, iconName)                            \
-  C(MasterEnum::SpecialExEffect, extraEffect)         \
-  C(int32_t, extraEffectParam)                        \
-  C(MasterEnum::SpecialExEffect, extraEffect2)        \
-  C(int32_t, extraEffect2Param)                       \
+  C(int32_t, successRate2)                                 \
+  C(float, fSuccessRate2)                                  \
+  C(float, recastTime)                                     \
+  C(int32_t, usableNum)                                    \
+  C(std::string, effect)                                   \
+  C(MasterEnum::SpecialEffPos, effectPlayPos)              \
+  C(std::string, hitEffect)                                \
+  C(MasterEnum::SoundEffect, performSE)                    \
+  C(MasterEnum::SoundEffect, hitSE)                        \
+  C(bool, sureHit)                                         \
+  C(std::string, iconName)                                 \
+  C(MasterEnum::SpecialExEffect, extraEffect)              \
+  C(int32_t, extraEffectParam)                             \
+  C(MasterEnum::SpecialExEffect, extraEffect2)             \
+  C(int32_t, extraEffect2Param)                            \
   C(int32_t, releaseVer)
 
 class Special {

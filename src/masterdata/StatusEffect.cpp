@@ -12,7 +12,9 @@ eng::ProcessStatic<Slots>& EachKind() {
 }
 }  // namespace
 
-const Slots& StatusEffect::recordsEachKind() { return *EachKind(); }
+const Slots& StatusEffect::recordsEachKind() {
+  return *EachKind();
+}
 
 const StatusEffect* StatusEffect::Select(MasterEnum::StatusEffectKind kind, int32_t level) {
   auto k = static_cast<size_t>(kind);

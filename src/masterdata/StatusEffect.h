@@ -9,13 +9,13 @@
 namespace MasterData {
 
 // One level of a status-effect kind; the rows of a kind stand in level order.
-#define MASTER_COLUMNS_StatusEffect(C)     \
-  C(MasterEnum::StatusEffect, id)          \
-  C(int32_t, value)                        \
-  C(MasterEnum::StatusEffectKind, kind)    \
-  C(int32_t, level)                        \
-  C(float, duration)                       \
-  C(int32_t, power)                        \
+#define MASTER_COLUMNS_StatusEffect(C)  \
+  C(MasterEnum::StatusEffect, id)       \
+  C(int32_t, value)                     \
+  C(MasterEnum::StatusEffectKind, kind) \
+  C(int32_t, level)                     \
+  C(float, duration)                    \
+  C(int32_t, power)                     \
   C(float, fPower)
 
 class StatusEffect {

@@ -9,16 +9,16 @@ namespace MasterData {
 
 // What a dragon gets from holding `num` or more treasures; rows stand in ascending `num`, row 0 for none.
 // minion: the animation of the companion beside the dragon (negative: no companion).
-#define MASTER_COLUMNS_TreasureEffect(C)  \
-  C(MasterEnum::TreasureEffect, id)       \
-  C(int32_t, value)                       \
-  C(int32_t, num)                         \
-  C(MasterEnum::StatusEffect, hp)         \
-  C(MasterEnum::StatusEffect, pow)        \
-  C(MasterEnum::StatusEffect, hit)        \
-  C(MasterEnum::StatusEffect, def)        \
-  C(MasterEnum::StatusEffect, avo)        \
-  C(MasterEnum::StatusEffect, spd)        \
+#define MASTER_COLUMNS_TreasureEffect(C) \
+  C(MasterEnum::TreasureEffect, id)      \
+  C(int32_t, value)                      \
+  C(int32_t, num)                        \
+  C(MasterEnum::StatusEffect, hp)        \
+  C(MasterEnum::StatusEffect, pow)       \
+  C(MasterEnum::StatusEffect, hit)       \
+  C(MasterEnum::StatusEffect, def)       \
+  C(MasterEnum::StatusEffect, avo)       \
+  C(MasterEnum::StatusEffect, spd)       \
   C(int32_t, minion)
 
 class TreasureEffect {

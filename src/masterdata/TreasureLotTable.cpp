@@ -29,8 +29,12 @@ void TreasureLotTable::SetKeeper(Keeper* keeper) {
   *TheKeeper() = keeper;
 }
 
-const std::vector<TreasureLotTable::Elem>& TreasureLotTable::_candidateList() { return State()->list; }
-int32_t TreasureLotTable::_totalRate() { return State()->totalRate; }
+const std::vector<TreasureLotTable::Elem>& TreasureLotTable::_candidateList() {
+  return State()->list;
+}
+int32_t TreasureLotTable::_totalRate() {
+  return State()->totalRate;
+}
 
 std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery() {
   if (*TheKeeper() == nullptr) {

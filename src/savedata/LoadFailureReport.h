@@ -40,6 +40,6 @@ class LoadFailureReport {
 
   std::string reportCode_;
   std::filesystem::path packedFile_;  // empty when packing failed
-  eng::Ref<S3Uploader> uploader_;  // none once removed, or when its scene went away
+  eng::Ref<S3Uploader> uploader_;     // none once removed, or when its scene went away
   bool uploadDone_ = false;
 };

@@ -8,6 +8,10 @@ SocialPosting& SocialPosting::instance() {
   return *kit;
 }
 
-void SocialPosting::Init() { initialized_ = true; }
+void SocialPosting::Init() {
+  initialized_ = true;
+}
 
-void SocialPosting::RestoreSession() { eng::Log::Write(eng::LogLevel::Info, "social", "no stored session"); }
+void SocialPosting::RestoreSession() {
+  eng::Log::Write(eng::LogLevel::Info, "social", "no stored session");
+}

@@ -32,7 +32,9 @@ void ButtonProxy::SetActive(bool active) {
   if (_root != nullptr && _root->activeSelf() != active) _root->SetActive(active);
 }
 
-bool ButtonProxy::IsActive() const { return _root != nullptr && _root->activeSelf(); }
+bool ButtonProxy::IsActive() const {
+  return _root != nullptr && _root->activeSelf();
+}
 
 void ButtonProxy::SetInteractive(bool interactive) {
   if (_button != nullptr) _button->interactable(interactive);

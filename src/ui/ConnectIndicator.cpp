@@ -17,7 +17,9 @@ eng::Tween FadeGroup(eng::CanvasGroup* group, float to) {
 }
 }  // namespace
 
-void ConnectIndicator::Fields(eng::FieldVisitor& f) { f("_rotationSpeed", _rotationSpeed); }
+void ConnectIndicator::Fields(eng::FieldVisitor& f) {
+  f("_rotationSpeed", _rotationSpeed);
+}
 
 void ConnectIndicator::OnCreated() {
   SingletoneBehaviour::OnCreated();

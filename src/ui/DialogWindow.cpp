@@ -12,13 +12,17 @@
 #include "ui/UIAnimator.h"
 
 namespace {
-BackKeyObserver::Handler BackKey(DialogWindow* d) { return BackKeyObserver::Handler::Bind<&DialogWindow::OnPushBackKey>(d); }
+BackKeyObserver::Handler BackKey(DialogWindow* d) {
+  return BackKeyObserver::Handler::Bind<&DialogWindow::OnPushBackKey>(d);
+}
 
 void Show(eng::GameObject* go, bool visible) {
   if (go != nullptr) go->SetActive(visible);
 }
 
-bool Shown(const eng::GameObject* go) { return go != nullptr && go->activeInHierarchy(); }
+bool Shown(const eng::GameObject* go) {
+  return go != nullptr && go->activeInHierarchy();
+}
 
 eng::Transform* MakeLocator(const char* name, eng::Transform* button) {
   if (button == nullptr) return nullptr;
@@ -49,7 +53,8 @@ void DialogWindow::OnCreated() {
     _noButtonLocator = MakeLocator("NoPos", _noButtonTransform);
     _uiAnimator = Layout::RequireInChildren<UIAnimator>(root, "UIAnimator");
   }
-  if (eng::Transform* plane = Layout::Require(transform(), "DialogCanvas/RawImage")) _backPlaneRoot = plane->gameObject();
+  if (eng::Transform* plane = Layout::Require(transform(), "DialogCanvas/RawImage"))
+    _backPlaneRoot = plane->gameObject();
   Show(_backPlaneRoot, false);
   if (_uiAnimator != nullptr) _uiAnimator->Initialize();
   Show(_root, false);
@@ -173,9 +178,13 @@ void DialogWindow::Click(Result answer) {
   if (callback) callback();
 }
 
-void DialogWindow::OnClickYes() { Click(Result::Yes); }
+void DialogWindow::OnClickYes() {
+  Click(Result::Yes);
+}
 
-void DialogWindow::OnClickNo() { Click(Result::No); }
+void DialogWindow::OnClickNo() {
+  Click(Result::No);
+}
 
 bool DialogWindow::OnPushBackKey() {
   if (!Shown(_backPlaneRoot)) return false;

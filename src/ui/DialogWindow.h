@@ -52,8 +52,8 @@ class DialogWindow : public SingletoneBehaviour<DialogWindow> {
   void OnRemoved() override;
 
  private:
-  void Open(const std::string& message, const std::string& yesButton, const std::string& noButton,
-            Callback yesCallback, Callback noCallback, bool reverseYesNo);
+  void Open(const std::string& message, const std::string& yesButton, const std::string& noButton, Callback yesCallback,
+            Callback noCallback, bool reverseYesNo);
   void Click(Result answer);
   void CloseWindow();
 

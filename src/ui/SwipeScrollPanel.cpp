@@ -11,9 +11,13 @@ void SwipeScrollPanel::OnCreated() {
   if (_rawImage != nullptr) _rawImage->color(eng::Color::clear());
 }
 
-void SwipeScrollPanel::OnEnable() { eng::Gestures::OnFingerSwipe().Add(Handler()); }
+void SwipeScrollPanel::OnEnable() {
+  eng::Gestures::OnFingerSwipe().Add(Handler());
+}
 
-void SwipeScrollPanel::OnDisable() { eng::Gestures::OnFingerSwipe().Remove(Handler()); }
+void SwipeScrollPanel::OnDisable() {
+  eng::Gestures::OnFingerSwipe().Remove(Handler());
+}
 
 void SwipeScrollPanel::OnFingerSwipe(const eng::TouchFinger& finger) {
   const std::vector<eng::RaycastResult> hits = eng::EventSystem::RaycastAll(finger.startScreenPosition);

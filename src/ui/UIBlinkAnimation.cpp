@@ -48,7 +48,9 @@ void UIBlinkAnimation::OnCreated() {
   for (eng::Graphic* g : GetComponentsInChildren<eng::Graphic>(true)) _renderers.emplace_back(g);
 }
 
-void UIBlinkAnimation::Start() { SetupPresets(); }
+void UIBlinkAnimation::Start() {
+  SetupPresets();
+}
 
 float UIBlinkAnimation::CurrentAlpha() const {
   if (_curvePreset != Preset::None) return GetPresetAlpha(_curvePreset);

@@ -89,9 +89,13 @@ void UIButton::RemoveTapArrow() {
   _tapArrowAttachedButton->reset();
 }
 
-void UIButton::ObserveBackKey(BackKeyObserver::Priority priority) { BackKeyObserver::AddHandler(BackKeyHandler(), priority); }
+void UIButton::ObserveBackKey(BackKeyObserver::Priority priority) {
+  BackKeyObserver::AddHandler(BackKeyHandler(), priority);
+}
 
-void UIButton::UnobserveBackKey() { BackKeyObserver::RemoveHandler(BackKeyHandler()); }
+void UIButton::UnobserveBackKey() {
+  BackKeyObserver::RemoveHandler(BackKeyHandler());
+}
 
 bool UIButton::OnPushBackKey() {
   if (IsActive() && IsInteractable()) m_OnClickUp.Invoke();

@@ -32,7 +32,9 @@ WaitForClickButton::WaitForClickButton(WaitForClickButton&& other) noexcept
   if (listening) Listen();
 }
 
-WaitForClickButton::~WaitForClickButton() { Unlisten(); }
+WaitForClickButton::~WaitForClickButton() {
+  Unlisten();
+}
 
 void WaitForClickButton::Listen() {
   UIButton* button = _button.get();
@@ -57,7 +59,9 @@ void WaitForClickButton::End() {
   _button = nullptr;
 }
 
-void WaitForClickButton::OnClick() { End(); }
+void WaitForClickButton::OnClick() {
+  End();
+}
 
 bool WaitForClickButton::keepWaiting() {
   if (!_keepWaiting) return false;

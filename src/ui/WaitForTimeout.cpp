@@ -5,8 +5,7 @@ WaitForTimeout::WaitForTimeout(float timeout, std::function<bool()> condition)
 
 bool WaitForTimeout::keepWaiting() {
   if (!_keepWaiting) return false;
-  if ((_cond && _cond()) ||
-      (_timeout >= 0.f && (eng::sys::DateTime::Now() - _beginDt).TotalSeconds() >= _timeout)) {
+  if ((_cond && _cond()) || (_timeout >= 0.f && (eng::sys::DateTime::Now() - _beginDt).TotalSeconds() >= _timeout)) {
     _keepWaiting = false;
   }
   return _keepWaiting;

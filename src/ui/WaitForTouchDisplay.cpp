@@ -42,7 +42,9 @@ WaitForTouchDisplay::WaitForTouchDisplay(WaitForTouchDisplay&& other) noexcept
   if (listening) Listen();
 }
 
-WaitForTouchDisplay::~WaitForTouchDisplay() { Unlisten(); }
+WaitForTouchDisplay::~WaitForTouchDisplay() {
+  Unlisten();
+}
 
 void WaitForTouchDisplay::Listen() {
   if (!_keepWaiting) return;

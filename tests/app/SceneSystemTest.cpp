@@ -90,8 +90,9 @@ TEST_F(SceneSystemTest, CachedSceneIsReusedAndStartsAgainWithoutLoading) {
   EXPECT_EQ(Loads("Scenes/Garden"), 1);
   EXPECT_EQ(Loads("Scenes/Dummy"), 0);  // World is cached too: nothing to drop
   EXPECT_EQ(Loads("Scenes/CommonUI"), 1);
-  const std::vector<std::string> expected = {"ready Garden", "start Garden first",  "end Garden", "ready World",
-                                             "start World first", "end World", "start Garden again"};
+  const std::vector<std::string> expected = {"ready Garden",      "start Garden first", "end Garden",
+                                             "ready World",       "start World first",  "end World",
+                                             "start Garden again"};
   EXPECT_EQ(Journal(), expected);
   auto* garden = SceneSystem::GetCurrent<GardenCtrl>();
   ASSERT_NE(garden, nullptr);

@@ -38,7 +38,8 @@ class SystemSetupTest : public eng::test::EngineTest {
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     eng::Application::SetPersistentDataPath(dataDir_.string());
-    sink_ = eng::Log::AddSink([this](const eng::LogEntry& e) { lines_.emplace_back(eng::Time::frameCount(), e.message); });
+    sink_ =
+        eng::Log::AddSink([this](const eng::LogEntry& e) { lines_.emplace_back(eng::Time::frameCount(), e.message); });
   }
   void TearDown() override {
     eng::Log::RemoveSink(sink_);

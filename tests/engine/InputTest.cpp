@@ -28,8 +28,8 @@ TEST_F(InputTest, AFingerOrKeyChangesOncePerFrame) {
     if (eng::Input::touchCount() > 0) phases.push_back(eng::Input::GetTouch(0).phase);
     ups.push_back(eng::Input::GetKeyUp(eng::KeyCode::Escape));
   }
-  EXPECT_EQ(phases, (std::vector<eng::TouchPhase>{eng::TouchPhase::Began, eng::TouchPhase::Moved,
-                                                   eng::TouchPhase::Ended}));
+  EXPECT_EQ(phases,
+            (std::vector<eng::TouchPhase>{eng::TouchPhase::Began, eng::TouchPhase::Moved, eng::TouchPhase::Ended}));
   EXPECT_EQ(ups, (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(eng::InputQueue::pending(), 0);
 }
@@ -37,9 +37,8 @@ TEST_F(InputTest, AFingerOrKeyChangesOncePerFrame) {
 TEST_F(InputTest, TapsAndSwipesByDistanceAndTime) {
   std::vector<std::string> seen;
   eng::Gestures::OnFingerTap().Add([&](const eng::TouchFinger&) { seen.push_back("tap"); });
-  eng::Gestures::OnFingerSwipe().Add([&](const eng::TouchFinger& f) {
-    seen.push_back(f.swipeScreenDelta.x < 0 ? "swipe-left" : "swipe-right");
-  });
+  eng::Gestures::OnFingerSwipe().Add(
+      [&](const eng::TouchFinger& f) { seen.push_back(f.swipeScreenDelta.x < 0 ? "swipe-left" : "swipe-right"); });
   eng::test::Tap({100, 100});
   eng::test::Swipe({500, 500}, {400, 500}, 3);
   eng::test::Swipe({500, 500}, {530, 500}, 3);  // between the two thresholds: neither

@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayerMask.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/test/EngineTest.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 

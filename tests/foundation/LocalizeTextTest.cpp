@@ -13,7 +13,8 @@ class LocalizeTextTest : public ::testing::Test {
   void SetUp() override {
     eng::Log::SetConsole(false);
     auto& store = eng::AssetStore::instance();
-    store.Overlay("Text/LocalizeText_EN", R"({"$type": "LocalizeText", "_texts": {"Common_Yes": "Yes", "Common_No": "No"}})");
+    store.Overlay("Text/LocalizeText_EN",
+                  R"({"$type": "LocalizeText", "_texts": {"Common_Yes": "Yes", "Common_No": "No"}})");
     store.Overlay("Text/LocalizeText_JP", R"({"$type": "LocalizeText", "_texts": ["はい", "いいえ"]})");
   }
   void TearDown() override { eng::ResetProcessStatics(); }

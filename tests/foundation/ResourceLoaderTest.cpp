@@ -75,7 +75,8 @@ TEST_F(SpriteManagerTest, SecondNamesShareAnAtlasAndMultiSearchesInOrder) {
   eng::GameObject::Create("Sprites")->AddComponent<SpriteManager>();
   AddAtlas("SpriteAtlas/IconsP", "rod_01");
   AddAtlas("SpriteAtlas/IconsB", "icon_b");
-  EXPECT_EQ(SpriteManager::GetOrLoadAtlas(SpriteAtlasID::RodIcon), SpriteManager::GetOrLoadAtlas(SpriteAtlasID::IconsP));
+  EXPECT_EQ(SpriteManager::GetOrLoadAtlas(SpriteAtlasID::RodIcon),
+            SpriteManager::GetOrLoadAtlas(SpriteAtlasID::IconsP));
 
   auto multi = SpriteManager::GetOrLoadAtlasMulti({SpriteAtlasID::IconsB, SpriteAtlasID::IconsP});
   ASSERT_TRUE(multi);

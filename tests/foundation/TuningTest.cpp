@@ -97,11 +97,16 @@ TEST_F(TuningTest, ConstantsAndFavouredLevels) {
   EXPECT_EQ(AppConst::PlayerGirlSPA_ShortFilename(), "plc_0201");
   EXPECT_EQ(AppConst::ADVStatusGrowRateMax(), 0.0f);
   EXPECT_TRUE(AppConst::StatusLabelArray().empty());
-  struct Case { StatusElement s; int32_t rate; FavoredStatusLevel level; };
-  const Case cases[] = {{StatusElement::HP, 60, FavoredStatusLevel::Favored}, {StatusElement::HP, 30, FavoredStatusLevel::Weakened},
-                        {StatusElement::HP, 31, FavoredStatusLevel::Normal},  {StatusElement::HP, 59, FavoredStatusLevel::Normal},
-                        {StatusElement::POW, 16, FavoredStatusLevel::Gifted}, {StatusElement::SPD, 36, FavoredStatusLevel::Blessed},
-                        {StatusElement::HIT, 4, FavoredStatusLevel::Weakened}};
+  struct Case {
+    StatusElement s;
+    int32_t rate;
+    FavoredStatusLevel level;
+  };
+  const Case cases[] = {
+      {StatusElement::HP, 60, FavoredStatusLevel::Favored}, {StatusElement::HP, 30, FavoredStatusLevel::Weakened},
+      {StatusElement::HP, 31, FavoredStatusLevel::Normal},  {StatusElement::HP, 59, FavoredStatusLevel::Normal},
+      {StatusElement::POW, 16, FavoredStatusLevel::Gifted}, {StatusElement::SPD, 36, FavoredStatusLevel::Blessed},
+      {StatusElement::HIT, 4, FavoredStatusLevel::Weakened}};
   for (const auto& c : cases) EXPECT_EQ(GetFavoredLevelByGrowRate(c.s, c.rate), c.level) << c.rate;
 }
 

@@ -38,7 +38,7 @@ TEST_F(UtilityTextTest, NameCheckTable) {
       {"あいうえおかきく", Utility::NameCheckResult::OK, ""},
       {"あいうえおかきくけ", Utility::NameCheckResult::LengthOver, ""},
       {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ", Utility::NameCheckResult::OK, ""},  // half-width katakana count 1
-      {"🐉🐉🐉🐉a", Utility::NameCheckResult::LengthOver, ""},    // each surrogate half counts 2
+      {"🐉🐉🐉🐉a", Utility::NameCheckResult::LengthOver, ""},     // each surrogate half counts 2
   };
   for (const Case& c : cases) {
     std::string ng;

@@ -60,7 +60,8 @@ class TextFrontEndScriptTest : public uitest::UiTest {};
 
 TEST_F(TextFrontEndScriptTest, AScriptAnswersTheOpenDialogThroughTheHitTest) {
   eng::AssetStore::instance().Overlay(
-      "Scenes/MISC", R"({"$type": "Scene", "roots": [{"name": "Question", "components": [{"type": "QuestionCtrl"}]}]})");
+      "Scenes/MISC",
+      R"({"$type": "Scene", "roots": [{"name": "Question", "components": [{"type": "QuestionCtrl"}]}]})");
   MakeSystem();
   std::ostringstream out;
   TextFrontEnd front(out);

@@ -14,12 +14,12 @@ class BattleTablesTest : public MasterDataTest {};
 
 TEST_F(BattleTablesTest, StatusEffectsByKindAndLevelPosition) {
   auto row = [](int id, int kind, int level) {
-    return json{{"id_", id}, {"value_", 0}, {"kind_", kind}, {"level_", level}, {"duration_", 10},
-                {"power_", level}, {"fPower_", 0.5}};
+    return json{{"id_", id},       {"value_", 0},     {"kind_", kind}, {"level_", level},
+                {"duration_", 10}, {"power_", level}, {"fPower_", 0.5}};
   };
   const int regen = static_cast<int>(StatusEffectKind::Regen);
-  LoadTable<StatusEffect>(json::array({row(0, 0, 0), row(15, regen, 1), row(16, regen, 2), row(17, regen, 3),
-                                       row(14, 0, 1), row(1, 1, 1)}));
+  LoadTable<StatusEffect>(json::array(
+      {row(0, 0, 0), row(15, regen, 1), row(16, regen, 2), row(17, regen, 3), row(14, 0, 1), row(1, 1, 1)}));
   for (int run = 0; run < 2; ++run) StatusEffect::Preprocess();
   EXPECT_EQ(StatusEffect::Select(StatusEffectKind::Regen, 3)->id(), MasterEnum::StatusEffect::Regen_3);
   EXPECT_EQ(StatusEffect::Select(StatusEffectKind::Regen, 4), nullptr);
@@ -31,9 +31,10 @@ TEST_F(BattleTablesTest, StatusEffectsByKindAndLevelPosition) {
 }
 
 TEST_F(BattleTablesTest, ComboRateSetsGrowByOneWeight) {
-  LoadTable<BattleParamRengeki>(json::array({{{"hpRate_", 0.5}, {"incidence_", 0.3}, {"hitCountRate_", {50, 30, 20}}},
-                                             {{"hpRate_", 1.01}, {"incidence_", 0.1}, {"hitCountRate_", json::array()}}}),
-                                nullptr);
+  LoadTable<BattleParamRengeki>(
+      json::array({{{"hpRate_", 0.5}, {"incidence_", 0.3}, {"hitCountRate_", {50, 30, 20}}},
+                   {{"hpRate_", 1.01}, {"incidence_", 0.1}, {"hitCountRate_", json::array()}}}),
+      nullptr);
   for (int run = 0; run < 2; ++run) BattleParamRengeki::Preprocess();
   const auto& row = BattleParamRengeki::recoards()[0];
   ASSERT_EQ(row._rateSetList().size(), 3u);
@@ -50,8 +51,8 @@ TEST_F(BattleTablesTest, CurvesAndPlansReadTheirColumns) {
       json::array({{{"value_", 100}, {"rate_", 1.0}}, {{"value_", 300}, {"rate_", 0.8}}}), nullptr);
   EXPECT_FLOAT_EQ(MasterData::BattleParamDefRate::recoards()[1].rate(), 0.8f);
 
-  json none = {{"reverse_", false}, {"subject_", 0}, {"key_", 0}, {"intParam_", 0}, {"SEParam_", 0},
-               {"SEKParam_", 0}, {"condOp_", 0}, {"nextOp_", 0}};
+  json none = {{"reverse_", false}, {"subject_", 0},  {"key_", 0},    {"intParam_", 0},
+               {"SEParam_", 0},     {"SEKParam_", 0}, {"condOp_", 0}, {"nextOp_", 0}};
   json hp = none;
   hp["subject_"] = 1;
   hp["key_"] = 1;
@@ -59,9 +60,10 @@ TEST_F(BattleTablesTest, CurvesAndPlansReadTheirColumns) {
   hp["intParam_"] = 30;
   hp["nextOp_"] = 1;
   auto plan = [&](int id, int set, json c1) {
-    return json{{"id_", id}, {"value_", 0}, {"setID_", set}, {"subID_", 1}, {"thinkInterval_", 1.5},
-                {"spAttackRatio_", 40}, {"spHealRatio_", 30}, {"spBuffRatio_", 10}, {"noneRatio_", 20},
-                {"cond1_", c1}, {"cond2_", none}, {"cond3_", none}};
+    return json{{"id_", id},          {"value_", 0},           {"setID_", set},
+                {"subID_", 1},        {"thinkInterval_", 1.5}, {"spAttackRatio_", 40},
+                {"spHealRatio_", 30}, {"spBuffRatio_", 10},    {"noneRatio_", 20},
+                {"cond1_", c1},       {"cond2_", none},        {"cond3_", none}};
   };
   LoadTable<MasterData::AIPlan>(json::array({plan(0, 0, none), plan(11101, 1, hp)}));
   const auto* p = MasterData::AIPlan::Select(static_cast<MasterEnum::AIPlan>(11101));
@@ -78,7 +80,8 @@ TEST_F(BattleTablesTest, CurvesAndPlansReadTheirColumns) {
   eng::ResetProcessStatics();
   Overlay("AIPlan", TableDoc("AIPlan", bad));
   eng::LogCapture log;
-  EXPECT_EQ(MasterData::SetTableFromAsset<MasterData::AIPlan>("Data/MasterData/AIPlan"), MasterData::TableLoad::Refused);
+  EXPECT_EQ(MasterData::SetTableFromAsset<MasterData::AIPlan>("Data/MasterData/AIPlan"),
+            MasterData::TableLoad::Refused);
   EXPECT_TRUE(log.Contains("row 0: column cond2_.key_ is not a 32-bit integer"));
 }
 

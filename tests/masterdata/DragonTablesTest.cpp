@@ -13,10 +13,24 @@ using namespace mdtest;
 using MasterData::DragonRace;
 
 json Race(int id, int seq, std::array<int, 6> rates) {
-  json r = {{"id_", id}, {"value_", 0}, {"category_", 1}, {"color_", 0}, {"colorIconName_", ""}, {"seqNumber_", seq},
-            {"name_", L("竜", "Dragon")}, {"klass_", 1}, {"contractItem_", 0}, {"contractFee_", 0},
-            {"contractPeriod_", 30}, {"text_", L("", "")}, {"voice1_", 37}, {"voice2_", 38},
-            {"specials_", {111, 112, 113}}, {"abilities_", {11, 21, 61, 241}}, {"randomRate_", 10}, {"treasureLimit_", 0}};
+  json r = {{"id_", id},
+            {"value_", 0},
+            {"category_", 1},
+            {"color_", 0},
+            {"colorIconName_", ""},
+            {"seqNumber_", seq},
+            {"name_", L("竜", "Dragon")},
+            {"klass_", 1},
+            {"contractItem_", 0},
+            {"contractFee_", 0},
+            {"contractPeriod_", 30},
+            {"text_", L("", "")},
+            {"voice1_", 37},
+            {"voice2_", 38},
+            {"specials_", {111, 112, 113}},
+            {"abilities_", {11, 21, 61, 241}},
+            {"randomRate_", 10},
+            {"treasureLimit_", 0}};
   const char* names[] = {"HP", "POW", "HIT", "DEF", "AVO", "SPD"};
   for (int i = 0; i < 6; ++i) {
     r[std::string(names[i]) + "_"] = 100;
@@ -30,8 +44,8 @@ class DragonTablesTest : public MasterDataTest {};
 TEST_F(DragonTablesTest, RacesBySequenceNumberAndFavouredLevels) {
   // HP at the well threshold, POW at the not-well threshold, HIT just above it, DEF at very-well,
   // AVO at ultimate, SPD between.
-  LoadTable<DragonRace>(json::array({Race(0, 0, {0, 0, 0, 0, 0, 0}), Race(101, 3, {60, 7, 5, 24, 36, 15}),
-                                     Race(201, 1, {30, 6, 4, 16, 35, 99})}));
+  LoadTable<DragonRace>(json::array(
+      {Race(0, 0, {0, 0, 0, 0, 0, 0}), Race(101, 3, {60, 7, 5, 24, 36, 15}), Race(201, 1, {30, 6, 4, 16, 35, 99})}));
   for (int run = 0; run < 2; ++run) DragonRace::Preprocess();
   EXPECT_EQ(DragonRace::num(), 2);
   EXPECT_EQ(DragonRace::maxSeqNum(), 3);  // the largest number, not the count
@@ -52,8 +66,15 @@ TEST_F(DragonTablesTest, RacesBySequenceNumberAndFavouredLevels) {
 TEST_F(DragonTablesTest, AccessoriesSitByTheirCategory) {
   json rows = json::array();
   for (int c = 0; c <= 5; ++c) {
-    rows.push_back({{"id_", c}, {"value_", 0}, {"category_", c}, {"tex1_", ""}, {"prio1_", 0}, {"spa1_", ""},
-                    {"tex2_", ""}, {"prio2_", 0}, {"spa2_", ""}});
+    rows.push_back({{"id_", c},
+                    {"value_", 0},
+                    {"category_", c},
+                    {"tex1_", ""},
+                    {"prio1_", 0},
+                    {"spa1_", ""},
+                    {"tex2_", ""},
+                    {"prio2_", 0},
+                    {"spa2_", ""}});
   }
   LoadTable<MasterData::Accessory>(rows);
   MasterData::Accessory::Preprocess();
@@ -66,11 +87,19 @@ TEST_F(DragonTablesTest, AccessoriesSitByTheirCategory) {
 
 TEST_F(DragonTablesTest, BreederSkillLevelsChainWithinTheirKind) {
   auto row = [](int kind, int level) {
-    return json{{"id_", kind * 100 + level}, {"value_", 0}, {"kind_", kind}, {"level_", level}, {"skillPoint_", level - 1},
-                {"effValue_", level}, {"title_", L("", "")}, {"text_", L("", "")}, {"releaseVer_", 1}};
+    return json{{"id_", kind * 100 + level}, {"value_", 0},        {"kind_", kind},       {"level_", level},
+                {"skillPoint_", level - 1},  {"effValue_", level}, {"title_", L("", "")}, {"text_", L("", "")},
+                {"releaseVer_", 1}};
   };
-  json rows = json::array({{{"id_", 0}, {"value_", 0}, {"kind_", 0}, {"level_", 0}, {"skillPoint_", 0},
-                            {"effValue_", 0}, {"title_", L("", "")}, {"text_", L("", "")}, {"releaseVer_", 1}}});
+  json rows = json::array({{{"id_", 0},
+                            {"value_", 0},
+                            {"kind_", 0},
+                            {"level_", 0},
+                            {"skillPoint_", 0},
+                            {"effValue_", 0},
+                            {"title_", L("", "")},
+                            {"text_", L("", "")},
+                            {"releaseVer_", 1}}});
   for (int lv = 1; lv <= 15; ++lv) rows.push_back(row(1, lv));
   rows.push_back(row(13, 1));
   LoadTable<MasterData::BSkill>(rows);
@@ -109,7 +138,8 @@ TEST_F(DragonTablesTest, CommentsByCategoryAndGrowthEventsBySign) {
   auto growth = [](int id, bool good) {
     return json{{"id_", id}, {"value_", 0}, {"min_", 1}, {"max_", 3}, {"good_", good}, {"category_", 1}, {"ratio_", 5}};
   };
-  LoadTable<MasterData::DragonGrowthEvent>(json::array({growth(0, true), growth(1, true), growth(16, false), growth(2, true)}));
+  LoadTable<MasterData::DragonGrowthEvent>(
+      json::array({growth(0, true), growth(1, true), growth(16, false), growth(2, true)}));
   for (int run = 0; run < 2; ++run) MasterData::DragonGrowthEvent::Preprocess();
   EXPECT_EQ(MasterData::DragonGrowthEvent::goodRecords().size(), 2u);
   EXPECT_EQ(MasterData::DragonGrowthEvent::badRecords().size(), 1u);

@@ -20,11 +20,11 @@ using MasterData::Item;
 using MasterEnum::ItemCategory;
 
 json ItemRow(int id, int category, json name = L("名前", "Name"), json help = L("説明", "Help")) {
-  return {{"id_", id}, {"value_", 0}, {"orgName_", name}, {"category_", category}, {"subCategory_", 0}, {"rare_", 1},
-          {"foodLimitLv_", 0}, {"price_", 0}, {"HPAdd_", 0}, {"POWAdd_", 0}, {"HITAdd_", 0}, {"DEFAdd_", 0},
-          {"AVOAdd_", 0}, {"SPDAdd_", 0}, {"turnAdd_", 0}, {"ability_", 0}, {"special_", 0}, {"money_", 0},
-          {"orgHelp_", help}, {"iconName_", ""}, {"BSkillLevel_", 0}, {"shopOrder_", 0}, {"dpShopPrice_", -1},
-          {"dpShopReleaseVer_", 1}};
+  return {{"id_", id},         {"value_", 0},       {"orgName_", name},   {"category_", category}, {"subCategory_", 0},
+          {"rare_", 1},        {"foodLimitLv_", 0}, {"price_", 0},        {"HPAdd_", 0},           {"POWAdd_", 0},
+          {"HITAdd_", 0},      {"DEFAdd_", 0},      {"AVOAdd_", 0},       {"SPDAdd_", 0},          {"turnAdd_", 0},
+          {"ability_", 0},     {"special_", 0},     {"money_", 0},        {"orgHelp_", help},      {"iconName_", ""},
+          {"BSkillLevel_", 0}, {"shopOrder_", 0},   {"dpShopPrice_", -1}, {"dpShopReleaseVer_", 1}};
 }
 
 json Categories() {
@@ -35,10 +35,24 @@ json Categories() {
 }
 
 json Race(int id, int seq) {
-  json r = {{"id_", id}, {"value_", 0}, {"category_", 1}, {"color_", 0}, {"colorIconName_", ""}, {"seqNumber_", seq},
-            {"name_", L("竜", "Dragon")}, {"klass_", 1}, {"contractItem_", 0}, {"contractFee_", 0},
-            {"contractPeriod_", 30}, {"text_", L("", "")}, {"voice1_", 0}, {"voice2_", 0}, {"specials_", json::array()},
-            {"abilities_", json::array()}, {"randomRate_", 10}, {"treasureLimit_", 0}};
+  json r = {{"id_", id},
+            {"value_", 0},
+            {"category_", 1},
+            {"color_", 0},
+            {"colorIconName_", ""},
+            {"seqNumber_", seq},
+            {"name_", L("竜", "Dragon")},
+            {"klass_", 1},
+            {"contractItem_", 0},
+            {"contractFee_", 0},
+            {"contractPeriod_", 30},
+            {"text_", L("", "")},
+            {"voice1_", 0},
+            {"voice2_", 0},
+            {"specials_", json::array()},
+            {"abilities_", json::array()},
+            {"randomRate_", 10},
+            {"treasureLimit_", 0}};
   for (const char* s : {"HP", "POW", "HIT", "DEF", "AVO", "SPD"}) {
     r[std::string(s) + "_"] = 10;
     r[std::string(s) + "Rate_"] = 10;
@@ -87,9 +101,15 @@ TEST_F(ItemTablesTest, PreprocessBuildsTheShopListsAndAccessoryRows) {
   rows.push_back(ItemRow(601, 7));
   rows.push_back(ItemRow(602, 7));
   LoadTable<Item>(rows);
-  LoadTable<MasterData::Accessory>(json::array(
-      {{{"id_", 1}, {"value_", 0}, {"category_", 4}, {"tex1_", "a"}, {"prio1_", 0}, {"spa1_", ""}, {"tex2_", ""},
-        {"prio2_", 0}, {"spa2_", ""}}}));
+  LoadTable<MasterData::Accessory>(json::array({{{"id_", 1},
+                                                 {"value_", 0},
+                                                 {"category_", 4},
+                                                 {"tex1_", "a"},
+                                                 {"prio1_", 0},
+                                                 {"spa1_", ""},
+                                                 {"tex2_", ""},
+                                                 {"prio2_", 0},
+                                                 {"spa2_", ""}}}));
   for (int run = 0; run < 2; ++run) {
     Item::Preprocess();
     std::vector<int> shop, dp;
@@ -101,7 +121,8 @@ TEST_F(ItemTablesTest, PreprocessBuildsTheShopListsAndAccessoryRows) {
   EXPECT_TRUE(Item::Select(static_cast<MasterEnum::Item>(501))->isGold());
   EXPECT_FALSE(Item::Select(static_cast<MasterEnum::Item>(501))->isDP());
   EXPECT_TRUE(Item::Select(static_cast<MasterEnum::Item>(502))->isDP());
-  EXPECT_EQ(Item::Select(static_cast<MasterEnum::Item>(601))->mstAcce(), MasterData::Accessory::Select(static_cast<MasterEnum::Accessory>(1)));
+  EXPECT_EQ(Item::Select(static_cast<MasterEnum::Item>(601))->mstAcce(),
+            MasterData::Accessory::Select(static_cast<MasterEnum::Accessory>(1)));
   EXPECT_EQ(Item::Select(static_cast<MasterEnum::Item>(602))->mstAcce(), nullptr);
   EXPECT_EQ(Item::Select(static_cast<MasterEnum::Item>(1))->mstAcce(), nullptr);
 }
@@ -111,9 +132,22 @@ TEST_F(ItemTablesTest, NamesAndHelpTextsOfBooksAndTreasures) {
   LoadTable<Item>(json::array({ItemRow(0, 0), ItemRow(1, 1, L("リンゴ", "Apple"), L("おいしい", "Tasty")),
                                ItemRow(2021, 3, L("書「{0}」", "Book: {0}"), L("覚える", "Teaches")),
                                ItemRow(401, 9, L("宝", "Treasure"), L("（{0}個まで）", " (up to {0})"))}));
-  json ability = {{"id_", 21}, {"value_", 0}, {"kind_", 20}, {"iKind_", 20}, {"level_", 1}, {"rare_", 1},
-                  {"triggerType_", 1}, {"effValue_", 0}, {"addHP_", 0}, {"addPOW_", 0}, {"addHIT_", 0}, {"addDEF_", 0},
-                  {"addAVO_", 0}, {"addSPD_", 0}, {"name_", L("剛力", "Might")}, {"orgText_", L("", "")},
+  json ability = {{"id_", 21},
+                  {"value_", 0},
+                  {"kind_", 20},
+                  {"iKind_", 20},
+                  {"level_", 1},
+                  {"rare_", 1},
+                  {"triggerType_", 1},
+                  {"effValue_", 0},
+                  {"addHP_", 0},
+                  {"addPOW_", 0},
+                  {"addHIT_", 0},
+                  {"addDEF_", 0},
+                  {"addAVO_", 0},
+                  {"addSPD_", 0},
+                  {"name_", L("剛力", "Might")},
+                  {"orgText_", L("", "")},
                   {"releaseVer_", 1}};
   LoadTable<MasterData::Ability>(json::array({ability}));
   MasterData::MasterDataExtension::ChangeMasterDataLanguages(Language::EN);
@@ -128,7 +162,8 @@ TEST_F(ItemTablesTest, NamesAndHelpTextsOfBooksAndTreasures) {
 
 TEST_F(ItemTablesTest, ContractItemsByItemIdKeepTheFirstOfTwins) {
   auto row = [](int id, int item) {
-    return json{{"id_", id}, {"value_", 0}, {"SPA_", "s"}, {"position_", id}, {"itemID_", item}, {"getText_", L("", "")}};
+    return json{{"id_", id},       {"value_", 0},     {"SPA_", "s"},
+                {"position_", id}, {"itemID_", item}, {"getText_", L("", "")}};
   };
   LoadTable<MasterData::ContractItem>(json::array({row(0, 0), row(1, 701), row(2, 702), row(3, 701)}));
   eng::LogCapture log;
@@ -143,8 +178,8 @@ TEST_F(ItemTablesTest, ContractItemsByItemIdKeepTheFirstOfTwins) {
 
 TEST_F(ItemTablesTest, TreasureEffectByCount) {
   auto row = [](int id, int num, int hp) {
-    return json{{"id_", id}, {"value_", 0}, {"num_", num}, {"hp_", hp}, {"pow_", 2}, {"hit_", 3}, {"def_", 4},
-                {"avo_", 5}, {"spd_", 6}, {"minion_", -1}};
+    return json{{"id_", id}, {"value_", 0}, {"num_", num}, {"hp_", hp}, {"pow_", 2},
+                {"hit_", 3}, {"def_", 4},   {"avo_", 5},   {"spd_", 6}, {"minion_", -1}};
   };
   LoadTable<MasterData::TreasureEffect>(json::array({row(0, 0, 0), row(1, 5, 1), row(2, 20, 7)}));
   MasterData::TreasureEffect::Preprocess();
@@ -218,8 +253,8 @@ TEST_F(ItemTablesTest, TreasureLotteryDrawsEachCandidateOnceWithinTheLimit) {
 
 TEST_F(ItemTablesTest, ADrawnCountIsCutToWhatTheRaceCanStillHold) {
   eng::AssetStore::instance().Overlay("Data/VarietyParam", R"({"$type": "VarietyParam", "TreasureMaxPossessNum": 5})");
-  LoadTable<MasterData::TreasureLotTable>(
-      json::array({{{"id_", 0}, {"value_", 0}, {"rates_", json::array()}}, {{"id_", 1}, {"value_", 1}, {"rates_", {0, 0, 0, 9, 1}}}}));
+  LoadTable<MasterData::TreasureLotTable>(json::array({{{"id_", 0}, {"value_", 0}, {"rates_", json::array()}},
+                                                       {{"id_", 1}, {"value_", 1}, {"rates_", {0, 0, 0, 9, 1}}}}));
   MasterData::TreasureLotTable::Preprocess();
   Possession p;
   p.limit = 5;

@@ -46,6 +46,8 @@ void LoadTable(const json& rows, const char* keyColumn = "id_") {
             MasterData::TableLoad::Loaded);
 }
 
-inline json L(const std::string& jp, const std::string& en) { return {{"JP", jp}, {"EN", en}}; }
+inline json L(const std::string& jp, const std::string& en) {
+  return {{"JP", jp}, {"EN", en}};
+}
 
 }  // namespace mdtest

@@ -41,9 +41,21 @@ TEST_F(MasterTableTest, TablesWithoutIdAreKeyedByLevelOrText) {
   EXPECT_EQ(MasterData::BLvTable::Select(3), nullptr);
   EXPECT_EQ(MasterData::BLvTable::maxLevel(), 2);
 
-  json dragon = {{"id_", "strong"}, {"name_", "Test"}, {"rank_", 3}, {"race_", 101}, {"personality_", 2},
-                 {"HP_", 1}, {"POW_", 2}, {"HIT_", 3}, {"DEF_", 4}, {"AVO_", 5}, {"SPD_", 6},
-                 {"abilities_", {11, 12}}, {"specials_", json::array()}, {"aiSetID_", 4}, {"treasureNum_", 0}};
+  json dragon = {{"id_", "strong"},
+                 {"name_", "Test"},
+                 {"rank_", 3},
+                 {"race_", 101},
+                 {"personality_", 2},
+                 {"HP_", 1},
+                 {"POW_", 2},
+                 {"HIT_", 3},
+                 {"DEF_", 4},
+                 {"AVO_", 5},
+                 {"SPD_", 6},
+                 {"abilities_", {11, 12}},
+                 {"specials_", json::array()},
+                 {"aiSetID_", 4},
+                 {"treasureNum_", 0}};
   LoadTable<MasterData::DebugDragonData>(json::array({dragon}));
   ASSERT_NE(MasterData::DebugDragonData::Select("strong"), nullptr);
   EXPECT_EQ(MasterData::DebugDragonData::Select("strong")->abilities().size(), 2u);
@@ -51,8 +63,7 @@ TEST_F(MasterTableTest, TablesWithoutIdAreKeyedByLevelOrText) {
 }
 
 TEST_F(MasterTableTest, PlainTablesHaveRowsOnly) {
-  LoadTable<MasterData::SpecialKind>(json::array({{{"id_", 0}, {"value_", 0}}, {{"id_", 1}, {"value_", 0}}}),
-                                     nullptr);
+  LoadTable<MasterData::SpecialKind>(json::array({{{"id_", 0}, {"value_", 0}}, {{"id_", 1}, {"value_", 0}}}), nullptr);
   EXPECT_EQ(MasterData::SpecialKind::recoards().size(), 2u);
 }
 

@@ -12,20 +12,47 @@ using MasterData::Special;
 using Ex = MasterEnum::SpecialExEffect;
 
 json AbilityRow(int id, int kind, int level, json text) {
-  return {{"id_", id}, {"value_", 0}, {"kind_", kind}, {"iKind_", kind}, {"level_", level}, {"rare_", level},
-          {"triggerType_", 1}, {"effValue_", 0}, {"addHP_", 0}, {"addPOW_", 0}, {"addHIT_", 0}, {"addDEF_", 0},
-          {"addAVO_", 0}, {"addSPD_", 0}, {"name_", L("名", "Name")}, {"orgText_", text}, {"releaseVer_", 1}};
+  return {{"id_", id},        {"value_", 0},       {"kind_", kind},  {"iKind_", kind}, {"level_", level},
+          {"rare_", level},   {"triggerType_", 1}, {"effValue_", 0}, {"addHP_", 0},    {"addPOW_", 0},
+          {"addHIT_", 0},     {"addDEF_", 0},      {"addAVO_", 0},   {"addSPD_", 0},   {"name_", L("名", "Name")},
+          {"orgText_", text}, {"releaseVer_", 1}};
 }
 
 json SpecialRow(int id, int kind, int level, int power, std::string effect, std::string hit, int ex1 = 0, int p1 = 0,
                 int ex2 = 0, int p2 = 0) {
-  return {{"id_", id}, {"value_", 0}, {"kind_", kind}, {"level_", level}, {"name_", L("技", "Move")},
-          {"orgHelp_", L("一行", "One line")}, {"category_", 1}, {"rare_", 2}, {"power_", power}, {"fPower_", 1.5},
-          {"hitCount_", 1}, {"hitDuration_", 0}, {"target_", 1}, {"statusEffects_", {19}}, {"successRate_", 30},
-          {"fSuccessRate_", 0.3}, {"targetSE2_", 0}, {"statusEffects2_", json::array()}, {"successRate2_", 0},
-          {"fSuccessRate2_", 0}, {"recastTime_", 10}, {"usableNum_", 3}, {"effect_", effect}, {"effectPlayPos_", 1},
-          {"hitEffect_", hit}, {"performSE_", 17}, {"hitSE_", 31}, {"sureHit_", false}, {"iconName_", "i"},
-          {"extraEffect_", ex1}, {"extraEffectParam_", p1}, {"extraEffect2_", ex2}, {"extraEffect2Param_", p2},
+  return {{"id_", id},
+          {"value_", 0},
+          {"kind_", kind},
+          {"level_", level},
+          {"name_", L("技", "Move")},
+          {"orgHelp_", L("一行", "One line")},
+          {"category_", 1},
+          {"rare_", 2},
+          {"power_", power},
+          {"fPower_", 1.5},
+          {"hitCount_", 1},
+          {"hitDuration_", 0},
+          {"target_", 1},
+          {"statusEffects_", {19}},
+          {"successRate_", 30},
+          {"fSuccessRate_", 0.3},
+          {"targetSE2_", 0},
+          {"statusEffects2_", json::array()},
+          {"successRate2_", 0},
+          {"fSuccessRate2_", 0},
+          {"recastTime_", 10},
+          {"usableNum_", 3},
+          {"effect_", effect},
+          {"effectPlayPos_", 1},
+          {"hitEffect_", hit},
+          {"performSE_", 17},
+          {"hitSE_", 31},
+          {"sureHit_", false},
+          {"iconName_", "i"},
+          {"extraEffect_", ex1},
+          {"extraEffectParam_", p1},
+          {"extraEffect2_", ex2},
+          {"extraEffect2Param_", p2},
           {"releaseVer_", 1}};
 }
 
@@ -70,10 +97,10 @@ TEST_F(SkillTablesTest, AbilityTextsArePaddedToFourLinesAndFollowTheLanguage) {
 }
 
 TEST_F(SkillTablesTest, SkillsByKindAndLevel) {
-  LoadTable<Ability>(json::array({AbilityRow(0, 0, 0, L("", "")), AbilityRow(11, 10, 1, L("", "")),
-                                  AbilityRow(12, 10, 2, L("", ""))}));
-  LoadTable<Special>(json::array({SpecialRow(0, 0, 0, 0, "", ""), SpecialRow(321, 320, 1, 5, "b", ""),
-                                  SpecialRow(322, 320, 2, 5, "b", "")}));
+  LoadTable<Ability>(json::array(
+      {AbilityRow(0, 0, 0, L("", "")), AbilityRow(11, 10, 1, L("", "")), AbilityRow(12, 10, 2, L("", ""))}));
+  LoadTable<Special>(json::array(
+      {SpecialRow(0, 0, 0, 0, "", ""), SpecialRow(321, 320, 1, 5, "b", ""), SpecialRow(322, 320, 2, 5, "b", "")}));
   Switch(Language::JP);
   EXPECT_EQ(Ability::Select(MasterEnum::AbilityKind::BstHP, 2)->id(), static_cast<MasterEnum::Ability>(12));
   EXPECT_EQ(Ability::Select(MasterEnum::AbilityKind::BstHP, 3), nullptr);
@@ -101,13 +128,11 @@ TEST_F(SkillTablesTest, SpecialHelpTextsAndEffectPaths) {
 
 TEST_F(SkillTablesTest, ExtraEffectsAskSlotOneFirst) {
   const int drain = static_cast<int>(Ex::Drain), miss = static_cast<int>(Ex::MissHit);
-  LoadTable<Special>(json::array({SpecialRow(0, 0, 0, 0, "", ""),
-                                  SpecialRow(1, 1, 1, 0, "", "", miss, 10, drain, 50),
-                                  SpecialRow(2, 1, 1, 0, "", "", miss, 10, miss, 90),
-                                  SpecialRow(3, 1, 1, 0, "", "", static_cast<int>(Ex::HPRateDmg2), 0,
-                                             static_cast<int>(Ex::AddCRI), 25),
-                                  SpecialRow(4, 1, 1, 0, "", "", static_cast<int>(Ex::ExDmgGround), 30,
-                                             static_cast<int>(Ex::HPRateDmg1), 0)}));
+  LoadTable<Special>(json::array(
+      {SpecialRow(0, 0, 0, 0, "", ""), SpecialRow(1, 1, 1, 0, "", "", miss, 10, drain, 50),
+       SpecialRow(2, 1, 1, 0, "", "", miss, 10, miss, 90),
+       SpecialRow(3, 1, 1, 0, "", "", static_cast<int>(Ex::HPRateDmg2), 0, static_cast<int>(Ex::AddCRI), 25),
+       SpecialRow(4, 1, 1, 0, "", "", static_cast<int>(Ex::ExDmgGround), 30, static_cast<int>(Ex::HPRateDmg1), 0)}));
   auto s = [](int id) { return Special::Select(static_cast<MasterEnum::Special>(id)); };
   EXPECT_EQ(s(1)->CheckExEffAsDrain(7), 3);
   EXPECT_EQ(s(1)->GetExtraEffectParam(Ex::MissHit), 10);
@@ -140,7 +165,7 @@ TEST_F(SkillTablesTest, MissHitDrawsOnlyWhenTheMoveHasIt) {
   Battle::BattleRandom::Initialize(5, 0, false);
   EXPECT_FALSE(s(3)->CheckExEffAsMissHit());  // no draw taken
   eng::LogCapture log;
-  EXPECT_TRUE(s(1)->CheckExEffAsMissHit());   // every draw is below 100
+  EXPECT_TRUE(s(1)->CheckExEffAsMissHit());  // every draw is below 100
   EXPECT_TRUE(log.Contains("CheckExEffAsMissHit: "));
   EXPECT_TRUE(log.Contains(" < 100"));
   EXPECT_FALSE(s(2)->CheckExEffAsMissHit());  // nothing is below 0

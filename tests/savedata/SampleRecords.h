@@ -100,8 +100,10 @@ inline std::shared_ptr<GameData> FullGameData() {
   g->breederData->exp = 45678;
   for (int k = 1; k <= 15; ++k) g->breederData->skillLevelByID[Id<MasterEnum::BSkillKind>(k)] = k % 4 + 1;
   g->breederData->skillPoint = 12;
-  g->breederData->boyEquipAcces = {Id<MasterEnum::Accessory>(1), Id<MasterEnum::Accessory>(2), Id<MasterEnum::Accessory>(3)};
-  g->breederData->girlEquipAcces = {Id<MasterEnum::Accessory>(4), Id<MasterEnum::Accessory>(5), Id<MasterEnum::Accessory>(6)};
+  g->breederData->boyEquipAcces = {Id<MasterEnum::Accessory>(1), Id<MasterEnum::Accessory>(2),
+                                   Id<MasterEnum::Accessory>(3)};
+  g->breederData->girlEquipAcces = {Id<MasterEnum::Accessory>(4), Id<MasterEnum::Accessory>(5),
+                                    Id<MasterEnum::Accessory>(6)};
 
   g->advData = std::make_shared<ADVData>();
   g->advData->goingOn = true;
@@ -187,7 +189,8 @@ inline std::shared_ptr<GameData> FullGameData() {
     rank->opened = rank->complete = exRank->opened = exRank->complete = true;
     for (int b = 0; b < 5; ++b) {
       rank->battleList.push_back(std::make_shared<AreanaData::Battle>(Id<MasterEnum::Areana>(r * 10 + b), true, b));
-      exRank->battleList.push_back(std::make_shared<ExAreanaData::Battle>(Id<MasterEnum::ExAreana>(r * 10 + b), true, b));
+      exRank->battleList.push_back(
+          std::make_shared<ExAreanaData::Battle>(Id<MasterEnum::ExAreana>(r * 10 + b), true, b));
     }
     g->areanaData->ranks.push_back(rank);
     g->exAreanaData->ranks.push_back(exRank);
@@ -214,14 +217,14 @@ inline std::shared_ptr<GameData> FullGameData() {
 
   g->albumData = std::make_shared<AlbumData>();
   for (int i = 0; i < 40; ++i) {
-    g->albumData->dragonHistory.push_back(std::make_shared<AlbumData::DragonInfo>(1000 + i, FullDragon(i), LocalDate(5), i % 3 == 0));
+    g->albumData->dragonHistory.push_back(
+        std::make_shared<AlbumData::DragonInfo>(1000 + i, FullDragon(i), LocalDate(5), i % 3 == 0));
   }
   for (int p = 1; p <= 20; ++p) g->albumData->unlockPersonByID.insert(Id<MasterEnum::Person>(p));
   g->albumData->newMarkPersonByID = {Id<MasterEnum::Person>(3), Id<MasterEnum::Person>(7)};
   g->albumData->newPerson = true;
 
-  g->recordData = std::make_shared<RecordData>(
-      RecordData{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  g->recordData = std::make_shared<RecordData>(RecordData{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
 
   g->medalData = std::make_shared<MedalData>();
   for (int m = 1; m <= 30; ++m) g->medalData->statusByID[Id<MasterEnum::Medal>(m)] = true;
@@ -252,8 +255,10 @@ inline std::shared_ptr<GameData> FullGameData() {
     g->eventData->openEventList.push_back(
         std::make_shared<EventData::OpenEvent>(Id<MasterEnum::Event>(e), Id<MasterEnum::Episode>(e * 100)));
   }
-  g->eventData->happenEventList.push_back(std::make_shared<EventData::HappenEvent>(Id<MasterEnum::Event>(4), -12345, true));
-  for (int i = 0; i < 4; ++i) g->eventData->happenLuckyEventList.push_back(std::make_shared<EventData::LuckyEvent>(i, i * 7 - 3, true));
+  g->eventData->happenEventList.push_back(
+      std::make_shared<EventData::HappenEvent>(Id<MasterEnum::Event>(4), -12345, true));
+  for (int i = 0; i < 4; ++i)
+    g->eventData->happenLuckyEventList.push_back(std::make_shared<EventData::LuckyEvent>(i, i * 7 - 3, true));
   g->eventData->rodSmithEvent = std::make_shared<EventData::RodSmithEvent>(3, Id<MasterEnum::Rod>(50));
   g->eventData->dailyBattleEventList.push_back(
       std::make_shared<EventData::DailyBattleEvent>(Id<MasterEnum::Event>(30), 2, 638000000000000000));

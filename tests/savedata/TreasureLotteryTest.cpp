@@ -4,8 +4,8 @@
 #include <map>
 
 #include "SampleGameFixture.h"
-#include "foundation/VarietyParam.h"
 #include "engine/random/Random.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/TreasureLotTable.h"
 #include "savedata/TreasurePossessionInventory.h"
 

@@ -95,7 +95,8 @@ TEST_F(DialogWindowTest, OpenYesWithoutLabelUsesOkAndTapsGoThroughTheHitTest) {
 
 TEST_F(DialogWindowTest, ReverseSwapsPlacesButLabelsAndCallbacksStayWithTheirButtons) {
   std::string called;
-  DialogWindow::OpenYesNo("Q", "Keep", "Drop", [&] { called += "yes"; }, [&] { called += "no"; }, true);
+  DialogWindow::OpenYesNo(
+      "Q", "Keep", "Drop", [&] { called += "yes"; }, [&] { called += "no"; }, true);
   const auto yesPos = Find(std::string(kButtons) + "YesPos")->transform()->localPosition();
   const auto noPos = Find(std::string(kButtons) + "NoPos")->transform()->localPosition();
   EXPECT_EQ(Node("YesButton")->transform()->localPosition(), noPos);
@@ -114,7 +115,8 @@ TEST_F(DialogWindowTest, ReverseSwapsPlacesButLabelsAndCallbacksStayWithTheirBut
 }
 
 TEST_F(DialogWindowTest, CallbackFindsTheWindowClosedAndCanOpenTheNextDialog) {
-  DialogWindow::OpenYesNo("First", [] { DialogWindow::OpenYes("Second"); }, nullptr);
+  DialogWindow::OpenYesNo(
+      "First", [] { DialogWindow::OpenYes("Second"); }, nullptr);
   DialogWindow::instance()->OnClickYes();
   EXPECT_TRUE(DialogWindow::isOpen());
   EXPECT_EQ(DialogWindow::result(), Result::None);

@@ -24,7 +24,9 @@ class Page : public UIScrollItemsRoot {
   std::unique_ptr<UIScrollItemBase> CreateItem() override { return std::make_unique<Slot>(); }
 };
 
-eng::RectTransform* Rect(eng::GameObject* go) { return dynamic_cast<eng::RectTransform*>(go->transform()); }
+eng::RectTransform* Rect(eng::GameObject* go) {
+  return dynamic_cast<eng::RectTransform*>(go->transform());
+}
 
 class ScrollListTest : public uitest::UiTest {
  protected:
@@ -93,8 +95,8 @@ TEST_F(ScrollListTest, SnapsToThePageStartOrAFastFlicksDirection) {
   struct Case {
     float p, velocity, target;
   };
-  const Case cases[] = {{-1130.f, 0.f, -1000.f}, {-1300.f, 0.f, -1500.f}, {-1130.f, -600.f, -1500.f},
-                        {-1300.f, 600.f, -1000.f}, {200.f, 0.f, 0.f}, {-6000.f, 0.f, -4500.f}};
+  const Case cases[] = {{-1130.f, 0.f, -1000.f},   {-1300.f, 0.f, -1500.f}, {-1130.f, -600.f, -1500.f},
+                        {-1300.f, 600.f, -1000.f}, {200.f, 0.f, 0.f},       {-6000.f, 0.f, -4500.f}};
   for (const Case& c : cases) {
     scroll->OnBeginDrag(e);
     list->SetScrollPosition(c.p);

@@ -81,8 +81,7 @@ float EaseEvaluate(Ease ease, float t) {
     case Ease::InOutElastic: return InOut(InElastic, t);
     case Ease::InBack: return inBack(t);
     case Ease::OutBack: return 1.0f - inBack(1.0f - t);
-    case Ease::InOutBack:
-      return InOut([](float x) { return x * x * ((kBackInOut + 1.0f) * x - kBackInOut); }, t);
+    case Ease::InOutBack: return InOut([](float x) { return x * x * ((kBackInOut + 1.0f) * x - kBackInOut); }, t);
     case Ease::InBounce: return inBounce(t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce: return InOut(inBounce, t);

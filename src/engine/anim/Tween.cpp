@@ -7,8 +7,8 @@
 #include "engine/anim/TweenCore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 namespace detail {
@@ -18,9 +18,13 @@ float TweenBase::Eased(float t01) const {
   return EaseEvaluate(ease, t01);
 }
 
-bool TweenBase::TargetAlive() const { return target == nullptr || Object::IsAlive(targetSlot, targetGeneration); }
+bool TweenBase::TargetAlive() const {
+  return target == nullptr || Object::IsAlive(targetSlot, targetGeneration);
+}
 
-float TweenBase::TimelineLength() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
+float TweenBase::TimelineLength() const {
+  return delay + duration * static_cast<float>(std::max(loops, 1));
+}
 
 bool TweenBase::Finished(float elapsed) const {
   if (loops < 0) return false;
@@ -195,8 +199,12 @@ ProcessStatic<Registry>& Tweens() {
   return registry;
 }
 
-void NormalHook() { Tween::Update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }
-void LateHook() { Tween::Update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }
+void NormalHook() {
+  Tween::Update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
+}
+void LateHook() {
+  Tween::Update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
+}
 void FixedHook() {
   // A fixed step is fixedDeltaTime of scaled time; none runs while the time scale is 0.
   float scale = Time::timeScale();
@@ -302,12 +310,22 @@ void Tween::Pause() {
 void Tween::Play() {
   if (core_) core_->playing = true;
 }
-bool Tween::IsActive() const { return core_ && core_->active && core_->TargetAlive(); }
-bool Tween::IsPlaying() const { return IsActive() && core_->playing; }
-float Tween::Duration() const { return core_ ? core_->duration : 0.0f; }
-UpdateType Tween::updateType() const { return core_ ? core_->updateType : UpdateType::Normal; }
+bool Tween::IsActive() const {
+  return core_ && core_->active && core_->TargetAlive();
+}
+bool Tween::IsPlaying() const {
+  return IsActive() && core_->playing;
+}
+float Tween::Duration() const {
+  return core_ ? core_->duration : 0.0f;
+}
+UpdateType Tween::updateType() const {
+  return core_ ? core_->updateType : UpdateType::Normal;
+}
 
-bool Tween::Wait::keepWaiting() const { return core && core->active && core->TargetAlive(); }
+bool Tween::Wait::keepWaiting() const {
+  return core && core->active && core->TargetAlive();
+}
 
 int32_t Tween::KillTarget(const Object* target, bool complete) {
   if (!target) return 0;

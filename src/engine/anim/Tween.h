@@ -31,10 +31,8 @@ class Tween {
 
   // From the getter's value at start (after the delay) to `end`.
   static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-  static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                  float duration);
-  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                  float duration);
+  static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
+  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
   static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
   // A plain value from `from` to `to`, handed to `onValue` every step.
   static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);

@@ -23,7 +23,9 @@ ProcessStatic<State>& Sources() {
   return state;
 }
 
-void Hook() { AudioSource::AdvanceAll(Time::unscaledDeltaTime()); }
+void Hook() {
+  AudioSource::AdvanceAll(Time::unscaledDeltaTime());
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void AudioSource::clip(AudioClip* c) {
   clip_ = c;
 }
 
-void AudioSource::volume(float v) { volume_ = std::clamp(v, 0.f, 1.f); }
+void AudioSource::volume(float v) {
+  volume_ = std::clamp(v, 0.f, 1.f);
+}
 
 void AudioSource::time(float seconds) {
   float len = clip_ ? clip_->length() : 0.f;
@@ -63,7 +67,9 @@ void AudioSource::Pause() {
   if (playing_) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+  paused_ = false;
+}
 
 void AudioSource::Advance(float dt) {
   if (paused_ || !clip_) return;
@@ -85,9 +91,13 @@ void AudioSource::AdvanceAll(float unscaledDelta) {
   }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnRemoved() { Stop(); }
+void AudioSource::OnRemoved() {
+  Stop();
+}
 
 void AudioSource::Fields(FieldVisitor& f) {
   f("loop", loop);

@@ -5,7 +5,9 @@
 namespace eng::codec {
 namespace {
 
-const msgpack::object& Obj(const void* p) { return *static_cast<const msgpack::object*>(p); }
+const msgpack::object& Obj(const void* p) {
+  return *static_cast<const msgpack::object*>(p);
+}
 
 // A pass over the bytes that allocates nothing. Every claimed array element takes at least one byte
 // and every map entry two, so a document whose headers claim more than that is refused here, before
@@ -68,8 +70,8 @@ MsgPackDocument MsgPackDocument::Decode(std::span<const uint8_t> bytes, const Ms
     if (!msgpack::parse(data, bytes.size(), offset, bound)) throw MsgPackError("not MessagePack");
     if (offset != bytes.size()) throw MsgPackError("trailing bytes after the document");
 
-    msgpack::unpack_limit unpackLimit(limits.maxArray, limits.maxMap, limits.maxStr, limits.maxBin,
-                                      limits.maxExt, limits.maxDepth);
+    msgpack::unpack_limit unpackLimit(limits.maxArray, limits.maxMap, limits.maxStr, limits.maxBin, limits.maxExt,
+                                      limits.maxDepth);
     auto impl = std::make_unique<Impl>();
     impl->handle = msgpack::unpack(data, bytes.size(), nullptr, nullptr, unpackLimit);
     return MsgPackDocument(std::move(impl));
@@ -80,7 +82,9 @@ MsgPackDocument MsgPackDocument::Decode(std::span<const uint8_t> bytes, const Ms
   }
 }
 
-MsgPackNode MsgPackDocument::root() const { return MsgPackNode(&impl_->handle.get()); }
+MsgPackNode MsgPackDocument::root() const {
+  return MsgPackNode(&impl_->handle.get());
+}
 
 MsgPackNode::Type MsgPackNode::type() const {
   switch (Obj(object_).type) {

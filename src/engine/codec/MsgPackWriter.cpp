@@ -9,12 +9,13 @@ namespace {
 struct VectorStream {
   std::vector<uint8_t>* out;
   void write(const char* data, size_t size) {
-    out->insert(out->end(), reinterpret_cast<const uint8_t*>(data),
-                reinterpret_cast<const uint8_t*>(data) + size);
+    out->insert(out->end(), reinterpret_cast<const uint8_t*>(data), reinterpret_cast<const uint8_t*>(data) + size);
   }
 };
 
-msgpack::packer<VectorStream> Packer(VectorStream& stream) { return msgpack::packer<VectorStream>(stream); }
+msgpack::packer<VectorStream> Packer(VectorStream& stream) {
+  return msgpack::packer<VectorStream>(stream);
+}
 
 }  // namespace
 

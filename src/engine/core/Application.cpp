@@ -33,8 +33,12 @@ std::string UnameText(bool withRelease) {
 }
 }  // namespace
 
-const std::string& Application::version() { return State()->version; }
-void Application::SetVersion(std::string v) { State()->version = std::move(v); }
+const std::string& Application::version() {
+  return State()->version;
+}
+void Application::SetVersion(std::string v) {
+  State()->version = std::move(v);
+}
 
 const std::string& Application::platform() {
   return State()->platform;
@@ -51,8 +55,12 @@ const std::string& Application::operatingSystemFamily() {
   return name;
 }
 
-SystemLanguage Application::systemLanguage() { return State()->systemLanguage; }
-void Application::SetSystemLanguage(SystemLanguage language) { State()->systemLanguage = language; }
+SystemLanguage Application::systemLanguage() {
+  return State()->systemLanguage;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+  State()->systemLanguage = language;
+}
 
 const char* Application::SystemLanguageName(SystemLanguage language) {
   switch (language) {
@@ -72,17 +80,37 @@ SystemLanguage Application::DetectSystemLanguage() {
   return SystemLanguage::English;
 }
 
-const std::string& Application::persistentDataPath() { return State()->persistentDataPath; }
-void Application::SetPersistentDataPath(std::string path) { State()->persistentDataPath = std::move(path); }
-const std::string& Application::temporaryCachePath() { return State()->temporaryCachePath; }
-void Application::SetTemporaryCachePath(std::string path) { State()->temporaryCachePath = std::move(path); }
+const std::string& Application::persistentDataPath() {
+  return State()->persistentDataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+  State()->persistentDataPath = std::move(path);
+}
+const std::string& Application::temporaryCachePath() {
+  return State()->temporaryCachePath;
+}
+void Application::SetTemporaryCachePath(std::string path) {
+  State()->temporaryCachePath = std::move(path);
+}
 
-int Application::targetFrameRate() { return State()->targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State()->targetFrameRate = fps; }
-bool Application::multiTouchEnabled() { return State()->multiTouchEnabled; }
-void Application::SetMultiTouchEnabled(bool on) { State()->multiTouchEnabled = on; }
+int Application::targetFrameRate() {
+  return State()->targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  State()->targetFrameRate = fps;
+}
+bool Application::multiTouchEnabled() {
+  return State()->multiTouchEnabled;
+}
+void Application::SetMultiTouchEnabled(bool on) {
+  State()->multiTouchEnabled = on;
+}
 
-void Application::Quit() { State()->quitRequested = true; }
-bool Application::quitRequested() { return State()->quitRequested; }
+void Application::Quit() {
+  State()->quitRequested = true;
+}
+bool Application::quitRequested() {
+  return State()->quitRequested;
+}
 
 }  // namespace eng

@@ -16,8 +16,8 @@ class Application {
 
   static const std::string& platform();  // "Linux"; tests may pose as "Android"
   static void SetPlatform(std::string name);
-  static const std::string& operatingSystem();         // "Linux 6.1 …"
-  static const std::string& operatingSystemFamily();   // "Linux"
+  static const std::string& operatingSystem();        // "Linux 6.1 …"
+  static const std::string& operatingSystemFamily();  // "Linux"
   static SystemLanguage systemLanguage();
   static void SetSystemLanguage(SystemLanguage language);
   static const char* SystemLanguageName(SystemLanguage language);

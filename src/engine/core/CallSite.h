@@ -8,8 +8,8 @@ struct CallSite {
   const char* file = "";
   int line = 0;
 
-  static constexpr CallSite current(const char* function = __builtin_FUNCTION(),
-                                    const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  static constexpr CallSite current(const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+                                    int line = __builtin_LINE()) {
     return CallSite{function, file, line};
   }
 };

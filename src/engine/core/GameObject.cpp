@@ -72,7 +72,8 @@ bool GameObject::activeInHierarchy() const {
 }
 
 bool GameObject::pendingDestroy() const {
-  for (const GameObject* go = this; go; go = go->transform_->parent() ? go->transform_->parent()->gameObject() : nullptr) {
+  for (const GameObject* go = this; go;
+       go = go->transform_->parent() ? go->transform_->parent()->gameObject() : nullptr) {
     if (go->pendingDestroy_) return true;
   }
   return false;

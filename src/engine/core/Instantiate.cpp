@@ -86,7 +86,8 @@ void CopyFields(Component* from, Component* to, const RemapTable& remap) {
 std::unique_ptr<GameObject> CloneNode(const GameObject* o, RemapTable& remap,
                                       std::vector<std::pair<Component*, Component*>>& pairs) {
   const bool rect = dynamic_cast<const RectTransform*>(o->transform()) != nullptr;
-  std::unique_ptr<GameObject> c = rect ? GameObject::CreateDetachedRect(o->name()) : GameObject::CreateDetached(o->name());
+  std::unique_ptr<GameObject> c =
+      rect ? GameObject::CreateDetachedRect(o->name()) : GameObject::CreateDetached(o->name());
   c->tag(o->tag());
   c->layer(o->layer());
   c->SetActive(o->activeSelf());

@@ -37,8 +37,12 @@ void Log::Write(LogLevel level, std::string_view channel, std::string_view messa
   for (auto& [id, sink] : sinks) sink(entry);
 }
 
-void Log::SetEnabled(bool enabled) { State()->enabled = enabled; }
-bool Log::enabled() { return State()->enabled; }
+void Log::SetEnabled(bool enabled) {
+  State()->enabled = enabled;
+}
+bool Log::enabled() {
+  return State()->enabled;
+}
 const char* Log::LevelName(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "info";
@@ -51,7 +55,9 @@ const char* Log::LevelName(LogLevel level) {
 void Log::SetVerbose(bool verbose) {
   State()->verbose = verbose;
 }
-void Log::SetConsole(bool on) { State()->console = on; }
+void Log::SetConsole(bool on) {
+  State()->console = on;
+}
 
 int Log::AddSink(Sink sink) {
   LogState& s = *State();
@@ -60,10 +66,14 @@ int Log::AddSink(Sink sink) {
   return id;
 }
 
-void Log::RemoveSink(int id) { State()->sinks.erase(id); }
+void Log::RemoveSink(int id) {
+  State()->sinks.erase(id);
+}
 
 LogCapture::LogCapture() : id_(Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); })) {}
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(id_);
+}
 
 int LogCapture::Count(std::string_view text) const {
   int n = 0;

@@ -11,7 +11,9 @@ std::vector<ProcessStaticBase*>& Registry() {
 }
 }  // namespace
 
-ProcessStaticBase::ProcessStaticBase() { Registry().push_back(this); }
+ProcessStaticBase::ProcessStaticBase() {
+  Registry().push_back(this);
+}
 
 void ResetProcessStatics() {
   for (ProcessStaticBase* s : Registry()) s->Reset();

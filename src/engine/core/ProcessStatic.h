@@ -24,8 +24,7 @@ template <class T>
 class ProcessStatic final : public ProcessStaticBase {
  public:
   ProcessStatic() : init_([] { return T{}; }), value_(init_()) {}
-  explicit ProcessStatic(T initial)
-      : init_([initial] { return initial; }), value_(init_()) {}
+  explicit ProcessStatic(T initial) : init_([initial] { return initial; }), value_(init_()) {}
   explicit ProcessStatic(std::function<T()> init) : init_(std::move(init)), value_(init_()) {}
 
   void Reset() override { value_ = init_(); }

@@ -30,10 +30,18 @@ TouchFinger* Find(std::vector<TouchFinger>& v, int32_t id) {
 
 }  // namespace
 
-Gestures::FingerEvent& Gestures::OnFingerDown() { return Service()->down; }
-Gestures::FingerEvent& Gestures::OnFingerUp() { return Service()->up; }
-Gestures::FingerEvent& Gestures::OnFingerTap() { return Service()->tap; }
-Gestures::FingerEvent& Gestures::OnFingerSwipe() { return Service()->swipe; }
+Gestures::FingerEvent& Gestures::OnFingerDown() {
+  return Service()->down;
+}
+Gestures::FingerEvent& Gestures::OnFingerUp() {
+  return Service()->up;
+}
+Gestures::FingerEvent& Gestures::OnFingerTap() {
+  return Service()->tap;
+}
+Gestures::FingerEvent& Gestures::OnFingerSwipe() {
+  return Service()->swipe;
+}
 
 void Gestures::DispatchFrame() {
   State& s = *Service();

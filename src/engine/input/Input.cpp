@@ -70,7 +70,9 @@ Touch* FindTouch(std::vector<Touch>& touches, int32_t id) {
   return nullptr;
 }
 
-bool Contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contains(const std::vector<int32_t>& v, int32_t x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 int64_t ChangeKey(const QueuedEvent& e) {
   bool key = e.kind == QueuedEvent::Kind::KeyDown || e.kind == QueuedEvent::Kind::KeyUp;
@@ -102,7 +104,8 @@ bool Apply(InputState& s, const QueuedEvent& e) {
       Vector2 to = e.kind == K::Canceled ? t->position : e.position;
       t->deltaPosition = to - t->position;
       t->position = to;
-      t->phase = e.kind == K::Moved ? TouchPhase::Moved : (e.kind == K::Ended ? TouchPhase::Ended : TouchPhase::Canceled);
+      t->phase =
+          e.kind == K::Moved ? TouchPhase::Moved : (e.kind == K::Ended ? TouchPhase::Ended : TouchPhase::Canceled);
       break;
     }
     case K::KeyDown:
@@ -117,8 +120,7 @@ bool Apply(InputState& s, const QueuedEvent& e) {
         s.keysUp.push_back(e.id);
       }
       break;
-    case K::Text:
-      break;
+    case K::Text: break;
   }
   s.changed.push_back(key);
   return true;
@@ -128,7 +130,8 @@ bool Apply(InputState& s, const QueuedEvent& e) {
 
 void Input::Latch() {
   InputState& s = *State();
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -142,8 +145,7 @@ void Input::Latch() {
   std::vector<int64_t> waiting;  // once an event waits, the later ones of the same finger or key wait too
   for (auto& e : s.queue) {
     int64_t key = ChangeKey(e);
-    bool blocked = e.kind != QueuedEvent::Kind::Text &&
-                   std::find(waiting.begin(), waiting.end(), key) != waiting.end();
+    bool blocked = e.kind != QueuedEvent::Kind::Text && std::find(waiting.begin(), waiting.end(), key) != waiting.end();
     if (blocked || !Apply(s, e)) {
       waiting.push_back(key);
       s.deferred.push_back(std::move(e));
@@ -153,7 +155,9 @@ void Input::Latch() {
   s.deferred.clear();
 }
 
-int32_t Input::touchCount() { return static_cast<int32_t>(State()->touches.size()); }
+int32_t Input::touchCount() {
+  return static_cast<int32_t>(State()->touches.size());
+}
 
 const Touch& Input::GetTouch(int32_t index) {
   static const Touch none{};
@@ -162,18 +166,40 @@ const Touch& Input::GetTouch(int32_t index) {
   return t[static_cast<size_t>(index)];
 }
 
-bool Input::GetKeyDown(KeyCode key) { return Contains(State()->keysDown, static_cast<int32_t>(key)); }
-bool Input::GetKeyUp(KeyCode key) { return Contains(State()->keysUp, static_cast<int32_t>(key)); }
-bool Input::GetKey(KeyCode key) { return Contains(State()->keysHeld, static_cast<int32_t>(key)); }
-const std::string& Input::inputString() { return State()->inputString; }
+bool Input::GetKeyDown(KeyCode key) {
+  return Contains(State()->keysDown, static_cast<int32_t>(key));
+}
+bool Input::GetKeyUp(KeyCode key) {
+  return Contains(State()->keysUp, static_cast<int32_t>(key));
+}
+bool Input::GetKey(KeyCode key) {
+  return Contains(State()->keysHeld, static_cast<int32_t>(key));
+}
+const std::string& Input::inputString() {
+  return State()->inputString;
+}
 
-void InputQueue::TouchBegan(int32_t id, Vector2 p) { Push({QueuedEvent::Kind::Began, id, p, {}}); }
-void InputQueue::TouchMoved(int32_t id, Vector2 p) { Push({QueuedEvent::Kind::Moved, id, p, {}}); }
-void InputQueue::TouchEnded(int32_t id, Vector2 p) { Push({QueuedEvent::Kind::Ended, id, p, {}}); }
-void InputQueue::TouchCanceled(int32_t id) { Push({QueuedEvent::Kind::Canceled, id, {}, {}}); }
-void InputQueue::KeyDown(KeyCode k) { Push({QueuedEvent::Kind::KeyDown, static_cast<int32_t>(k), {}, {}}); }
-void InputQueue::KeyUp(KeyCode k) { Push({QueuedEvent::Kind::KeyUp, static_cast<int32_t>(k), {}, {}}); }
-void InputQueue::Text(std::string_view utf8) { Push({QueuedEvent::Kind::Text, 0, {}, std::string(utf8)}); }
+void InputQueue::TouchBegan(int32_t id, Vector2 p) {
+  Push({QueuedEvent::Kind::Began, id, p, {}});
+}
+void InputQueue::TouchMoved(int32_t id, Vector2 p) {
+  Push({QueuedEvent::Kind::Moved, id, p, {}});
+}
+void InputQueue::TouchEnded(int32_t id, Vector2 p) {
+  Push({QueuedEvent::Kind::Ended, id, p, {}});
+}
+void InputQueue::TouchCanceled(int32_t id) {
+  Push({QueuedEvent::Kind::Canceled, id, {}, {}});
+}
+void InputQueue::KeyDown(KeyCode k) {
+  Push({QueuedEvent::Kind::KeyDown, static_cast<int32_t>(k), {}, {}});
+}
+void InputQueue::KeyUp(KeyCode k) {
+  Push({QueuedEvent::Kind::KeyUp, static_cast<int32_t>(k), {}, {}});
+}
+void InputQueue::Text(std::string_view utf8) {
+  Push({QueuedEvent::Kind::Text, 0, {}, std::string(utf8)});
+}
 
 void InputQueue::Focus(bool hasFocus) {
   if (Engine* e = Engine::current()) e->QueueApplicationEvent(ApplicationEvent::Focus, hasFocus);
@@ -181,8 +207,12 @@ void InputQueue::Focus(bool hasFocus) {
 void InputQueue::Pause(bool paused) {
   if (Engine* e = Engine::current()) e->QueueApplicationEvent(ApplicationEvent::Pause, paused);
 }
-void InputQueue::Quit() { Application::Quit(); }
+void InputQueue::Quit() {
+  Application::Quit();
+}
 
-int32_t InputQueue::pending() { return static_cast<int32_t>(State()->queue.size()); }
+int32_t InputQueue::pending() {
+  return static_cast<int32_t>(State()->queue.size());
+}
 
 }  // namespace eng

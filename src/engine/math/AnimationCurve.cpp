@@ -54,8 +54,7 @@ float AnimationCurve::Evaluate(float time) const {
   // Also a time that is not a number: the key search below needs one inside the keys.
   if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k1 = *next;
   const Keyframe& k0 = *(next - 1);
   float dt = k1.time - k0.time;
@@ -70,6 +69,8 @@ float AnimationCurve::Evaluate(float time) const {
   return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
 }
 
-float AnimationCurve::length() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+float AnimationCurve::length() const {
+  return keys_.empty() ? 0.0f : keys_.back().time;
+}
 
 }  // namespace eng

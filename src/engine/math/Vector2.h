@@ -25,6 +25,8 @@ struct Vector2 {
   static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 }  // namespace eng

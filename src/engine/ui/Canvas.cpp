@@ -27,7 +27,9 @@ Canvas* ParentCanvas(const Canvas* c) {
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+  return ParentCanvas(this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() {
   Canvas* c = this;
@@ -70,14 +72,18 @@ void Canvas::UpdateLayouts() {
   }
 }
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return *Enabled(); }
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+  return *Enabled();
+}
 
 void Canvas::OnEnable() {
   Enabled()->push_back(this);
   if (renderMode != RenderMode::WorldSpace && isRootCanvas()) LayoutRoot();
 }
 
-void Canvas::OnDisable() { std::erase(*Enabled(), this); }
+void Canvas::OnDisable() {
+  std::erase(*Enabled(), this);
+}
 
 void Canvas::Fields(FieldVisitor& f) {
   f("renderMode", renderMode);

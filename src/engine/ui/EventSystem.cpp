@@ -111,7 +111,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition, int32
   return hits;
 }
 
-InputField* EventSystem::focusedInputField() const { return focused_.get(); }
+InputField* EventSystem::focusedInputField() const {
+  return focused_.get();
+}
 
 void EventSystem::SetFocusedInputField(InputField* field) {
   InputField* old = focused_.get();
@@ -131,7 +133,9 @@ void EventSystem::OnDisable() {
   std::erase(Systems()->enabled, this);
 }
 
-void EventSystem::OnRemoved() { std::erase(Systems()->enabled, this); }
+void EventSystem::OnRemoved() {
+  std::erase(Systems()->enabled, this);
+}
 
 void EventSystem::DispatchFrame() {
   if (EventSystem* es = current()) es->Process();
@@ -151,15 +155,9 @@ void EventSystem::Process() {
         Press(t.position);
         break;
       case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        Move(t.position);
-        break;
-      case TouchPhase::Ended:
-        Release(t.position, false);
-        break;
-      case TouchPhase::Canceled:
-        Release(t.position, true);
-        break;
+      case TouchPhase::Stationary: Move(t.position); break;
+      case TouchPhase::Ended: Release(t.position, false); break;
+      case TouchPhase::Canceled: Release(t.position, true); break;
     }
     return;
   }

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+  return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t; t = t->parent()) {

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-void Image::fillAmount(float v) { fillAmount_ = std::clamp(v, 0.f, 1.f); }
+void Image::fillAmount(float v) {
+  fillAmount_ = std::clamp(v, 0.f, 1.f);
+}
 
 void Image::SetNativeSize() {
   if (!sprite_) return;

@@ -16,8 +16,17 @@ class InputField : public Selectable, public IPointerClickHandler {
   ENG_COMPONENT(InputField)
 
  public:
-  enum class ContentType : int32_t { Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3,
-                                     Alphanumeric = 4, Name = 5, EmailAddress = 6, Password = 7, Pin = 8 };
+  enum class ContentType : int32_t {
+    Standard = 0,
+    Autocorrected = 1,
+    IntegerNumber = 2,
+    DecimalNumber = 3,
+    Alphanumeric = 4,
+    Name = 5,
+    EmailAddress = 6,
+    Password = 7,
+    Pin = 8
+  };
 
   UIEvent<std::string> onValueChanged;
   UIEvent<std::string> onEndEdit;

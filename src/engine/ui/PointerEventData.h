@@ -25,42 +25,49 @@ struct PointerEventData {
 class IPointerDownHandler {
  public:
   virtual void OnPointerDown(PointerEventData& e) = 0;
+
  protected:
   ~IPointerDownHandler() = default;
 };
 class IPointerUpHandler {
  public:
   virtual void OnPointerUp(PointerEventData& e) = 0;
+
  protected:
   ~IPointerUpHandler() = default;
 };
 class IPointerClickHandler {
  public:
   virtual void OnPointerClick(PointerEventData& e) = 0;
+
  protected:
   ~IPointerClickHandler() = default;
 };
 class IBeginDragHandler {
  public:
   virtual void OnBeginDrag(PointerEventData& e) = 0;
+
  protected:
   ~IBeginDragHandler() = default;
 };
 class IDragHandler {
  public:
   virtual void OnDrag(PointerEventData& e) = 0;
+
  protected:
   ~IDragHandler() = default;
 };
 class IEndDragHandler {
  public:
   virtual void OnEndDrag(PointerEventData& e) = 0;
+
  protected:
   ~IEndDragHandler() = default;
 };
 class ISubmitHandler {
  public:
   virtual void OnSubmit() = 0;
+
  protected:
   ~ISubmitHandler() = default;
 };

@@ -13,7 +13,9 @@ void Selectable::interactable(bool on) {
   DoStateTransition(CurrentState(), false);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Selectable::SelectionState Selectable::CurrentState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -37,7 +39,9 @@ void Selectable::OnDisable() {
   state_ = SelectionState::Normal;
 }
 
-void Selectable::DoStateTransition(SelectionState state, bool) { state_ = state; }
+void Selectable::DoStateTransition(SelectionState state, bool) {
+  state_ = state;
+}
 
 void Selectable::Fields(FieldVisitor& f) {
   f("interactable", interactable_);

@@ -28,7 +28,9 @@ void Toggle::isOn(bool on) {
   Set(on, true);
 }
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  Set(on, false);
+}
 
 void Toggle::InternalToggle() {
   if (!IsActive() || !IsInteractable()) return;
@@ -39,7 +41,9 @@ void Toggle::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) InternalToggle();
 }
 
-void Toggle::OnSubmit() { InternalToggle(); }
+void Toggle::OnSubmit() {
+  InternalToggle();
+}
 
 void Toggle::OnEnable() {
   if (group_) group_->RegisterToggle(this);

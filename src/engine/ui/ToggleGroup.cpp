@@ -12,7 +12,9 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
   toggles_.push_back(t);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* t) { std::erase(toggles_, t); }
+void ToggleGroup::UnregisterToggle(Toggle* t) {
+  std::erase(toggles_, t);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* t, bool notify) {
   for (Toggle* x : toggles_) {
@@ -48,6 +50,8 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
   allowSwitchOff = keep;
 }
 
-void ToggleGroup::Fields(FieldVisitor& f) { f("allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::Fields(FieldVisitor& f) {
+  f("allowSwitchOff", allowSwitchOff);
+}
 
 }  // namespace eng

@@ -71,13 +71,13 @@ TEST(MsgPackDocumentTest, IntegerRangeIsChecked) {
 
 TEST(MsgPackDocumentTest, RefusesBadInputWithoutAllocatingForIt) {
   const std::vector<std::vector<uint8_t>> bad = {
-      {},                                // empty
-      {0x92, 0x01},                      // truncated array
-      {0xc1},                            // never used byte
-      {0x01, 0x02},                      // trailing bytes
-      {0xdd, 0x7f, 0xff, 0xff, 0xff},    // array header claiming 2^31 elements
-      {0xdf, 0x00, 0x10, 0x00, 0x00},    // map header claiming a million entries
-      {0xdb, 0xff, 0xff, 0xff, 0xff},    // text claiming 4 GiB
+      {},                              // empty
+      {0x92, 0x01},                    // truncated array
+      {0xc1},                          // never used byte
+      {0x01, 0x02},                    // trailing bytes
+      {0xdd, 0x7f, 0xff, 0xff, 0xff},  // array header claiming 2^31 elements
+      {0xdf, 0x00, 0x10, 0x00, 0x00},  // map header claiming a million entries
+      {0xdb, 0xff, 0xff, 0xff, 0xff},  // text claiming 4 GiB
   };
   for (const auto& bytes : bad) {
     EXPECT_THROW(MsgPackDocument::Decode(bytes), MsgPackError) << bytes.size();
