@@ -13,24 +13,11 @@ using namespace mdtest;
 using MasterData::DragonRace;
 
 json Race(int id, int seq, std::array<int, 6> rates) {
-  json r = {{"id_", id},
-            {"value_", 0},
-            {"category_", 1},
-            {"color_", 0},
-            {"colorIconName_", ""},
-            {"seqNumber_", seq},
-            {"name_", L("竜", "Dragon")},
-            {"klass_", 1},
-            {"contractItem_", 0},
-            {"contractFee_", 0},
-            {"contractPeriod_", 30},
-            {"text_", L("", "")},
-            {"voice1_", 37},
-            {"voice2_", 38},
-            {"specials_", {111, 112, 113}},
-            {"abilities_", {11, 21, 61, 241}},
-            {"randomRate_", 10},
-            {"treasureLimit_", 0}};
+  json r = RaceRow(id, seq);
+  r["voice1_"] = 37;
+  r["voice2_"] = 38;
+  r["specials_"] = {111, 112, 113};
+  r["abilities_"] = {11, 21, 61, 241};
   const char* names[] = {"HP", "POW", "HIT", "DEF", "AVO", "SPD"};
   for (int i = 0; i < 6; ++i) {
     r[std::string(names[i]) + "_"] = 100;

@@ -34,32 +34,6 @@ json Categories() {
   return rows;
 }
 
-json Race(int id, int seq) {
-  json r = {{"id_", id},
-            {"value_", 0},
-            {"category_", 1},
-            {"color_", 0},
-            {"colorIconName_", ""},
-            {"seqNumber_", seq},
-            {"name_", L("竜", "Dragon")},
-            {"klass_", 1},
-            {"contractItem_", 0},
-            {"contractFee_", 0},
-            {"contractPeriod_", 30},
-            {"text_", L("", "")},
-            {"voice1_", 0},
-            {"voice2_", 0},
-            {"specials_", json::array()},
-            {"abilities_", json::array()},
-            {"randomRate_", 10},
-            {"treasureLimit_", 0}};
-  for (const char* s : {"HP", "POW", "HIT", "DEF", "AVO", "SPD"}) {
-    r[std::string(s) + "_"] = 10;
-    r[std::string(s) + "Rate_"] = 10;
-  }
-  return r;
-}
-
 class ItemTablesTest : public MasterDataTest {
  protected:
   void SetUp() override {
@@ -69,7 +43,7 @@ class ItemTablesTest : public MasterDataTest {
 };
 
 TEST_F(ItemTablesTest, IdArithmeticFollowsTheCategoryBlocks) {
-  LoadTable<MasterData::DragonRace>(json::array({Race(0, 0), Race(101, 1), Race(201, 3)}));
+  LoadTable<MasterData::DragonRace>(json::array({RaceRow(0, 0), RaceRow(101, 1), RaceRow(201, 3)}));
   MasterData::DragonRace::Preprocess();
   EXPECT_FALSE(Item::IsAccessoryID(static_cast<MasterEnum::Item>(600)));
   EXPECT_TRUE(Item::IsAccessoryID(static_cast<MasterEnum::Item>(601)));

@@ -50,4 +50,31 @@ inline json L(const std::string& jp, const std::string& en) {
   return {{"JP", jp}, {"EN", en}};
 }
 
+// A dragon-race row with plain values: every status and growth rate 10, no voices, specials or abilities.
+inline json RaceRow(int id, int seq) {
+  json r = {{"id_", id},
+            {"value_", 0},
+            {"category_", 1},
+            {"color_", 0},
+            {"colorIconName_", ""},
+            {"seqNumber_", seq},
+            {"name_", L("竜", "Dragon")},
+            {"klass_", 1},
+            {"contractItem_", 0},
+            {"contractFee_", 0},
+            {"contractPeriod_", 30},
+            {"text_", L("", "")},
+            {"voice1_", 0},
+            {"voice2_", 0},
+            {"specials_", json::array()},
+            {"abilities_", json::array()},
+            {"randomRate_", 10},
+            {"treasureLimit_", 0}};
+  for (const char* s : {"HP", "POW", "HIT", "DEF", "AVO", "SPD"}) {
+    r[std::string(s) + "_"] = 10;
+    r[std::string(s) + "Rate_"] = 10;
+  }
+  return r;
+}
+
 }  // namespace mdtest
