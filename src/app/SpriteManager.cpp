@@ -17,6 +17,11 @@ SpriteAtlas* SpriteManager::GetOrLoadAtlas(SpriteAtlasID id) {
   return slot.get();
 }
 
+eng::Sprite* SpriteManager::GetSprite(SpriteAtlasID id, std::string_view name) {
+  SpriteAtlas* atlas = GetOrLoadAtlas(id);
+  return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
+}
+
 std::optional<SpriteAtlasMulti> SpriteManager::GetOrLoadAtlasMulti(const std::vector<SpriteAtlasID>& ids) {
   if (instance() == nullptr) return std::nullopt;
   std::vector<SpriteAtlas*> atlases;

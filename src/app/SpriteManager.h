@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/SpriteAtlas.h"
@@ -20,6 +21,8 @@ class SpriteManager : public SingletoneBehaviour<SpriteManager> {
 
   // None before a SpriteManager exists, and for ids outside the fixed atlases.
   static SpriteAtlas* GetOrLoadAtlas(SpriteAtlasID id);
+  // The named sprite of a fixed atlas; none when the atlas or the sprite is missing.
+  static eng::Sprite* GetSprite(SpriteAtlasID id, std::string_view name);
   static std::optional<SpriteAtlasMulti> GetOrLoadAtlasMulti(const std::vector<SpriteAtlasID>& ids);
   SpriteAtlas* GetOrLoadDragonAtlas(int32_t dragonId);
 
