@@ -39,6 +39,8 @@ class AbilityCtrl {
   // True when a fired special is not counted as a use.
   bool CheckNoTimeRecast() const { return false; }
   void ProcessingDisplay() const {}
+  void DisplayOnBattleStart() const {}
+  void CheckHightension() const {}
 
   DragonCtrl* owner() const { return _owner; }
 

@@ -8,13 +8,17 @@
 #include "battle/BattleWaitForSeconds.h"
 #include "battle/BreederCtrl.h"
 #include "battle/HumanOperator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/DateTime.h"
 #include "foundation/AppPath.h"
 #include "foundation/BattleRandom.h"
+#include "foundation/ResourceLoader.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/DragonPersonality.h"
+#include "masterdata/Effect.h"
 #include "masterdata/Rod.h"
 #include "savedata/ADVResult.h"
 #include "savedata/BreederData.h"
@@ -37,6 +41,19 @@ int32_t CountBeforeEmpty(const std::vector<std::shared_ptr<DragonData>>& array) 
 int32_t HPPercent(const DragonStatus& s) {
   const float p = s.MaxHP() > 0.f ? s.HP() / s.MaxHP() * 100.f : 0.f;
   return static_cast<int32_t>(std::floor(p));
+}
+
+// How long an effect plays in scaled seconds: its longest particle system's emission and last
+// particles, read from the template (0 without one, or for a loop, which only a stop ends).
+float EffectPlaySeconds(MasterEnum::Effect id) {
+  const MasterData::Effect* row = MasterData::Effect::Select(id);
+  const eng::GameObject* tpl = row != nullptr ? ResourceLoader::Load<eng::GameObject>(row->path().current) : nullptr;
+  if (tpl == nullptr) return 0.f;
+  float seconds = 0.f;
+  for (const eng::ParticleSystem* ps : tpl->GetComponentsInChildren<eng::ParticleSystem>(true)) {
+    if (!ps->loop) seconds = std::max(seconds, ps->duration + ps->startLifetime);
+  }
+  return seconds;
 }
 }  // namespace
 
@@ -226,7 +243,7 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
     }
   }
   LastMaxGaveDamage(0);
-  _routineScheduler.StartRoutine(CoBattle());
+  _roundStartEffectSeconds = EffectPlaySeconds(MasterEnum::Effect::BattleRoundStart);
 }
 
 BattleCtrl::~BattleCtrl() {
@@ -237,6 +254,7 @@ BattleCtrl::~BattleCtrl() {
 }
 
 void BattleCtrl::FrameUpdate(float scaledFrameSeconds) {
+  if (!_sequenceStarted) StepSetup();
   if (_ended || pause()) return;
   // Whole milliseconds; a negative, NaN or huge frame adds nothing beyond the backlog ceiling (1 s).
   constexpr float kBacklogMax = 1015.f;
@@ -287,8 +305,31 @@ void BattleCtrl::SetPause(PauseFlag flag, bool on) {
   if (was && !pause()) UpdateTimeScaleByGameSpeed();
 }
 
+bool BattleCtrl::OnClickPauseButton() {
+  if (!inCombat() || pause()) return false;
+  SetPause(PauseFlag::PauseButton, true);
+  _timeScale = 0.f;
+  return true;
+}
+
+void BattleCtrl::ResumeFromPause() {
+  SetPause(PauseFlag::PauseButton, false);
+}
+
 void BattleCtrl::Retire() {
   _roundFinishCause = RoundFinishCause::Retire;
+  CheckBattleEnd();
+}
+
+void BattleCtrl::AddEventObserver(IBattleEventObserver* observer) {
+  if (observer != nullptr &&
+      std::find(_eventObservers.begin(), _eventObservers.end(), observer) == _eventObservers.end()) {
+    _eventObservers.push_back(observer);
+  }
+}
+
+void BattleCtrl::RemoveEventObserver(IBattleEventObserver* observer) {
+  _eventObservers.erase(std::remove(_eventObservers.begin(), _eventObservers.end(), observer), _eventObservers.end());
 }
 
 BattleCtrl::Team& BattleCtrl::GetTeam(int32_t index) {
@@ -415,58 +456,6 @@ void BattleCtrl::StartReviveSequence(Side side, float healRate) {
   _reviveSide = side;
   _reviveHealRate = healRate;
   sequence(BattleSequence::Revive);
-}
-
-BattleRoutine BattleCtrl::CoBattle() {
-  const VarietyParam& vp = VarietyParam::instance();
-  BattleWaitForSeconds opening(vp.BattleOpeningWaitTime, &_routineScheduler);
-  co_yield opening;
-  while (true) {
-    ++_rounds;
-    sequence(BattleSequence::RoundStart);
-    for (Team& team : _teams) {
-      if (team.IsCurrentDragonEntered()) continue;
-      team.SetCurrentDragonEntered();
-      team.dragonCtrl->PlaySpriteAnim(SpriteAnim::AnimationName::Battle_Appear, false, true, 1.f);
-      team.dragonCtrl->ApplyTreasureEffect();
-    }
-    for (const auto& dragon : _dragons) {
-      while (dragon->IsPlaying(SpriteAnim::AnimationName::Battle_Appear)) co_yield Next{};
-      dragon->PlaySpriteAnim(SpriteAnim::AnimationName::Battle_Idle, false, true, 1.f);
-      dragon->roundReceivedDamage = 0;
-      dragon->specialCtrl().OnRoundStart();
-    }
-    _roundFinishCause = RoundFinishCause::None;
-    sequence(BattleSequence::InCombat);
-    while (inCombat() || inReviveSequence()) {
-      if (inReviveSequence()) {
-        DragonCtrl& revived = GetDragonCtrl(_reviveSide);
-        revived.status().HP(std::max(std::floor(revived.status().MaxHP() * _reviveHealRate), 1.f));
-        sequence(BattleSequence::InCombat);
-      }
-      co_yield Next{};
-    }
-    BattleWaitForSeconds finish(vp.BattleDeadMotionWaitTime, &_routineScheduler);
-    co_yield finish;
-    Team& looser = GetTeam(_roundLooserIndex);
-    looser.DefeatCurrentDragon();
-    if (looser.GetAliveNum() == 0) break;
-    sequence(BattleSequence::RoundBreak);
-    _dragons[0]->StopActionRoutine();
-    _dragons[1]->StopActionRoutine();
-    TimeProgressStopped = false;
-    GetDragonCtrl(_roundWinnerIndex).HealRoundBreak();
-    if (_teamRule) _roundTime.Reset(1);
-    looser.SetNextDragon();
-    _dragons[0]->RunOutHitTimer();
-    _dragons[1]->RunOutHitTimer();
-    BattleWaitForSeconds roundBreak(vp.BattleEndingWaitTime, &_routineScheduler);
-    co_yield roundBreak;
-  }
-  sequence(BattleSequence::Ending);
-  BattleWaitForSeconds ending(vp.BattleEndingWaitTime, &_routineScheduler);
-  co_yield ending;
-  _ended = true;
 }
 
 BattleRoute BattleCtrl::GotoNextScene() {

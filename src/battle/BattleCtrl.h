@@ -1,7 +1,8 @@
 #pragma once
 // The hub of a battle: the start record, both teams, the operators, the fixed 16 ms tick that turns
 // frame time into battle ticks, the round rule and clock, the end check and the routing at the end.
-// The battle's course runs as one routine on its own scheduler.
+// After a set-up that preloads the enemies' effects one per frame, the battle's course runs as one
+// routine on its own scheduler and tells its presentation to the subscribed views.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleRoute.h"
 #include "battle/BattleSceneCaller.h"
 #include "battle/BattleSequence.h"
@@ -20,11 +22,18 @@
 #include "battle/Side.h"
 #include "engine/core/ProcessStatic.h"
 #include "foundation/MasterEnum/Accessory.h"
+#include "foundation/MasterEnum/BGM.h"
 #include "foundation/MasterEnum/DragonRace.h"
+#include "foundation/MasterEnum/Effect.h"
+#include "foundation/MasterEnum/SoundEffect.h"
 #include "savedata/Inventory.h"
 
 class ADVResult;
 class DragonData;
+
+namespace Result {
+class MatchMasterWrapper;
+}
 
 namespace Battle {
 
@@ -78,6 +87,8 @@ class BattleCtrl {
     std::shared_ptr<ADVResult> _caveADVResult;
     bool _teamBattle = false;
     bool _skipResult = false;
+    // The match fought (arena, championship, ex-arena, event battle); none for the other callers.
+    std::shared_ptr<Result::MatchMasterWrapper> _mstWrapper;
 
     // The left side from the save: the current dragon itself, the equipped rod, auto battle, the
     // breeder's look and accessories.
@@ -158,13 +169,31 @@ class BattleCtrl {
   int32_t selectedGameSpeed() const { return _selectedGameSpeed; }
   void SetPause(PauseFlag flag, bool on);
   bool pause() const { return _pauseFlag != PauseFlag::None; }
-  // The retire confirmation: the round ends lost at the next end check.
+  // The pause button: only in combat and while nothing else pauses. Stops the ticks (time scale 0);
+  // false when it did nothing.
+  bool OnClickPauseButton();
+  // The pause dialog's end: the ticks go on at the speed setting.
+  void ResumeFromPause();
+  // The retire confirmation: the end check runs at once and the player's side loses the round.
   void Retire();
 
   void CheckBattleEnd();
   void StartReviveSequence(Side side, float healRate);
   // The outcome's next scene and what it hands over; also writes the cave result.
   BattleRoute GotoNextScene();
+  // Where the ending routed to (set once the battle has ended).
+  const BattleRoute& route() const { return _route; }
+
+  // Views hear the course's presentation; they never change the fight.
+  void AddEventObserver(IBattleEventObserver* observer);
+  void RemoveEventObserver(IBattleEventObserver* observer);
+  bool IsDragonVisible(int32_t index) const { return _dragonVisible[static_cast<size_t>(index & 1)]; }
+  // The normal rule's round number from 0: the dragons defeated on both sides.
+  int32_t GetCurrentRound() const;
+  bool teamRule() const { return _teamRule; }
+  // The effect paths the set-up went through, and whether the course has begun.
+  const std::vector<std::string>& preloadedEffects() const { return _preloadedEffects; }
+  bool sequenceStarted() const { return _sequenceStarted; }
 
   Team& GetTeam(int32_t index);
   Team& leftTeam() { return _teams[0]; }
@@ -211,9 +240,24 @@ class BattleCtrl {
   IBattleTickObserver* tickObserver = nullptr;
 
  private:
-  BattleRoutine CoBattle();
+  // One item of the set-up per frame; the course starts after the last.
+  void StepSetup();
+  BattleRoutine CoSequenceUpdate();
+  BattleRoutine CoUpdate_Appear(int32_t index);
+  BattleRoutine CoRoundStart();
+  BattleRoutine CoFinishEffect();
+  BattleRoutine CoOutLooser();
+  BattleRoutine CoRevive();
+  BattleRoutine CoEnding(bool won);
   void FinishRound(int32_t winner, int32_t looser);
   void TraceLine(const char* text);
+  void Notify(const BattleEvent& event);
+  void PlayMusic(MasterEnum::BGM bgm, float fade);
+  void PlaySound(MasterEnum::SoundEffect se);
+  void PlayEffect(MasterEnum::Effect effect, BattleEvent::Place place = BattleEvent::Place::Origin, int32_t index = 0,
+                  bool unscaled = false);
+  void ShowDragon(int32_t index, bool shown);
+  void Referee(SpriteAnim::AnimationName anim);
 
   static eng::ProcessStatic<StartParam> _startParam;
   static eng::ProcessStatic<BattleCtrl*> _instance;
@@ -247,6 +291,15 @@ class BattleCtrl {
   int64_t _combatTickCount = 0;
   int64_t _stoppedTickCount = 0;
   int32_t _rounds = 0;
+  int32_t _setupDragon = 0;
+  int32_t _setupSlot = -1;
+  bool _sequenceStarted = false;
+  std::vector<std::string> _preloadedEffects;
+  // Scaled seconds the round-start effect plays, read from its template.
+  float _roundStartEffectSeconds = 0.f;
+  std::array<bool, TeamMaxNum> _dragonVisible{};
+  std::vector<IBattleEventObserver*> _eventObservers;
+  BattleRoute _route;
 };
 
 }  // namespace Battle

@@ -5,7 +5,9 @@
 //   co_yield int32_t n         n steps later (0 and 1 both mean the next step)
 //   co_yield float seconds     after that much scaled battle time, counted in whole ticks
 //   co_yield RoutineRef        once that routine has ended
-//   co_yield IBattleWait&      once its keepWaiting() turns false (polled every step)
+//   co_yield IBattleWait&      once its keepWaiting() turns false (polled every step); a
+//                              temporary wait made in the yield lives until the resume
+// A routine may run another in place: `while (inner.Resume()) co_yield inner.yielded();`.
 // Frames come from a recycling pool, so a running battle does not allocate per action.
 #include <coroutine>
 #include <cstddef>
@@ -92,6 +94,10 @@ class BattleRoutine {
       y.custom = &wait;
       return Set(y);
     }
+    // What an inner routine run in place yielded, passed on as it stands.
+    std::suspend_always yield_value(const BattleYield& y) noexcept { return Set(y); }
+    // A wait made in the yield expression itself lives until the routine resumes.
+    std::suspend_always yield_value(IBattleWait&& wait) noexcept { return yield_value(wait); }
 
    private:
     std::suspend_always Set(const BattleYield& y) noexcept {

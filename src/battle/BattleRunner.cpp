@@ -35,7 +35,7 @@ class ChecksumFolder final : public IBattleTickObserver {
       RecordRound(battle);
     }
     _lastSequence = battle.sequence();
-    while (_nextInput < _spec.inputs.size() && _spec.inputs[_nextInput].tick <= battle.tickCount()) {
+    while (_nextInput < _spec.inputs.size() && _spec.inputs[_nextInput].tick <= battle.combatTickCount()) {
       Apply(battle, _spec.inputs[_nextInput++]);
     }
   }
@@ -52,7 +52,9 @@ class ChecksumFolder final : public IBattleTickObserver {
 
   void Fold(BattleCtrl& battle) {
     _size = 0;
-    Put(battle.tickCount());
+    // Combat ticks only: the opening's length follows the frames and the entrance delay, neither of
+    // which the fight may depend on.
+    Put(battle.combatTickCount());
     Put(static_cast<int32_t>(battle.sequence()));
     for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) {
       const DragonCtrl& d = battle.GetDragonCtrl(i);
@@ -359,7 +361,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   }
   result.ended = battle->ended();
   result.result = battle->result();
-  result.route = battle->GotoNextScene();
+  result.route = battle->ended() ? battle->route() : battle->GotoNextScene();
   result.ticks = battle->tickCount();
   result.combatTicks = battle->combatTickCount();
   result.stoppedTicks = battle->stoppedTickCount();

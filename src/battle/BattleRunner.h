@@ -31,7 +31,7 @@ class BattleRunner {
   };
   struct Input {
     enum class Kind : int32_t { Special, Speed, Retire };
-    int64_t tick = 0;  // applied after this tick
+    int64_t tick = 0;  // applied after the combat tick of this number
     Kind kind = Kind::Special;
     int32_t slot = 0;
   };

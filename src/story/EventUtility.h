@@ -42,6 +42,7 @@ class EventUtility {
 
   // The story player installs itself here; none plays every episode as complete at once.
   static void SetEpisodePlayer(IEpisodePlayer* player) { *_episodePlayer = player; }
+  static IEpisodePlayer* episodePlayer() { return *_episodePlayer; }
 
  private:
   static inline eng::ProcessStatic<std::shared_ptr<EventContext>> _currentContext;

@@ -13,31 +13,7 @@ using Battle::BattleCtrl;
 using Battle::BattleSceneCaller;
 using Cause = BattleCtrl::RoundFinishCause;
 
-class BattleCtrlTest : public BattleFixture {
- protected:
-  std::unique_ptr<BattleCtrl> Make(BattleSceneCaller caller, bool team, std::initializer_list<int> left,
-                                   std::initializer_list<int> right, int32_t seed = 5) {
-    BattleCtrl::StartParam& p = BattleCtrl::startParam();
-    p.Clear();
-    size_t i = 0;
-    for (int id : left) p._playerDraonDataArray[i++] = Enemy(id);
-    i = 0;
-    for (int id : right) p._enemyDragonDataArray[i++] = Enemy(id);
-    p._sceneCaller = caller;
-    p._teamBattle = team;
-    p._autoBattle = true;
-    p._randomSeed = seed;
-    return std::make_unique<BattleCtrl>();
-  }
-  static std::shared_ptr<DragonData> Enemy(int id) {
-    return DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(id)));
-  }
-  static void ToCombat(BattleCtrl& b) {
-    for (int i = 0; i < 1000 && !b.inCombat(); ++i) b.FrameUpdate(0.016f);
-    ASSERT_TRUE(b.inCombat());
-  }
-  static void SetHPRate(Battle::DragonCtrl& d, float rate) { d.status().HP(d.status().MaxHP() * rate); }
-};
+class BattleCtrlTest : public BattleFixture {};
 
 TEST_F(BattleCtrlTest, TheAccumulatorTurnsWholeMillisecondsIntoSixteenMillisecondTicks) {
   auto b = Make(BattleSceneCaller::Areana, false, {1}, {2});

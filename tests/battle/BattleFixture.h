@@ -2,6 +2,7 @@
 // The sample game's master data on a fresh engine, for the battle's tests.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,30 @@ class BattleFixture : public eng::test::EngineTest {
     for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
     ASSERT_TRUE(battle->inCombat());
   }
+
+  // A battle of enemy-made dragons, left and right in fighting order, not yet started.
+  std::unique_ptr<Battle::BattleCtrl> Make(Battle::BattleSceneCaller caller, bool team, std::initializer_list<int> left,
+                                           std::initializer_list<int> right, int32_t seed = 5) {
+    Battle::BattleCtrl::StartParam& p = Battle::BattleCtrl::startParam();
+    p.Clear();
+    size_t i = 0;
+    for (int id : left) p._playerDraonDataArray[i++] = Enemy(id);
+    i = 0;
+    for (int id : right) p._enemyDragonDataArray[i++] = Enemy(id);
+    p._sceneCaller = caller;
+    p._teamBattle = team;
+    p._autoBattle = true;
+    p._randomSeed = seed;
+    return std::make_unique<Battle::BattleCtrl>();
+  }
+  static std::shared_ptr<DragonData> Enemy(int id) {
+    return DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(id)));
+  }
+  static void ToCombat(Battle::BattleCtrl& b) {
+    for (int i = 0; i < 1000 && !b.inCombat(); ++i) b.FrameUpdate(0.016f);
+    ASSERT_TRUE(b.inCombat());
+  }
+  static void SetHPRate(Battle::DragonCtrl& d, float rate) { d.status().HP(d.status().MaxHP() * rate); }
 
   std::unique_ptr<Battle::BattleCtrl> battle;
 };
