@@ -12,6 +12,7 @@
 #include "foundation/BattleRandom.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
+#include "masterdata/Ability.h"
 #include "masterdata/BattleParamRengeki.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Special.h"
@@ -56,7 +57,7 @@ void DragonCtrl::Initialize(std::shared_ptr<DragonData> data, DragonCtrl* enemy,
   _status.reset();
   _status.emplace(this, *_dragonData);
   _abilityCtrl.reset();
-  _abilityCtrl.emplace(this);
+  _abilityCtrl.emplace(this, abilityBannerView);
   _specialCtrl.reset();
   _specialCtrl.emplace(this);
   _spriteData = _battle->SpriteDataOf(_dragonData->race);
@@ -383,6 +384,10 @@ void DragonCtrl::UpdateSleepDisplay(bool sleeping) {
 
 void DragonCtrl::ShowSupportWord(const char* word) {
   Trace(word);
+}
+
+void DragonCtrl::OnAbilityDisplay(const MasterData::Ability& ability) {
+  Trace("ability", static_cast<int32_t>(ability.id()));
 }
 
 void DragonCtrl::Trace(const char* what, int32_t a, int32_t b) const {

@@ -18,8 +18,9 @@
 class DragonData;
 
 namespace MasterData {
+class Ability;
 class Special;
-}
+}  // namespace MasterData
 
 namespace Battle {
 
@@ -91,6 +92,7 @@ class DragonCtrl {
   void OnStatusEffectShown(MasterEnum::StatusEffectKind kind);
   void UpdateSleepDisplay(bool sleeping);
   void ShowSupportWord(const char* word);
+  void OnAbilityDisplay(const MasterData::Ability& ability);
 
   BattleCtrl& battle() const { return *_battle; }
   DragonData& dragonData() const { return *_dragonData; }
@@ -112,6 +114,7 @@ class DragonCtrl {
 
   BreederCtrl* breederCtrl = nullptr;
   IBattleOperator* battleOperator = nullptr;
+  IAbilityBannerView* abilityBannerView = nullptr;
   bool isLocalPlayer = false;
   int32_t roundReceivedDamage = 0;
 
