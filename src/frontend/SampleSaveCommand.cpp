@@ -14,6 +14,7 @@
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
+#include "savedata/Inventory.h"
 #include "savedata/SystemFlagData.h"
 #include "services/FileLayer.h"
 #include "services/Settings.h"
@@ -64,6 +65,11 @@ int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
   }
   auto game = GameData::current();
   game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(kSampleRace), true);
+  // Rods and accessories enough to page through the equipment screen; the shop keeps rod 2 to sell.
+  for (int32_t rod : {4, 3}) game->inventory->AddRod(static_cast<MasterEnum::Rod>(rod));
+  for (int32_t rod : {9998, 9999})
+    game->inventory->AddRod(Inventory::CreateUltimateRod(static_cast<MasterEnum::Rod>(rod)));
+  for (int32_t item = 601; item <= 605; ++item) game->inventory->AddItem(static_cast<MasterEnum::Item>(item), 1);
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   if (!store.SaveGameData()) {

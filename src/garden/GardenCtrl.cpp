@@ -33,6 +33,7 @@
 #include "foundation/VarietyParam.h"
 #include "garden/GardenDragonCtrl.h"
 #include "garden/UIGarden_Default.h"
+#include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_Status.h"
 #include "garden/UIGarden_UseItemAbility.h"
 #include "garden/UIGarden_UseItemSpecial.h"
@@ -85,6 +86,7 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
+  uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());
   if (_objectsRoot != nullptr) {
     _dragonContractStayPos = Layout::Require(_objectsRoot, "ContractDragonPos");
     InitializeCharaStandPoints(Layout::Require(_objectsRoot, "Chara"));
