@@ -1,13 +1,12 @@
 #include "battle/BattleRunner.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "battle/BattleChecksum.h"
 #include "battle/HumanOperator.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Format.h"
@@ -27,10 +26,7 @@ class ChecksumFolder final : public IBattleTickObserver {
   ChecksumFolder(const BattleRunner::Spec& spec, BattleRunner::Result& result) : _spec(spec), _result(result) {}
 
   void OnTick(BattleCtrl& battle) override {
-    if (battle.combatTickCount() != _lastCombatTicks) {
-      _lastCombatTicks = battle.combatTickCount();
-      Fold(battle);
-    }
+    checksum.OnTick(battle);
     if (battle.sequence() == BattleSequence::FinishEffect && _lastSequence != BattleSequence::FinishEffect) {
       RecordRound(battle);
     }
@@ -40,51 +36,9 @@ class ChecksumFolder final : public IBattleTickObserver {
     }
   }
 
-  uint32_t crc = 0;
+  BattleChecksum checksum;
 
  private:
-  template <class T>
-  void Put(const T& v) {
-    if (_size + sizeof(T) > _buffer.size()) return;
-    std::memcpy(_buffer.data() + _size, &v, sizeof(T));
-    _size += sizeof(T);
-  }
-
-  void Fold(BattleCtrl& battle) {
-    _size = 0;
-    // Combat ticks only: the opening's length follows the frames and the entrance delay, neither of
-    // which the fight may depend on.
-    Put(battle.combatTickCount());
-    Put(static_cast<int32_t>(battle.sequence()));
-    for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) {
-      const DragonCtrl& d = battle.GetDragonCtrl(i);
-      const DragonStatus& s = d.status();
-      Put(s.HP());
-      Put(d.waitTime().remain());
-      const Action* action = d.actoin();
-      Put(action != nullptr ? static_cast<int32_t>(action->kind()) : 0);
-      Put(action != nullptr && action->done ? 1 : 0);
-      for (int32_t i = 0; i < SpecialCtrl::SpecialMaxNum; ++i) {
-        const SpecialCtrl::Work& w = d.specialCtrl().work(i);
-        Put(w.countupTimer());
-        Put(w.useCount());
-      }
-      for (int32_t k = 1; k < DragonStatus::kKindNum; ++k) {
-        const DragonStatus::Effect& e = s.effect(static_cast<MasterEnum::StatusEffectKind>(k));
-        if (!e.enabled()) continue;
-        Put(k);
-        Put(e.level());
-        Put(e.remainTime());
-      }
-    }
-    const Xorshift& g = BattleRandom::generator();
-    Put(g.x);
-    Put(g.y);
-    Put(g.z);
-    Put(g.w);
-    crc = static_cast<uint32_t>(::crc32(crc, _buffer.data(), static_cast<uInt>(_size)));
-  }
-
   void RecordRound(BattleCtrl& battle) {
     BattleRunner::Round round;
     round.winner = battle.roundWinnerIndex();
@@ -109,9 +63,6 @@ class ChecksumFolder final : public IBattleTickObserver {
 
   const BattleRunner::Spec& _spec;
   BattleRunner::Result& _result;
-  std::array<uint8_t, 2048> _buffer{};
-  size_t _size = 0;
-  int64_t _lastCombatTicks = 0;
   BattleSequence _lastSequence = BattleSequence::Initial;
   size_t _nextInput = 0;
 };
@@ -371,7 +322,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   result.generator[1] = g.y;
   result.generator[2] = g.z;
   result.generator[3] = g.w;
-  result.checksum = folder.crc;
+  result.checksum = folder.checksum.crc();
   result.trace = std::move(battle->trace.lines);
   battle.reset();
   param.Clear();

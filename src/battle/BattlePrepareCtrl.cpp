@@ -1,0 +1,9 @@
+#include "battle/BattlePrepareCtrl.h"
+
+namespace BattlePrepare {
+
+SceneName BattlePrepareCtrl::sceneName() const {
+  return SceneName::BattlePrepare;
+}
+
+}  // namespace BattlePrepare

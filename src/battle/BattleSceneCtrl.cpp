@@ -1,0 +1,203 @@
+#include "battle/BattleSceneCtrl.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/AudioManager.h"
+#include "app/SceneSystem.h"
+#include "app/ScreenFadeSystem.h"
+#include "battle/AutoBattlePrepareCtrl.h"
+#include "battle/BreederCtrl.h"
+#include "battle/HumanOperator.h"
+#include "battle/PauseDialogWindow.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Waits.h"
+#include "engine/ui/Text.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "masterdata/Special.h"
+#include "savedata/DragonData.h"
+#include "savedata/GameData.h"
+#include "ui/DialogWindow.h"
+#include "ui/UIButton.h"
+
+namespace Battle {
+
+namespace {
+ButtonProxy BindButton(eng::Transform* root, const char* path, eng::Delegate<void()> action) {
+  eng::Transform* node = Layout::Require(root, path);
+  return node != nullptr ? ButtonProxy(node->gameObject(), std::move(action)) : ButtonProxy();
+}
+
+// Where a start record that cannot be fought goes instead.
+SceneName RefusedRoute(BattleSceneCaller caller) {
+  switch (caller) {
+    case BattleSceneCaller::BattlePrepare: return SceneName::BattlePrepare;
+    case BattleSceneCaller::AutoBattlePrepare: return SceneName::AutoBattlePrepare;
+    default: return SceneName::Garden;
+  }
+}
+}  // namespace
+
+void BattleSceneCtrl::OnSystemReady() {
+  eng::Transform* canvas = Layout::Require(transform(), "UIRoot/Canvas");
+  if (canvas == nullptr) return;
+  _pauseButton = BindButton(canvas, "BackSprite/Button_Pause",
+                            eng::Delegate<void()>::Bind<&BattleSceneCtrl::OnClickPauseButton>(this));
+  _speedButton = BindButton(canvas, "BackSprite/Button_Speed",
+                            eng::Delegate<void()>::Bind<&BattleSceneCtrl::OnClickGameSpeedButton>(this));
+  if (_speedButton.root() != nullptr) {
+    _uiSpeedButtonLabelX = Layout::Require<eng::Text>(_speedButton.root()->transform(), "Text_x");
+    _uiSpeedButtonLabelV = Layout::Require<eng::Text>(_speedButton.root()->transform(), "Text_v");
+  }
+  for (int32_t i = 0; i < SpecialButtonNum; ++i) {
+    const std::string path = "SpecialButtons/Button_Special" + std::to_string(i);
+    _specialButtons[static_cast<size_t>(i)] = BindButton(canvas, path.c_str(), [this, i]() { OnClickSpecial(i); });
+  }
+}
+
+void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
+  _leaving = false;
+  _pauseRunning = false;
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayBGM(MasterEnum::BGM::None, 0.f, true);
+  BattleCtrl::StartParam& param = BattleCtrl::startParam();
+  if (auto invalid = BattleCtrl::Validate(param)) {
+    eng::Log::Error("[BattleSceneCtrl] the battle cannot start: " + *invalid);
+    Leave(RefusedRoute(param._sceneCaller));
+    return;
+  }
+  _checksum = BattleChecksum();
+  _battle = std::make_unique<BattleCtrl>();
+  _battle->tickObserver = this;
+  // The automatic runner compares two runs of a set: their traces show where they part.
+  const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
+  _battle->trace.enabled = harness;
+  _checksum.traceState = harness;
+  eng::Time::timeScale(_battle->timeScale());
+  if (UIButton* pause = _pauseButton.button()) {
+    pause->ObserveBackKey(BackKeyObserver::Priority::SceneUI);
+    _pauseButtonObserved = true;
+  }
+  UpdateSpeedLabel();
+  UpdateSpecialButtons();
+  // The scene change leaves the screen faded out for the battle's opening.
+  ScreenFadeSystem::IN(-1.f);
+}
+
+void BattleSceneCtrl::OnEndScene() {
+  if (PauseDialogWindow::isOpen()) PauseDialogWindow::Close();
+  if (UIButton* pause = _pauseButton.button(); pause != nullptr && _pauseButtonObserved) pause->UnobserveBackKey();
+  _pauseButtonObserved = false;
+  StopAllCoroutines();
+  _pauseRunning = false;
+  _battle.reset();
+  eng::Time::timeScale(1.f);
+  if (AudioManager* audio = AudioManager::instance()) audio->ResetBgmPlayingPosition();
+  BattleCtrl::startParam().Clear();
+}
+
+void BattleSceneCtrl::Update() {
+  if (sceneState() != SceneState::Started || _battle == nullptr || _leaving) return;
+  _battle->FrameUpdate(eng::Time::deltaTime());
+  UpdateSpecialButtons();
+  if (!_battle->ended()) return;
+  const BattleRoute route = _battle->GotoNextScene();
+  if (BattleCtrl::startParam()._sceneCaller == BattleSceneCaller::AutoBattlePrepare) {
+    AutoBattlePrepare::AutoBattlePrepareCtrl::ReceiveBattle(_checksum.crc(), std::move(_battle->trace.lines));
+  }
+  Leave(route.nextScene);
+}
+
+void BattleSceneCtrl::OnTick(BattleCtrl& battle) {
+  _checksum.OnTick(battle);
+}
+
+void BattleSceneCtrl::Leave(SceneName next) {
+  _leaving = true;
+  if (SceneSystem* system = SceneSystem::instance()) system->ChangeScene(next);
+}
+
+void BattleSceneCtrl::OnClickPauseButton() {
+  if (_battle == nullptr || !_battle->inCombat() || _battle->pause() || _leaving) return;
+  _battle->SetPause(PauseFlag::PauseButton, true);
+  eng::Time::timeScale(0.f);
+  _pauseRunning = true;
+  StartCoroutine(CoPause());
+}
+
+eng::Routine BattleSceneCtrl::CoPause() {
+  while (true) {
+    const BattleCtrl::StartParam& param = BattleCtrl::startParam();
+    const BreederCtrl* rightBreeder = _battle->GetBreederCtrl(BattleCtrl::IndexRight);
+    PauseDialogWindow::OpenYesNo(LTX::Battle_PauseDialogYouName(), LTX::Battle_PauseDialogOpponentName(),
+                                 _battle->GetDragonCtrl(BattleCtrl::IndexLeft).dragonDataPtr(),
+                                 _battle->GetDragonCtrl(BattleCtrl::IndexRight).dragonDataPtr(), param._playerRod,
+                                 rightBreeder != nullptr ? param._enemyRod : nullptr, nullptr, nullptr);
+    // Without the dialog there is no answer to wait for.
+    if (!PauseDialogWindow::isOpen()) break;
+    co_await eng::WaitWhile([] { return PauseDialogWindow::result() == PauseDialogWindow::Result::None; });
+    if (PauseDialogWindow::result() == PauseDialogWindow::Result::Yes) break;
+    const auto game = GameData::current();
+    if (game != nullptr && game->IsInTutorial()) {
+      co_await DialogWindow::CoOpenYes(LTX::Battle_RefuseRetireInTutorial());
+      break;
+    }
+    co_await DialogWindow::CoOpenYesNo(LTX::Battle_ConfirmRetire());
+    if (DialogWindow::result() != DialogWindow::Result::No) {
+      _battle->Retire();
+      _battle->CheckBattleEnd();
+      break;
+    }
+  }
+  Resume();
+}
+
+void BattleSceneCtrl::Resume() {
+  _pauseRunning = false;
+  if (_battle == nullptr) return;
+  _battle->SetPause(PauseFlag::PauseButton, false);
+  _battle->UpdateTimeScaleByGameSpeed();
+  eng::Time::timeScale(_battle->timeScale());
+}
+
+void BattleSceneCtrl::OnClickGameSpeedButton() {
+  if (_battle == nullptr) return;
+  _battle->OnClickGameSpeedButton();
+  if (!_battle->pause()) eng::Time::timeScale(_battle->timeScale());
+  UpdateSpeedLabel();
+}
+
+void BattleSceneCtrl::UpdateSpeedLabel() {
+  if (_battle == nullptr) return;
+  const bool fast = _battle->selectedGameSpeed() != 0;
+  if (_uiSpeedButtonLabelX != nullptr) _uiSpeedButtonLabelX->enabled(fast);
+  if (_uiSpeedButtonLabelV != nullptr) {
+    _uiSpeedButtonLabelV->enabled(fast);
+    _uiSpeedButtonLabelV->text(std::to_string(static_cast<int32_t>(std::nearbyint(_battle->timeScale()))));
+  }
+}
+
+void BattleSceneCtrl::OnClickSpecial(int32_t slot) {
+  if (_battle == nullptr || _battle->pause()) return;
+  if (HumanOperator* human = _battle->humanOperator()) human->TapSpecial(slot);
+}
+
+// A button per filled special slot of the player's fighter, while the player plays by hand.
+void BattleSceneCtrl::UpdateSpecialButtons() {
+  const HumanOperator* human = _battle != nullptr ? _battle->humanOperator() : nullptr;
+  const DragonData* dragon = human != nullptr ? &_battle->GetDragonCtrl(BattleCtrl::IndexLeft).dragonData() : nullptr;
+  for (int32_t i = 0; i < SpecialButtonNum; ++i) {
+    ButtonProxy& button = _specialButtons[static_cast<size_t>(i)];
+    const MasterData::Special* special =
+        dragon != nullptr && dragon->specials != nullptr ? dragon->specials->GetData(i) : nullptr;
+    button.SetActive(special != nullptr);
+    if (special == nullptr) continue;
+    const std::string& name = special->name().current;
+    if (button.text() != nullptr && button.text()->text() != name) button.SetText(name);
+    button.SetInteractiveWithColor(_battle->GetDragonCtrl(BattleCtrl::IndexLeft).specialCtrl().IsCastable(i));
+  }
+}
+
+}  // namespace Battle

@@ -1,0 +1,64 @@
+#pragma once
+// The battle scene: builds the battle from the start record when the scene starts, turns each frame's
+// scaled time into the battle's ticks, carries the pause, speed and special buttons, runs the pause
+// and retire flow, and changes to the scene the outcome leads to when the battle has ended.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/SceneCtrl.h"
+#include "battle/BattleChecksum.h"
+#include "battle/BattleCtrl.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Routine.h"
+#include "ui/ButtonProxy.h"
+
+namespace eng {
+class Text;
+}
+
+namespace Battle {
+
+class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
+  ENG_COMPONENT(Battle::BattleSceneCtrl)
+
+ public:
+  static constexpr int32_t SpecialButtonNum = 3;
+
+  SceneName sceneName() const override { return SceneName::Battle; }
+  // The battle of the running scene, or none.
+  BattleCtrl* battle() const { return _battle.get(); }
+
+  // Only in combat and while not paused: freezes the battle and opens the pause dialog.
+  void OnClickPauseButton();
+  void OnClickGameSpeedButton();
+  void OnClickSpecial(int32_t slot);
+  bool pauseRunning() const { return _pauseRunning; }
+
+ protected:
+  void OnSystemReady() override;
+  void OnStartScene(SceneStartCause cause) override;
+  void OnEndScene() override;
+  void Update() override;
+
+ private:
+  void OnTick(BattleCtrl& battle) override;
+  eng::Routine CoPause();
+  void Resume();
+  void UpdateSpeedLabel();
+  void UpdateSpecialButtons();
+  void Leave(SceneName next);
+
+  std::unique_ptr<BattleCtrl> _battle;
+  BattleChecksum _checksum;
+  ButtonProxy _pauseButton;
+  ButtonProxy _speedButton;
+  eng::Text* _uiSpeedButtonLabelX = nullptr;
+  eng::Text* _uiSpeedButtonLabelV = nullptr;
+  std::array<ButtonProxy, SpecialButtonNum> _specialButtons;
+  bool _pauseButtonObserved = false;
+  bool _pauseRunning = false;
+  bool _leaving = false;
+};
+
+}  // namespace Battle
