@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "app/SceneSystem.h"
@@ -214,11 +215,27 @@ void AutoBattlePrepareCtrl::ReceiveBattle(uint32_t crc, std::vector<std::string>
 
 std::string AutoBattlePrepareCtrl::FirstDifference(const std::vector<std::string>& a,
                                                    const std::vector<std::string>& b) {
-  const size_t n = std::max(a.size(), b.size());
+  // From the fight's first state line on, without the leading tick: the opening's entrances come in a
+  // shared-generator order and at frame-dependent ticks that may differ without the fight differing.
+  const auto fight = [](const std::vector<std::string>& trace) {
+    std::vector<std::string_view> lines;
+    bool started = false;
+    for (const std::string& line : trace) {
+      const size_t space = line.find(' ');
+      const std::string_view body =
+          space == std::string::npos ? std::string_view(line) : std::string_view(line).substr(space + 1);
+      started = started || body.starts_with("state ");
+      if (started) lines.push_back(body);
+    }
+    return lines;
+  };
+  const std::vector<std::string_view> left = fight(a);
+  const std::vector<std::string_view> right = fight(b);
+  const size_t n = std::max(left.size(), right.size());
   for (size_t i = 0; i < n; ++i) {
-    const std::string left = i < a.size() ? a[i] : std::string("(end)");
-    const std::string right = i < b.size() ? b[i] : std::string("(end)");
-    if (left != right) return eng::sys::Format("line {0}: {1} | {2}", i + 1, left, right);
+    const std::string_view l = i < left.size() ? left[i] : std::string_view("(end)");
+    const std::string_view r = i < right.size() ? right[i] : std::string_view("(end)");
+    if (l != r) return eng::sys::Format("fight line {0}: {1} | {2}", i + 1, std::string(l), std::string(r));
   }
   return {};
 }

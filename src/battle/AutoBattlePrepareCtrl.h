@@ -72,7 +72,8 @@ class AutoBattlePrepareCtrl : public SceneCtrl {
   // The battle scene hands back each harness battle's checksum and trace before it leaves.
   static void ReceiveBattle(uint32_t crc, std::vector<std::string> trace);
   static const Run& run() { return *_run; }
-  // "line N: A | B" for the first line where the two traces differ; empty when they are equal.
+  // "fight line N: A | B" for the first line of the fight where the two traces differ; empty when
+  // they fought alike.
   static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b);
 
   bool stopped() const { return _stop; }

@@ -5,7 +5,6 @@
 
 #include "app/AudioManager.h"
 #include "app/SceneSystem.h"
-#include "app/ScreenFadeSystem.h"
 #include "battle/AutoBattlePrepareCtrl.h"
 #include "battle/BreederCtrl.h"
 #include "battle/HumanOperator.h"
@@ -82,8 +81,6 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   }
   UpdateSpeedLabel();
   UpdateSpecialButtons();
-  // The scene change leaves the screen faded out for the battle's opening.
-  ScreenFadeSystem::IN(-1.f);
 }
 
 void BattleSceneCtrl::OnEndScene() {
@@ -100,7 +97,9 @@ void BattleSceneCtrl::OnEndScene() {
 
 void BattleSceneCtrl::Update() {
   if (sceneState() != SceneState::Started || _battle == nullptr || _leaving) return;
-  _battle->FrameUpdate(eng::Time::deltaTime());
+  // The battle's speed, pause and slow motion are the game's one time scale.
+  eng::Time::timeScale(_battle->timeScale());
+  _battle->FrameUpdate(eng::Time::unscaledDeltaTime() * _battle->timeScale());
   UpdateSpecialButtons();
   if (!_battle->ended()) return;
   const BattleRoute route = _battle->GotoNextScene();
@@ -120,8 +119,7 @@ void BattleSceneCtrl::Leave(SceneName next) {
 }
 
 void BattleSceneCtrl::OnClickPauseButton() {
-  if (_battle == nullptr || !_battle->inCombat() || _battle->pause() || _leaving) return;
-  _battle->SetPause(PauseFlag::PauseButton, true);
+  if (_battle == nullptr || _leaving || !_battle->OnClickPauseButton()) return;
   eng::Time::timeScale(0.f);
   _pauseRunning = true;
   StartCoroutine(CoPause());
@@ -147,7 +145,6 @@ eng::Routine BattleSceneCtrl::CoPause() {
     co_await DialogWindow::CoOpenYesNo(LTX::Battle_ConfirmRetire());
     if (DialogWindow::result() != DialogWindow::Result::No) {
       _battle->Retire();
-      _battle->CheckBattleEnd();
       break;
     }
   }
@@ -157,8 +154,7 @@ eng::Routine BattleSceneCtrl::CoPause() {
 void BattleSceneCtrl::Resume() {
   _pauseRunning = false;
   if (_battle == nullptr) return;
-  _battle->SetPause(PauseFlag::PauseButton, false);
-  _battle->UpdateTimeScaleByGameSpeed();
+  _battle->ResumeFromPause();
   eng::Time::timeScale(_battle->timeScale());
 }
 
