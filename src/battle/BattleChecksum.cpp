@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/BattleCtrl.h"
+#include "battle/BreederCtrl.h"
 #include "foundation/BattleRandom.h"
 #include "foundation/Xorshift.h"
 
@@ -33,7 +34,12 @@ void BattleChecksum::Fold(BattleCtrl& battle) {
     for (int32_t slot = 0; slot < SpecialCtrl::SpecialMaxNum; ++slot) {
       const SpecialCtrl::Work& w = d.specialCtrl().work(slot);
       Put(w.countupTimer());
+      Put(w.recastTime());
       Put(w.useCount());
+    }
+    if (const BreederCtrl* breeder = battle.GetBreederCtrl(i)) {
+      Put(static_cast<int32_t>(breeder->skillStatus()));
+      Put(breeder->IsRodBurstProcessing() ? 1 : 0);
     }
     for (int32_t k = 1; k < DragonStatus::kKindNum; ++k) {
       const DragonStatus::Effect& e = s.effect(static_cast<MasterEnum::StatusEffectKind>(k));

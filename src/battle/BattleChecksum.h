@@ -1,7 +1,7 @@
 #pragma once
 // A CRC32 of a battle's course, folded once per combat tick over both fighters' state (HP, wait,
-// action, special charges, effects) and the battle generator, without allocating. Two runs of one
-// start record and seed give the same value exactly when they fought the same way.
+// action, special charges and uses, breeder skill states, effects) and the battle generator, without allocating. Two
+// runs of one start record and seed give the same value exactly when they fought the same way.
 #include <array>
 #include <cstdint>
 #include <cstring>

@@ -321,6 +321,10 @@ void BattleCtrl::Retire() {
   CheckBattleEnd();
 }
 
+void BattleCtrl::OnClickRodBurstButton() {
+  // Until breeders own a rod burst there is nothing to press.
+}
+
 void BattleCtrl::AddEventObserver(IBattleEventObserver* observer) {
   if (observer != nullptr &&
       std::find(_eventObservers.begin(), _eventObservers.end(), observer) == _eventObservers.end()) {

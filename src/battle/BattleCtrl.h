@@ -176,6 +176,8 @@ class BattleCtrl {
   void ResumeFromPause();
   // The retire confirmation: the end check runs at once and the player's side loses the round.
   void Retire();
+  // The player's rod burst button.
+  void OnClickRodBurstButton();
 
   void CheckBattleEnd();
   void StartReviveSequence(Side side, float healRate);

@@ -272,7 +272,7 @@ BattleRoutine BattleCtrl::CoFinishEffect() {
   BreederCtrl* breeder = GetTeam(looser).breederCtrl;
   if (_roundFinishCause == RoundFinishCause::Defeat && breeder != nullptr) {
     breeder->CheckTriggeredDeadSkill();
-    while (breeder->skillStatus() != BreederSkillStatus::None && breeder->IsRodTriggerDead()) co_yield Next{};
+    while (breeder->skillStatus() != BreederSkillStatus::None && breeder->IsRodTriggerTypeDead()) co_yield Next{};
   }
 }
 

@@ -23,7 +23,10 @@ using nlohmann::json;
 // Folds the state of one combat tick into the checksum without allocating.
 class ChecksumFolder final : public IBattleTickObserver {
  public:
-  ChecksumFolder(const BattleRunner::Spec& spec, BattleRunner::Result& result) : _spec(spec), _result(result) {}
+  ChecksumFolder(const BattleRunner::Spec& spec, BattleRunner::Result& result) : _inputs(spec.inputs), _result(result) {
+    std::stable_sort(_inputs.begin(), _inputs.end(),
+                     [](const BattleRunner::Input& a, const BattleRunner::Input& b) { return a.tick < b.tick; });
+  }
 
   void OnTick(BattleCtrl& battle) override {
     checksum.OnTick(battle);
@@ -31,8 +34,16 @@ class ChecksumFolder final : public IBattleTickObserver {
       RecordRound(battle);
     }
     _lastSequence = battle.sequence();
-    while (_nextInput < _spec.inputs.size() && _spec.inputs[_nextInput].tick <= battle.combatTickCount()) {
-      Apply(battle, _spec.inputs[_nextInput++]);
+    ApplyDue(battle);
+  }
+
+  // The inputs due by now, after a tick and before each frame; one that pauses holds the rest until
+  // the next frame.
+  void ApplyDue(BattleCtrl& battle) {
+    while (_nextInput < _inputs.size() && _inputs[_nextInput].tick <= battle.combatTickCount()) {
+      const BattleRunner::Input& input = _inputs[_nextInput++];
+      Apply(battle, input);
+      if (input.kind == BattleRunner::Input::Kind::Pause && battle.pause()) return;
     }
   }
 
@@ -56,12 +67,19 @@ class ChecksumFolder final : public IBattleTickObserver {
       case BattleRunner::Input::Kind::Special:
         if (HumanOperator* human = battle.humanOperator()) human->TapSpecial(input.slot);
         break;
+      case BattleRunner::Input::Kind::RodBurst: battle.OnClickRodBurstButton(); break;
+      case BattleRunner::Input::Kind::Pause: battle.OnClickPauseButton(); break;
+      case BattleRunner::Input::Kind::Yes: battle.ResumeFromPause(); break;
+      case BattleRunner::Input::Kind::Retire:
+        // The pause dialog's No and the confirmation's Yes; without a pause, the retire alone.
+        battle.Retire();
+        battle.ResumeFromPause();
+        break;
       case BattleRunner::Input::Kind::Speed: battle.OnClickGameSpeedButton(); break;
-      case BattleRunner::Input::Kind::Retire: battle.Retire(); break;
     }
   }
 
-  const BattleRunner::Spec& _spec;
+  std::vector<BattleRunner::Input> _inputs;
   BattleRunner::Result& _result;
   BattleSequence _lastSequence = BattleSequence::Initial;
   size_t _nextInput = 0;
@@ -233,6 +251,36 @@ bool BattleRunner::ParseFramePattern(const std::string& text, FramePattern& out,
   return true;
 }
 
+bool BattleRunner::ParseInput(const std::string& text, Input& out, std::string& error) {
+  static constexpr std::pair<const char*, Input::Kind> kKinds[] = {
+      {"special", Input::Kind::Special}, {"rodburst", Input::Kind::RodBurst}, {"pause", Input::Kind::Pause},
+      {"yes", Input::Kind::Yes},         {"retire", Input::Kind::Retire},     {"speed", Input::Kind::Speed}};
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
+  const auto number = [](const std::string& t, int64_t low, int64_t high, int64_t& v) {
+    try {
+      size_t used = 0;
+      v = std::stoll(t, &used);
+      return used == t.size() && v >= low && v <= high;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                 [&](const auto& k) { return parts.size() >= 2 && parts[1] == k.first; });
+  int64_t tick = 0;
+  int64_t slot = 0;
+  const bool special = kind != std::end(kKinds) && kind->second == Input::Kind::Special;
+  if (kind == std::end(kKinds) || !number(parts[0], 0, INT32_MAX, tick) || parts.size() != (special ? 3u : 2u) ||
+      (special && !number(parts[2], 0, SpecialCtrl::SpecialMaxNum - 1, slot))) {
+    error = "an input is TICK:special:0-2 or TICK:rodburst|pause|yes|retire|speed, not \"" + text + "\"";
+    return false;
+  }
+  out = {tick, kind->second, static_cast<int32_t>(slot)};
+  return true;
+}
+
 std::optional<BattleRunner::Spec> BattleRunner::FromJson(const std::string& text, std::string& error) {
   json j = json::parse(text, nullptr, false, true);
   if (j.is_discarded() || !j.is_object()) {
@@ -272,6 +320,21 @@ std::optional<BattleRunner::Spec> BattleRunner::FromJson(const std::string& text
     return std::nullopt;
   }
   spec.caller = static_cast<BattleSceneCaller>(caller);
+  if (auto inputs = j.find("inputs"); inputs != j.end()) {
+    if (!inputs->is_array()) {
+      error = "\"inputs\" must be a list";
+      return std::nullopt;
+    }
+    for (const json& e : *inputs) {
+      Input input;
+      if (!e.is_string()) {
+        error = "an input is a text such as \"300:special:0\"";
+        return std::nullopt;
+      }
+      if (!ParseInput(e.get<std::string>(), input, error)) return std::nullopt;
+      spec.inputs.push_back(input);
+    }
+  }
   return spec;
 }
 
@@ -306,6 +369,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   battle->tickObserver = &folder;
   FrameSource frames(spec.frames);
   while (!battle->ended() && result.frames < spec.maxFrames) {
+    folder.ApplyDue(*battle);
     battle->FrameUpdate(frames.NextSeconds() * battle->timeScale());
     ++result.frames;
     if (onFrame) onFrame(*battle);

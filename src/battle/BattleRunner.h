@@ -29,11 +29,13 @@ class BattleRunner {
     int32_t rod = 0;  // 0: no breeder
     std::optional<std::string> chara;
   };
+  // A player's input. A pause stops the combat ticks, so the inputs after it (its yes, a retire) are
+  // given the same tick and follow in the next frames.
   struct Input {
-    enum class Kind : int32_t { Special, Speed, Retire };
+    enum class Kind : int32_t { Special, RodBurst, Pause, Yes, Retire, Speed };
     int64_t tick = 0;  // applied after the combat tick of this number
     Kind kind = Kind::Special;
-    int32_t slot = 0;
+    int32_t slot = 0;  // the special's slot, 0 … 2
   };
   struct FramePattern {
     enum class Kind : int32_t { Fixed, Jitter, List };
@@ -88,6 +90,8 @@ class BattleRunner {
   // "enemy:3", "random:42" (comma-separated in a list).
   static bool ParseDragonList(const std::string& text, std::vector<DragonSpec>& out, std::string& error);
   static bool ParseFramePattern(const std::string& text, FramePattern& out, std::string& error);
+  // "TICK:special:SLOT", "TICK:rodburst", "TICK:pause", "TICK:yes", "TICK:retire", "TICK:speed".
+  static bool ParseInput(const std::string& text, Input& out, std::string& error);
 
   // Master data must be loaded. `onFrame` is called after every frame (the text view).
   static Result Run(const Spec& spec, const std::function<void(const BattleCtrl&)>& onFrame = {});

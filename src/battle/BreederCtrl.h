@@ -38,7 +38,7 @@ class BreederCtrl {
 
   void SetBalloon(BalloonType /*type*/) {}
   void CheckTriggeredDeadSkill() {}
-  bool IsRodTriggerDead() const { return false; }
+  bool IsRodTriggerTypeDead() const { return false; }
   void DropRod() {}
 
   const std::optional<std::string>& charaID() const { return _charaID; }

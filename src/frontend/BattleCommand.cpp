@@ -40,7 +40,10 @@ const char* BattleCommand::Usage() {
   return "usage: scalegrove battle [--left DRAGONS] [--right DRAGONS] [--seed N] [--start FILE.json]\n"
          "                         [--team] [--caller 0-5] [--frames MS|jitter|list:MS,…] [--engine-seed N]\n"
          "                         [--left-rod ID] [--right-rod ID] [--trace] [--show] [--assets DIR]\n"
-         "  DRAGONS: enemy:ID or random:SEED, comma-separated, fighting order\n";
+         "                         [--human] [--input TICK:KIND[:SLOT]]…\n"
+         "  DRAGONS: enemy:ID or random:SEED, comma-separated, fighting order\n"
+         "  --human: the left side is played by hand with the scripted inputs, applied after that combat\n"
+         "  tick: special:0-2, rodburst, pause, yes (after a pause), retire, speed\n";
 }
 
 int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -55,6 +58,8 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
   std::optional<int64_t> rightRod;
   bool team = false;
   bool show = false;
+  bool human = false;
+  std::vector<BattleRunner::Input> inputs;
   std::string error;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -66,6 +71,8 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
       spec.trace = true;
     } else if (a == "--show") {
       show = true;
+    } else if (a == "--human") {
+      human = true;
     } else if (!hasValue) {
       err << "battle: unknown option or missing value: " << a << '\n' << Usage();
       return 2;
@@ -77,6 +84,11 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
       startFile = args[++i];
     } else if (a == "--assets") {
       assets = args[++i];
+    } else if (a == "--input") {
+      if (!BattleRunner::ParseInput(args[++i], inputs.emplace_back(), error)) {
+        err << "battle: " << error << '\n';
+        return 2;
+      }
     } else if (a == "--frames") {
       if (!BattleRunner::ParseFramePattern(args[++i], spec.frames, error)) {
         err << "battle: " << error << '\n';
@@ -118,6 +130,8 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
   }
   if (seed) spec.seed = static_cast<int32_t>(*seed);
   if (team) spec.teamBattle = true;
+  if (human) spec.autoBattle = false;
+  spec.inputs.insert(spec.inputs.end(), inputs.begin(), inputs.end());
   if (leftRod) spec.left.rod = static_cast<int32_t>(*leftRod);
   if (rightRod) spec.right.rod = static_cast<int32_t>(*rightRod);
   if (caller) {

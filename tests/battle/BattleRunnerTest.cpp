@@ -37,6 +37,7 @@ TEST_F(BattleRunnerTest, OneChecksumUnderEveryFramePatternAndEngineSeed) {
   ASSERT_FALSE(base.error);
   ASSERT_TRUE(base.ended);
   EXPECT_GT(base.combatTicks, 0);
+  EXPECT_GT(base.stoppedTicks, 0);  // specials fired
   EXPECT_GE(base.rounds.size(), 3u);
 
   const char* patterns[] = {"16.67", "33.3", "jitter", "list:5,40,16,1,27"};
@@ -84,6 +85,15 @@ TEST_F(BattleRunnerTest, BadStartsAreRefusedWithAReason) {
   EXPECT_FALSE(BattleRunner::ParseFramePattern("0", frames, error));
   std::vector<BattleRunner::DragonSpec> dragons;
   EXPECT_FALSE(BattleRunner::ParseDragonList("enemy:x", dragons, error));
+  BattleRunner::Input input;
+  for (const char* bad : {"3:special:3", "3:special", "3:pause:1", "-1:yes", "x:retire", "3:jump", ""}) {
+    EXPECT_FALSE(BattleRunner::ParseInput(bad, input, error)) << bad;
+  }
+  EXPECT_FALSE(BattleRunner::FromJson(R"({"inputs": [3]})", error));
+  ASSERT_TRUE(BattleRunner::ParseInput("12:special:2", input, error));
+  EXPECT_EQ(input.tick, 12);
+  EXPECT_EQ(input.kind, BattleRunner::Input::Kind::Special);
+  EXPECT_EQ(input.slot, 2);
 }
 
 TEST_F(BattleRunnerTest, ASeedOfZeroIsTakenFromTheClockAndReported) {
@@ -217,6 +227,47 @@ TEST_F(HandDerivedTest, ABeatWithoutAHitFrameHitsOnceAtTheEndOfItsAnimation) {
 }  // namespace
 
 namespace {
+// A pause with its yes and a speed change leave the fight as it was; a tap changes it, and the
+// scripted battle replays to one checksum under every frame pattern.
+TEST_F(HandDerivedTest, AScriptedHumanBattleReplaysToOneChecksum) {
+  IdleAI();
+  std::string error;
+  auto spec = BattleRunner::FromJson(
+      R"({"left": {"dragons": [{"enemy": 5}]}, "right": {"dragons": [{"enemy": 6}]}, "auto": false, "seed": 4,
+          "inputs": ["700:special:0", "900:pause", "900:yes", "1200:speed", "1300:speed"]})",
+      error);
+  ASSERT_TRUE(spec) << error;
+  const BattleRunner::Result r = BattleRunner::Run(*spec);
+  ASSERT_TRUE(r.ended);
+  EXPECT_GT(r.stoppedTicks, 0);
+  for (const char* p : {"16.67", "33.3", "jitter", "list:5,40,16,1,27"}) {
+    spec->frames = {};
+    ASSERT_TRUE(BattleRunner::ParseFramePattern(p, spec->frames, error));
+    EXPECT_EQ(BattleRunner::Run(*spec).checksum, r.checksum) << p;
+  }
+  spec->frames = {};
+  spec->inputs.resize(1);
+  EXPECT_EQ(BattleRunner::Run(*spec).checksum, r.checksum);
+  spec->inputs.clear();
+  EXPECT_NE(BattleRunner::Run(*spec).checksum, r.checksum);
+}
+
+TEST_F(HandDerivedTest, APauseHoldsTheTicksUntilItsYes) {
+  IdleAI();
+  std::string error;
+  auto spec = BattleRunner::FromJson(
+      R"({"left": {"dragons": [{"enemy": 5}]}, "right": {"dragons": [{"enemy": 6}]}, "auto": false,
+          "inputs": ["50:pause", "50:pause", "50:pause", "50:yes"]})",
+      error);
+  ASSERT_TRUE(spec) << error;
+  const BattleRunner::Result paused = BattleRunner::Run(*spec);
+  spec->inputs.clear();
+  const BattleRunner::Result free = BattleRunner::Run(*spec);
+  EXPECT_EQ(paused.checksum, free.checksum);
+  EXPECT_EQ(paused.ticks, free.ticks);
+  EXPECT_GE(paused.frames, free.frames + 2);  // the frames of the second press and the third stood still
+}
+
 TEST_F(HandDerivedTest, AScriptedSpecialStopsTimeAndReplaysUnderAnyFramePattern) {
   IdleAI();  // the right side's specials would drop the taps made while they run
   BattleRunner::Spec spec;

@@ -235,3 +235,27 @@ TEST_F(BattleSequenceTest, TheArenaTutorialsShowOnlyForArenaBattles) {
   EXPECT_TRUE(player.asked.empty());
 }
 }  // namespace
+
+namespace {
+TEST_F(BattleSequenceTest, ThePauseButtonActsOnlyInCombat) {
+  IdleAI();
+  auto b = Make(BattleSceneCaller::Areana, false, {1}, {2, 3});
+  while (b->sequence() != BattleSequence::RoundStart) b->FrameUpdate(0.016f);
+  EXPECT_FALSE(b->OnClickPauseButton());
+  ToCombat(*b);
+  ASSERT_TRUE(b->OnClickPauseButton());
+  EXPECT_FALSE(b->OnClickPauseButton());
+  EXPECT_FLOAT_EQ(b->timeScale(), 0.f);
+  const int64_t ticks = b->tickCount();
+  b->FrameUpdate(0.5f);
+  EXPECT_EQ(b->tickCount(), ticks);
+  b->ResumeFromPause();
+  EXPECT_FLOAT_EQ(b->timeScale(), 1.f);
+  b->GetDragonCtrl(1).status().HP(0.f);
+  b->FrameUpdate(0.016f);
+  EXPECT_EQ(b->sequence(), BattleSequence::FinishEffect);
+  EXPECT_FALSE(b->OnClickPauseButton());
+  while (b->sequence() != BattleSequence::RoundBreak) b->FrameUpdate(0.016f * b->timeScale());
+  EXPECT_FALSE(b->OnClickPauseButton());
+}
+}  // namespace
