@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/InfoMessageUICtrl.h"
+#include "app/SideBySideSkillWindow.h"
+#include "app/SideBySideStatusWindow.h"
 #include "app/SpriteAtlas.h"
 #include "app/SpriteManager.h"
 #include "engine/core/GameObject.h"
@@ -52,20 +54,20 @@ void BindClick(eng::Transform* node, eng::Delegate<void()> action) {
 
 // ---- Page ----
 
-void PauseDialogWindow::Page::Initialize(PauseDialogWindow* owner, eng::Transform* root) {
+void PauseDialogWindow::Page::Initialize(PauseDialogWindow* owner, eng::Transform* root,
+                                         std::unique_ptr<UI::SideBySide::Window> left,
+                                         std::unique_ptr<UI::SideBySide::Window> right) {
   _owner = owner;
+  _left = std::move(left);
+  _right = std::move(right);
   if (root == nullptr) return;
   _root = root->gameObject();
-  _left = Layout::Require(root, "Left");
-  _right = Layout::Require(root, "Right");
+  _left->Initialize(Layout::Require(root, "Left"), this);
+  _right->Initialize(Layout::Require(root, "Right"), this);
   if (auto* swipe = Layout::Require<SwipeScrollPanel>(root, "SwipePanel")) {
     swipe->OnDetectSwipeLeft.Add([owner](const eng::TouchFinger&) { owner->OnClickRightArrow(); });
     swipe->OnDetectSwipeRight.Add([owner](const eng::TouchFinger&) { owner->OnClickLeftArrow(); });
   }
-}
-
-void PauseDialogWindow::Page::SetActive(bool active) {
-  Show(_root, active);
 }
 
 bool PauseDialogWindow::Page::isActive() const {
@@ -73,6 +75,7 @@ bool PauseDialogWindow::Page::isActive() const {
 }
 
 void PauseDialogWindow::Page::UnsetCursor() {
+  UI::SideBySide::Page::UnsetCursor();
   if (_owner != nullptr) _owner->UnsetRodCursor();
 }
 
@@ -147,9 +150,14 @@ void PauseDialogWindow::OnSystemReady() {
     _noButton = ButtonProxy(no->gameObject(), eng::Delegate<void()>::Bind<&PauseDialogWindow::OnClickNo>(this));
     _noButtonText = FirstText(no);
   }
-  for (size_t i = 0; i < _pages.size(); ++i) {
-    _pages[i].Initialize(this, Layout::Require(panel, "Win" + std::to_string(i)));
-  }
+  using namespace UI::SideBySide;
+  const auto battleWindow = InfoMessageWindowType::Battle;
+  _pages[0].Initialize(this, Layout::Require(panel, "Win0"), std::make_unique<StatusWindow>(),
+                       std::make_unique<StatusWindow>());
+  _pages[1].Initialize(this, Layout::Require(panel, "Win1"), std::make_unique<AbilityWindow>(battleWindow),
+                       std::make_unique<AbilityWindow>(battleWindow));
+  _pages[2].Initialize(this, Layout::Require(panel, "Win2"), std::make_unique<SpecialWindow>(battleWindow),
+                       std::make_unique<SpecialWindow>(battleWindow));
   _leftRodWin.Initialize(this, Layout::Require(panel, "Rod/Left"));
   _rightRodWin.Initialize(this, Layout::Require(panel, "Rod/Right"));
   _leftRodWin.otherSide = &_rightRodWin;
@@ -235,7 +243,13 @@ void PauseDialogWindow::OnClose() {
 void PauseDialogWindow::ChangeWindow(WindowType type) {
   if (type == _currentWindow) return;
   _currentWindow = type;
-  for (size_t i = 0; i < _pages.size(); ++i) _pages[i].SetActive(i == static_cast<size_t>(type));
+  for (size_t i = 0; i < _pages.size(); ++i) {
+    if (i != static_cast<size_t>(type)) _pages[i].SetActive(false);
+  }
+  Page& page = _pages[static_cast<size_t>(type)];
+  page.SetActive(true);
+  page._left->Open(_leftDragon);
+  page._right->Open(_rightDragon);
 }
 
 void PauseDialogWindow::OnClickLeftArrow() {

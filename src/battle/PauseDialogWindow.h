@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SideBySide.h"
 #include "engine/core/ComponentType.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "savedata/Inventory.h"
@@ -30,21 +31,16 @@ class PauseDialogWindow : public SingletoneBehaviour<PauseDialogWindow> {
   enum class WindowType : int32_t { Status = 0, Ability = 1, Special = 2, MaxNum = 3 };
   enum class Result : int32_t { None = 0, Yes = 1, No = 2 };
 
-  class Page {
+  // A side-by-side page whose cursor reset also takes the rods' cursors.
+  class Page : public UI::SideBySide::Page {
    public:
-    void Initialize(PauseDialogWindow* owner, eng::Transform* root);
-    void SetActive(bool active);
+    void Initialize(PauseDialogWindow* owner, eng::Transform* root, std::unique_ptr<UI::SideBySide::Window> left,
+                    std::unique_ptr<UI::SideBySide::Window> right);
+    void UnsetCursor() override;
     bool isActive() const;
-    void UnsetCursor();
-    eng::GameObject* root() const { return _root; }
-    eng::Transform* left() const { return _left; }
-    eng::Transform* right() const { return _right; }
 
    private:
     PauseDialogWindow* _owner = nullptr;
-    eng::GameObject* _root = nullptr;
-    eng::Transform* _left = nullptr;
-    eng::Transform* _right = nullptr;
   };
 
   class RodWindow {

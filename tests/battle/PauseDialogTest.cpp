@@ -43,6 +43,11 @@ TEST_F(PauseDialogTest, PauseFreezesTheBattleAndYesGoesOn) {
   // Both rods, by name.
   EXPECT_EQ(dialog().leftRodWin().label(), MasterData::Rod::Select(MasterEnum::Rod(1))->name().current);
   EXPECT_TRUE(dialog().rightRodWin().isActive());
+  EXPECT_EQ(LayoutMisses(), 0);
+  // The status page compares the fighters' statuses.
+  const auto finals = battle().GetDragonCtrl(1).dragonData().GetStatusValues();
+  EXPECT_EQ(Find("PauseDialog/Panel/Win0/Right/Item0/Value")->GetComponent<eng::Text>()->text(),
+            std::to_string(finals[0]));
 
   ASSERT_TRUE(eng::test::TapOn("PauseDialog/Panel/YesButton"));
   Step(2);
@@ -116,6 +121,13 @@ TEST_F(PauseDialogTest, WithoutARightBreederTheRightRodIsHidden) {
   ASSERT_TRUE(eng::test::TapOn("PauseDialog/Panel/Rod/Left/Base"));
   Step(2);
   EXPECT_TRUE(dialog().leftRodWin().cursorOn());
+  // A special's cursor takes the rod's away.
+  ASSERT_TRUE(eng::test::TapOn("PauseDialog/Panel/LeftArrow"));
+  Step(2);
+  ASSERT_NE(battle().GetDragonCtrl(0).dragonData().specials->GetData(0), nullptr);
+  ASSERT_TRUE(eng::test::TapOn("PauseDialog/Panel/Win2/Left/Sp0/Button"));
+  Step(2);
+  EXPECT_FALSE(dialog().leftRodWin().cursorOn());
 }
 
 TEST_F(PauseDialogTest, RetireInAPvPTeamBattleEndsItLostWithDragonsLeft) {
