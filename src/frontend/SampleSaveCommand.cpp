@@ -10,6 +10,7 @@
 #include "foundation/MasterEnum/Tutorial.h"
 #include "frontend/CommandLine.h"
 #include "masterdata/MasterDataExtension.h"
+#include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
@@ -70,6 +71,8 @@ int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
   for (int32_t rod : {9998, 9999})
     game->inventory->AddRod(Inventory::CreateUltimateRod(static_cast<MasterEnum::Rod>(rod)));
   for (int32_t item = 601; item <= 605; ++item) game->inventory->AddItem(static_cast<MasterEnum::Item>(item), 1);
+  // Skill points to spend on the breeder screen.
+  game->breederData->skillPoint = 5;
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   if (!store.SaveGameData()) {

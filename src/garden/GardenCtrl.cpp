@@ -32,6 +32,7 @@
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "garden/GardenDragonCtrl.h"
+#include "garden/UIGarden_Breeder.h"
 #include "garden/UIGarden_Default.h"
 #include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_Status.h"
@@ -84,6 +85,7 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Initialize(this, uiRoot);
   uiCtrl()->Register(LayerDefault, std::make_unique<UIGarden_Default>());
   uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
+  uiCtrl()->Register("Breeder", std::make_unique<UIGarden_Breeder>());
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());
