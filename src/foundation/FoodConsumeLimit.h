@@ -8,6 +8,8 @@ struct FoodConsumeLimit {
   int32_t normal = 0;
   int32_t rare = 0;
   int32_t king = 0;
+  // Whether a rank-up changes what the dragon may eat.
+  bool IsDifferent(const FoodConsumeLimit& other) const { return *this != other; }
   friend bool operator==(const FoodConsumeLimit&, const FoodConsumeLimit&) = default;
 };
 

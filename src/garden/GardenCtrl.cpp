@@ -35,8 +35,10 @@
 #include "garden/UIGarden_Breeder.h"
 #include "garden/UIGarden_Default.h"
 #include "garden/UIGarden_Equip.h"
+#include "garden/UIGarden_Inventory.h"
 #include "garden/UIGarden_Status.h"
 #include "garden/UIGarden_UseItemAbility.h"
+#include "garden/UIGarden_UseItemFood.h"
 #include "garden/UIGarden_UseItemSpecial.h"
 #include "masterdata/ContractItem.h"
 #include "masterdata/Event.h"
@@ -86,6 +88,8 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register(LayerDefault, std::make_unique<UIGarden_Default>());
   uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
   uiCtrl()->Register("Breeder", std::make_unique<UIGarden_Breeder>());
+  uiCtrl()->Register("Inventory", std::make_unique<UIGarden_Inventory>());
+  uiCtrl()->Register("UseItemFood", std::make_unique<UIGarden_UseItemFood>());
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());

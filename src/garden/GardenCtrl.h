@@ -48,6 +48,8 @@ class GardenCtrl : public SceneCtrl {
   // Called when the equipment screen closes and after the shop equips a bought rod.
   void SetupBreederRod();
   void SetupBreederAccessory();
+  // Called when the item screen closes after a contract item was placed.
+  void UpdatePutContractItem() { PlaceContractItems(); }
   void SetSignboard(SceneStartCause startCause);
   void SetTimeTreasureBox(SceneStartCause startCause);
   eng::Routine CoTapTimeTreasureBox();

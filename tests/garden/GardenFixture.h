@@ -4,20 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/AudioManager.h"
+#include "app/InfoMessageUICtrl.h"
+#include "app/SceneSystem.h"
 #include "app/SystemObject.h"
+#include "app/UICtrl.h"
+#include "app/UILayer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/test/TestInput.h"
+#include "engine/ui/Text.h"
 #include "foundation/BackKeyObserver.h"
 #include "foundation/Layout.h"
 #include "foundation/LocalizeTextHelper.h"
+#include "foundation/MasterEnum/Tutorial.h"
+#include "foundation/Utility.h"
+#include "garden/GardenCtrl.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/SaveTestFixture.h"
+#include "savedata/SystemFlagData.h"
 #include "ui/DialogWindow.h"
 
 class GardenFixture : public SaveTestFixture {
@@ -59,6 +69,34 @@ class GardenFixture : public SaveTestFixture {
       DialogWindow::instance()->OnClickNo();
     }
     Step(2);
+  }
+
+  // Enters the garden after the tutorial, its tutorial page already seen, and waits for input.
+  Garden::GardenCtrl* EnterGarden() {
+    game->storyProgress = StoryProgress::DoneTutorial;
+    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+    SceneSystem::instance()->ChangeScene(SceneName::Garden);
+    EXPECT_TRUE(StepUntil([] {
+      return SceneSystem::GetCurrent<Garden::GardenCtrl>() &&
+             *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
+    }));
+    Step(5);
+    return SceneSystem::GetCurrent<Garden::GardenCtrl>();
+  }
+  std::string CurrentLayer() const {
+    auto* ctrl = SceneSystem::GetCurrent<Garden::GardenCtrl>();
+    UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
+    return layer ? layer->layerName() : "";
+  }
+  // Changes the garden's layer and waits until it has opened.
+  void ChangeLayer(const std::string& name) {
+    SceneSystem::GetCurrent<Garden::GardenCtrl>()->uiCtrl()->Change(name);
+    EXPECT_TRUE(StepUntil([&] { return CurrentLayer() == name; }));
+    Step(3);
+  }
+  std::string NavigatorText() const {
+    const InfoMessageUICtrl::Window* w = InfoMessageUICtrl::instance()->currentWindow();
+    return w != nullptr && w->isShown() && w->text() != nullptr ? w->text()->text() : "";
   }
 
   std::shared_ptr<GameData> game;

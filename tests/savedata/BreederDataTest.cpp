@@ -53,14 +53,14 @@ TEST_F(BreederDataTest, ShopLevelsOpenTheirProducts) {
   auto& shop = *game->shopOpenData;
   breeder().DevelopSkill(Kind::BSkillKind_Shop);  // 1 -> 2
   EXPECT_EQ(Ids(shop.openedRodList), (std::vector<int32_t>{2, 3}));
-  EXPECT_EQ(Ids(shop.openedFoodList), (std::vector<int32_t>{1, 2, 3, 7, 10, 4, 5, 8, 9}));
+  EXPECT_EQ(Ids(shop.openedFoodList), (std::vector<int32_t>{1, 2, 3, 7, 10, 15, 16, 4, 5, 8, 9, 14}));
   EXPECT_EQ(Ids(shop.openedAbilityList), (std::vector<int32_t>{2011, 2021, 2061, 2221, 2241}));
   EXPECT_TRUE(shop.existsAnyNewRod && shop.existsAnyNewFood && shop.existsAnyNewAbility);
   EXPECT_FALSE(shop.existsAnyNewSpecial);
 
   breeder().DevelopSkill(Kind::BSkillKind_Shop);  // 2 -> 3: no rod of level 3 in the sample
   EXPECT_EQ(Ids(shop.openedRodList).size(), 2u);
-  EXPECT_EQ(Ids(shop.openedFoodList).back(), 6);
+  EXPECT_EQ(Ids(shop.openedFoodList).back(), 13);
   EXPECT_EQ(Ids(shop.openedSpecialList), (std::vector<int32_t>{1111, 1211, 1311, 1611, 1711}));
   EXPECT_EQ(breeder().GetSkillLevel(Kind::BSkillKind_Shop), 3);
 }

@@ -29,7 +29,7 @@ class ShopOpenDataTest : public SampleGameFixture {};
 TEST_F(ShopOpenDataTest, NewGameOpensTheFirstLevelUnmarked) {
   const auto& shop = *game->shopOpenData;
   EXPECT_EQ(Ids(shop.openedRodList), (std::vector<int32_t>{2}));
-  EXPECT_EQ(Ids(shop.openedFoodList), (std::vector<int32_t>{1, 2, 3, 7, 10}));
+  EXPECT_EQ(Ids(shop.openedFoodList), (std::vector<int32_t>{1, 2, 3, 7, 10, 15, 16}));
   EXPECT_TRUE(shop.openedAbilityList.empty());
   EXPECT_FALSE(shop.existsAnyNewProduct() || AnyMarked(shop.openedRodList) || AnyMarked(shop.openedFoodList));
 

@@ -1,0 +1,92 @@
+#pragma once
+// What the item screen and the garden shop share: four tabs with their new marks, the recycled list
+// pages with their page text and arrows, one selection with its cursor, the counters of products
+// marked new per tab, the use or buy button and the way back to the home screen.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/UILayer.h"
+#include "ui/ButtonProxy.h"
+
+namespace eng {
+class GameObject;
+class Text;
+class Toggle;
+}  // namespace eng
+class InfiniteScroll;
+
+namespace Garden {
+
+class ProductCell;
+
+class ProductListLayer : public UILayer {
+ public:
+  static constexpr int32_t TabNum = 4;
+
+  bool CanChangeToDefault() override { return true; }
+  bool OnPushBackKey() override;
+
+  // The same as switching the tab's toggle on, without the sound.
+  void OnClickTab(int32_t tab);
+  void OnClickLeftArrow();
+  void OnClickRightArrow();
+  void OnClickCell(int32_t index) { Select(index); }
+  void OnClickClose() { ChangeUI("Default"); }
+
+  int32_t tabKindIndex() const { return _tabKind; }
+  int32_t selectedItem() const { return _selectedItem; }
+  int32_t pageIndex() const { return _pageIndex; }
+  int32_t pageNum() const { return _pageNum; }
+  int32_t uiItemNumInPage() const { return _uiItemNumInPage; }
+  int32_t newItemNumInPage(int32_t tab) const { return _newItemNumInPages[static_cast<size_t>(tab)]; }
+
+ protected:
+  void InitializeList(eng::GameObject* root, const std::array<std::string, TabNum>& tabLabels,
+                      const std::string& buttonLabel, eng::Delegate<void()> onClickButton);
+  // Each tab's mark as given; the start tab's toggle is switched on and the tab shown.
+  void OpenTabs(const std::array<bool, TabNum>& marks, int32_t startTab);
+  // Shows the current tab's products from the given page, with nothing selected.
+  void ShowProducts(int32_t page);
+  // The cells of every shown page filled again (tints and marks follow the products).
+  void RefreshPages();
+  // The steps every selection starts with; true when `index` is now the selected product.
+  bool SelectBase(int32_t index);
+  void ShowCursor(bool shown);
+  void SetTabMark(int32_t tab, bool shown);
+
+  virtual void ChangeTab(int32_t tab) = 0;
+  virtual void Select(int32_t index) = 0;
+  virtual int32_t ProductNum() const = 0;
+  virtual bool ProductNewMark(int32_t index) const = 0;
+  virtual void ClearProductNewMark(int32_t index) = 0;
+  // The cell's icon, text and tint; the mark, cursor and click are set by the caller.
+  virtual void FillCell(ProductCell& cell, int32_t index) = 0;
+  // The tab's counter of new products went below 1.
+  virtual void OnTabNewMarksGone(int32_t /*tab*/) {}
+
+  int32_t _tabKind = 0;
+  int32_t _selectedItem = -1;
+  int32_t _pageIndex = 0;
+  int32_t _pageNum = 0;
+  int32_t _uiItemNumInPage = 1;
+  std::array<int32_t, TabNum> _newItemNumInPages{};
+  ButtonProxy _buyButton;
+  eng::GameObject* _mover = nullptr;
+
+ private:
+  void OnToggleTab(int32_t tab, bool on);
+  void FillPage(int32_t page, eng::GameObject* node);
+  void OnViewPage(int32_t page);
+  ProductCell* CellOf(int32_t index) const;
+
+  InfiniteScroll* _scroll = nullptr;
+  eng::Text* _pageText = nullptr;
+  eng::GameObject* _emptyText = nullptr;
+  eng::GameObject* _leftArrow = nullptr;
+  eng::GameObject* _rightArrow = nullptr;
+  std::array<eng::Toggle*, TabNum> _tabs{};
+  std::array<eng::GameObject*, TabNum> _tabMarks{};
+};
+
+}  // namespace Garden
