@@ -30,6 +30,9 @@ const char* FrontEndCommand::Help() {
          "back            the back key\n"
          "type PATH TEXT  tap the input field at PATH, then type TEXT at its end\n"
          "open URL        a link opens the running game\n"
+         "battle DRAGONS [vs DRAGONS]\n"
+         "                a battle played by hand: the current dragon (or the first list) against the\n"
+         "                last list; dragons are enemy:ID or random:SEED, comma-separated\n"
          "wait SECONDS    run the game for SECONDS on its clock\n"
          "help            this list\n"
          "quit            end the game\n";
@@ -60,6 +63,10 @@ std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std
     c.kind = Kind::Open;
     c.text = std::string(rest);
     if (c.text.empty()) error = "open needs a URL";
+  } else if (verb == "battle") {
+    c.kind = Kind::Battle;
+    c.text = std::string(rest);
+    if (c.text.empty()) error = "battle needs DRAGONS";
   } else if (verb == "wait") {
     c.kind = Kind::Wait;
     std::string number(rest);

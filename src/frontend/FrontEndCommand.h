@@ -1,17 +1,17 @@
 #pragma once
 // One command of the text front end: show [all], tap PATH, back, type PATH TEXT, open URL,
-// wait SECONDS, help, quit.
+// battle DRAGONS [vs DRAGONS], wait SECONDS, help, quit.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct FrontEndCommand {
-  enum class Kind { Show, Tap, Back, Type, Open, Wait, Help, Quit };
+  enum class Kind { Show, Tap, Back, Type, Open, Battle, Wait, Help, Quit };
   Kind kind = Kind::Show;
   bool all = false;  // show all: with the engine's plumbing
   std::string path;
-  std::string text;  // type: the text; open: the link
+  std::string text;  // type: the text; open: the link; battle: the sides
   double seconds = 0;
   int32_t frames = 0;  // wait: the seconds on the 60 fps frame clock, rounded up
 

@@ -12,6 +12,8 @@
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
+#include "battle/BattleSceneCtrl.h"
+#include "battle/PauseDialogWindow.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/NodePath.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "frontend/BattleTextView.h"
 #include "frontend/EscapedText.h"
 #include "masterdata/Person.h"
 #include "ui/DialogWindow.h"
@@ -139,6 +142,10 @@ std::string ScreenText::Describe() {
   const UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
   out << "  layer: " << (layer ? layer->layerName() : std::string("none")) << '\n';
   if (DialogWindow::isOpen()) out << "dialog open\n";
+  if (const auto* battle = SceneSystem::GetCurrent<Battle::BattleSceneCtrl>(); battle && battle->battle()) {
+    out << BattleTextView::Describe(*battle->battle());
+  }
+  if (Battle::PauseDialogWindow::isOpen()) out << "pause dialog open\n";
   DescribeSharedWindows(out);
   ForEachSceneRoot([&out](const eng::GameObject& root) { DescribeWidgets(root, out); });
   return out.str();

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/BattleStart.h"
 #include "frontend/EscapedText.h"
 #include "frontend/ScreenText.h"
 #include "frontend/WorldText.h"
@@ -126,6 +127,12 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
       return true;
     case FrontEndCommand::Kind::Type: return Type(command.path, command.text);
     case FrontEndCommand::Kind::Open: OpeningLink::instance().OpenWhileRunning(command.text); return true;
+    case FrontEndCommand::Kind::Battle:
+      if (auto why = BattleStart::Start(command.text)) {
+        out_ << "battle: " << *why << '\n';
+        return false;
+      }
+      return true;
     case FrontEndCommand::Kind::Help: out_ << FrontEndCommand::Help(); return true;
     default: out_ << "not a screen command\n"; return false;
   }

@@ -20,7 +20,7 @@ class TextFrontEnd {
   bool AfterFrame();
   // The current screen as text.
   std::string Describe() const;
-  // show, tap, back, type, help; wait and quit belong to the runner. False when the command failed
+  // show, tap, back, type, open, battle, help; wait and quit belong to the runner. False when the command failed
   // (explained). Taps, keys and typed text go into the input queue: the runner runs frames until the
   // queue is taken, then calls Continue() while the command has a next step (typing follows its tap).
   bool Execute(const FrontEndCommand& command);

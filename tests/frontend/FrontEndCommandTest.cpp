@@ -19,6 +19,7 @@ TEST(FrontEndCommandTest, ParsesCommands) {
       {"tap Canvas/Dialog/YesButton", K::Tap, "Canvas/Dialog/YesButton", "", 0},
       {"type Root/Name  Ryu the Brave", K::Type, "Root/Name", "Ryu the Brave", 0},
       {"open https://example.invalid/map?m=1", K::Open, "", "https://example.invalid/map?m=1", 0},
+      {"battle enemy:2 vs random:3", K::Battle, "", "enemy:2 vs random:3", 0},
       {"wait 1.5", K::Wait, "", "", 1.5},
       {"quit", K::Quit, "", "", 0},
   };
@@ -51,7 +52,8 @@ TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
   EXPECT_TRUE(error.empty());
   EXPECT_FALSE(FrontEndCommand::Parse("# note", error));
   EXPECT_TRUE(error.empty());
-  for (const char* bad : {"tap", "open", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me", "help me"}) {
+  for (const char* bad :
+       {"tap", "open", "battle", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me", "help me"}) {
     EXPECT_FALSE(FrontEndCommand::Parse(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }

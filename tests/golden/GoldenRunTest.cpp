@@ -26,6 +26,8 @@ const char* const kScript = SCALEGROVE_FIXTURES_DIR "/golden/run.txt";
 const char* const kDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/digest.txt";
 const char* const kGardenScript = SCALEGROVE_FIXTURES_DIR "/golden/garden.txt";
 const char* const kGardenDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/garden-digest.txt";
+const char* const kBattleScript = SCALEGROVE_FIXTURES_DIR "/golden/battle.txt";
+const char* const kBattleDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/battle-digest.txt";
 
 const char* const kDigestHeader =
     "# The golden run's digest: tests/golden/GoldenRunTest.cpp boots the game runner on assets/ with\n"
@@ -71,6 +73,10 @@ class GoldenRunTest : public ::testing::Test {
     eng::sys::WallClock::Install(nullptr);
     eng::sys::TimeZone::SetLocal(nullptr);
   }
+  // The game on the sample save, started from nothing but the saved files in `scene`; the digest
+  // without the game record, whose new game's id is drawn from the system's entropy.
+  std::string RunOnSampleSave(const char* script, SceneName scene, std::string& printed);
+
   std::filesystem::path dir_;
 };
 
@@ -109,29 +115,45 @@ TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
   ExpectDigest(kDigestFile, GoldenDigest::Compute(options.dataDir), out.str());
 }
 
-// The garden on the sample save: the status view opened, paged and closed.
-TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
-  CommandLine options = GoldenOptions(dir_, kGardenScript);
+std::string GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed) {
+  CommandLine options = GoldenOptions(dir_, script);
   std::ostringstream made;
-  ASSERT_EQ(SampleSaveCommand::Run({"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"},
+  EXPECT_EQ(SampleSaveCommand::Run({"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"},
                                    made, made),
             0)
       << made.str();
-  // The game then starts from nothing but the saved files, on the same clock.
   eng::ResetProcessStatics();
   InstallClock();
-  options.scene = SceneName::Garden;
+  options.scene = scene;
   std::istringstream in;
   std::ostringstream out;
   GameRunner runner(options, in, out);
-  ASSERT_EQ(runner.Run(), 0) << out.str();
-  // A new game's id is drawn from the system's entropy, so the written game record is left out.
+  EXPECT_EQ(runner.Run(), 0) << out.str();
+  printed = out.str();
   std::istringstream lines(GoldenDigest::Compute(options.dataDir));
   std::string line, digest;
   while (std::getline(lines, line)) {
     if (line.rfind("save Daza.sd ", 0) != 0) digest += line + '\n';
   }
-  ExpectDigest(kGardenDigestFile, digest, out.str());
+  return digest;
+}
+
+// The garden on the sample save: the status view opened, paged and closed.
+TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
+  std::string printed;
+  const std::string digest = RunOnSampleSave(kGardenScript, SceneName::Garden, printed);
+  ExpectDigest(kGardenDigestFile, digest, printed);
+}
+
+// A battle by hand on the sample save: speed, a special, the pause dialog paged, the retire question
+// answered No and then Yes, and the way back to the battle-prepare scene.
+TEST_F(GoldenRunTest, BattleByHandOnTheSampleSaveMatchesItsDigest) {
+  std::string printed;
+  const std::string digest = RunOnSampleSave(kBattleScript, SceneName::BattlePrepare, printed);
+  ExpectDigest(kBattleDigestFile, digest, printed);
+  EXPECT_NE(printed.find("pause dialog open"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("battle: Ending"), std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: BattlePrepare", 0), 0u) << printed;
 }
 
 // The save files' IVs differ on every write; the digest must follow the document alone.
