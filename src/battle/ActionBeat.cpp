@@ -63,6 +63,7 @@ BattleRoutine ActionBeat::CoAction() {
     if (!hit) co_yield owner->battle().scheduler().StartRoutine(PerformHit());
     owner->PlaySpriteAnim(Anim::Battle_Idle);
   }
+  if (_hitCount > 0 && _totalDamage > 0 && _critical) BreederCtrl::ShowAttackBalloons(*owner, *_enemy, true, false);
   while (_enemy->IsPlaying(Anim::Battle_Damage) && !_requiredInterrupt) co_yield Next{};
   if (!_enemy->isAlive()) {
     done = true;

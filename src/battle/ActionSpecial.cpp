@@ -115,6 +115,8 @@ BattleRoutine ActionSpecial::CoAction() {
     co_yield scheduler.StartRoutine(ActionCounter::CoAvoidCounter(_enemy));
   }
   if (owner->breederCtrl != nullptr) owner->breederCtrl->AddGuageSpecial();
+  if (s.target() == Target::Enemy && _totalDamage > 0)
+    BreederCtrl::ShowAttackBalloons(*owner, *_enemy, _anyCritical, true);
 
   if (!_enemy->isAlive()) {
     while (owner->IsPlayingOnce()) co_yield Next{};

@@ -6,6 +6,7 @@
 
 #include "battle/BattleCtrl.h"
 #include "battle/BreederCtrl.h"
+#include "battle/RodBurst.h"
 #include "foundation/BattleRandom.h"
 #include "foundation/Xorshift.h"
 
@@ -39,7 +40,9 @@ void BattleChecksum::Fold(BattleCtrl& battle) {
     }
     if (const BreederCtrl* breeder = battle.GetBreederCtrl(i)) {
       Put(static_cast<int32_t>(breeder->skillStatus()));
+      Put(breeder->guage());
       Put(breeder->IsRodBurstProcessing() ? 1 : 0);
+      if (const BreederCtrl::RodBurst* burst = breeder->rodBurst()) Put(burst->enableTimer());
     }
     for (int32_t k = 1; k < DragonStatus::kKindNum; ++k) {
       const DragonStatus::Effect& e = s.effect(static_cast<MasterEnum::StatusEffectKind>(k));

@@ -194,12 +194,16 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
   }
   const std::shared_ptr<Inventory::Rod>* rods[2] = {&_param._playerRod, &_param._enemyRod};
   const std::optional<std::string>* charas[2] = {&_param._playerCharaID, &_param._enemyCharaID};
+  const std::array<MasterEnum::Accessory, 3>* acces[2] = {&_param._playerAcces, &_param._enemyAcces};
   for (int32_t i = 0; i < TeamMaxNum; ++i) {
     if (*rods[i] == nullptr) continue;
     _breeders[static_cast<size_t>(i)] =
-        std::make_unique<BreederCtrl>(*charas[i], _dragons[static_cast<size_t>(i)].get());
+        std::make_unique<BreederCtrl>(*charas[i], *rods[i], *acces[i], _dragons[static_cast<size_t>(i)].get());
     _teams[static_cast<size_t>(i)].breederCtrl = _breeders[static_cast<size_t>(i)].get();
-    _dragons[static_cast<size_t>(i)]->breederCtrl = _breeders[static_cast<size_t>(i)].get();
+  }
+  if (auto game = GameData::current(); _param._sceneCaller != BattleSceneCaller::PvP && _breeders[0] != nullptr &&
+                                       game != nullptr && game->IsEnabledRodBurst() && game->inventory != nullptr) {
+    _breeders[0]->InitializeRodBurst(game->inventory->CalculateRodBurstTime());
   }
 
   leftTeam().SetDragonArray(_param._playerDraonDataArray);
@@ -255,6 +259,9 @@ BattleCtrl::~BattleCtrl() {
 
 void BattleCtrl::FrameUpdate(float scaledFrameSeconds) {
   if (!_sequenceStarted) StepSetup();
+  for (auto& breeder : _breeders) {
+    if (breeder != nullptr) breeder->FrameUpdate(scaledFrameSeconds);
+  }
   if (_ended || pause()) return;
   // Whole milliseconds; a negative, NaN or huge frame adds nothing beyond the backlog ceiling (1 s).
   constexpr float kBacklogMax = 1015.f;
@@ -322,7 +329,7 @@ void BattleCtrl::Retire() {
 }
 
 void BattleCtrl::OnClickRodBurstButton() {
-  // Until breeders own a rod burst there is nothing to press.
+  if (BreederCtrl* breeder = GetBreederCtrl(IndexLeft)) breeder->OnClickRodBurst();
 }
 
 void BattleCtrl::AddEventObserver(IBattleEventObserver* observer) {

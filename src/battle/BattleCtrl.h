@@ -189,6 +189,10 @@ class BattleCtrl {
   // Views hear the course's presentation; they never change the fight.
   void AddEventObserver(IBattleEventObserver* observer);
   void RemoveEventObserver(IBattleEventObserver* observer);
+  void Notify(const BattleEvent& event);
+  void PlaySound(MasterEnum::SoundEffect se);
+  void PlayEffect(MasterEnum::Effect effect, BattleEvent::Place place = BattleEvent::Place::Origin, int32_t index = 0,
+                  bool unscaled = false);
   bool IsDragonVisible(int32_t index) const { return _dragonVisible[static_cast<size_t>(index & 1)]; }
   // The normal rule's round number from 0: the dragons defeated on both sides.
   int32_t GetCurrentRound() const;
@@ -253,11 +257,7 @@ class BattleCtrl {
   BattleRoutine CoEnding(bool won);
   void FinishRound(int32_t winner, int32_t looser);
   void TraceLine(const char* text);
-  void Notify(const BattleEvent& event);
   void PlayMusic(MasterEnum::BGM bgm, float fade);
-  void PlaySound(MasterEnum::SoundEffect se);
-  void PlayEffect(MasterEnum::Effect effect, BattleEvent::Place place = BattleEvent::Place::Origin, int32_t index = 0,
-                  bool unscaled = false);
   void ShowDragon(int32_t index, bool shown);
   void Referee(SpriteAnim::AnimationName anim);
 

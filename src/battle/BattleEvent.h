@@ -26,8 +26,10 @@ struct BattleEvent {
     RoundDisplay,    // a round starts: the round text or the team cursors
     MemberDefeated,  // side, id: the member's index (its icon's gray cover)
     LoserCollider,   // side: the losing dragon gets its collider for the thrown rod
+    ScreenDim,       // the black full-screen image fades to alpha `value` over 0.25 s
+    SpecialWindow,   // value 1 shown, 0 hidden; id: the rod whose name it shows, 0 the rod burst's title
   };
-  enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2 };
+  enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2, Rod = 3 };
 
   Kind kind = Kind::Sound;
   int32_t id = 0;

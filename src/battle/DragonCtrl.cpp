@@ -193,12 +193,16 @@ int32_t DragonCtrl::Damage(int32_t d, int32_t n) {
     ShowSupportWord("NO DAMAGE!");
     return 0;
   }
+  const float rateBefore = me.HPRate();
   me.HP(std::max(me.HP() - static_cast<float>(d), 0.f));
   if (me.HP() == 0.f && _abilityCtrl->CheckLastStand()) me.HP(1.f);
   Trace("damage", d, n);
   if (me.HP() > 0.f) {
     _abilityCtrl->CheckAdrenaline(me.HPRate());
-    if (breederCtrl != nullptr) breederCtrl->AddGuageDamge(static_cast<float>(d) / me.MaxHP());
+    if (breederCtrl != nullptr) {
+      breederCtrl->AddGuageDamge(static_cast<float>(d) / me.MaxHP());
+      if (rateBefore >= 0.5f && me.HPRate() < 0.5f) breederCtrl->SetBalloon(BreederCtrl::BalloonType::Cheer);
+    }
   } else {
     me.RemoveAllStatusEffect();
   }

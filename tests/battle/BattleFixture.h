@@ -23,8 +23,11 @@ class BattleFixture : public eng::test::EngineTest {
     EngineTest::SetUp();
     eng::AssetStore::instance().SetRoot(std::string(SCALEGROVE_SOURCE_DIR) + "/assets");
     LocalizeTextHelper::Load(Language::EN);
+    OverlayAssets();
     MasterData::MasterDataExtension::Preprocess();
   }
+  // In-memory assets over the sample game's, before anything reads them.
+  virtual void OverlayAssets() {}
   // Every AI set falls back to one plan that never fires a special and thinks again only after
   // `thinkInterval`: each AI draws once at its first decision and then stays out of the way.
   static void IdleAI(float thinkInterval = 1000.f) {
