@@ -1,0 +1,16 @@
+#include "arena/PvPTeamRodChoice.h"
+
+#include "engine/core/Waits.h"
+#include "garden/UIRodSelect.h"
+
+namespace Areana {
+
+eng::Routine PvPTeamRodChoice::CoChoose() {
+  UIRodSelect* picker = UIRodSelect::instance();
+  if (picker == nullptr) co_return;
+  picker->Open(teamRod);
+  while (picker->result() == UIRodSelect::Result::None) co_await eng::NextFrame();
+  if (picker->result() == UIRodSelect::Result::Decide) teamRod = picker->selectedRodData();
+}
+
+}  // namespace Areana
