@@ -604,7 +604,8 @@
   X(StatusView_RenameButton)                     \
   X(StatusView_BattleResult)                     \
   X(LocalNotification_Title)                     \
-  X(LocalNotification_Text)
+  X(LocalNotification_Text)                      \
+  X(Garden_Contract_NameEmpty)
 
 namespace Localize {
 
@@ -612,6 +613,9 @@ namespace Localize {
 enum class TextID : int32_t { LOCALIZE_TEXT_IDS(LOCALIZE_TEXT_ID_MEMBER) };
 #undef LOCALIZE_TEXT_ID_MEMBER
 
-inline constexpr int32_t kTextIDCount = 601;
+// Counted from the list, so an id added to it is always inside the table.
+#define LOCALIZE_TEXT_ID_ONE(name) +1
+inline constexpr int32_t kTextIDCount = 0 LOCALIZE_TEXT_IDS(LOCALIZE_TEXT_ID_ONE);
+#undef LOCALIZE_TEXT_ID_ONE
 
 }  // namespace Localize

@@ -246,7 +246,8 @@ Utility::NameCheckResult Utility::CheckName(std::string_view name, std::string& 
 }
 
 bool Utility::NameCheck(std::string& message, std::string& name) {
-  std::erase_if(name, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+  // Control characters would reach labels and the save unseen; UTF-8 bytes of other characters are >= 0x80.
+  std::erase_if(name, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
   std::string ngWord;
   switch (CheckName(name, ngWord)) {
     case NameCheckResult::OK: message.clear(); return true;
@@ -257,6 +258,23 @@ bool Utility::NameCheck(std::string& message, std::string& name) {
       message = eng::sys::Format(LTX::Garden_Contract_NameNGChar(), ngWord);
       return false;
   }
+  return false;
+}
+
+bool Utility::NameCheckNotBlank(std::string& message, std::string& name) {
+  if (!NameCheck(message, name)) return false;
+  std::string_view rest = name;
+  static constexpr std::string_view kIdeographicSpace = "\u3000";
+  while (!rest.empty()) {
+    if (rest.front() == ' ') {
+      rest.remove_prefix(1);
+    } else if (rest.starts_with(kIdeographicSpace)) {
+      rest.remove_prefix(kIdeographicSpace.size());
+    } else {
+      return true;
+    }
+  }
+  message = LTX::Garden_Contract_NameEmpty();
   return false;
 }
 

@@ -143,9 +143,11 @@ std::string EscapeUriData(std::string_view text);
 
 // ---- The name check ----
 enum class NameCheckResult : int32_t { OK = 0, UseNGChara = 1, LengthOver = 2 };
-// Removes line feeds, carriage returns and tabs from `name`; true with an empty message when the name
-// may be used, else false with the reason.
+// Removes line feeds, carriage returns, tabs and every other control character from `name`; true with
+// an empty message when the name may be used, else false with the reason. An empty name passes.
 bool NameCheck(std::string& message, std::string& name);
+// NameCheck for a name the player gives a dragon: one that is left empty or only spaces is refused too.
+bool NameCheckNotBlank(std::string& message, std::string& name);
 NameCheckResult CheckName(std::string_view name, std::string& ngWord);
 // 1 per half-width 16-bit character, 2 per other (each half of a surrogate pair counts 2).
 int32_t CalcNameLength(std::string_view name);

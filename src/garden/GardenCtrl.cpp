@@ -33,6 +33,9 @@
 #include "foundation/VarietyParam.h"
 #include "garden/GardenDragonCtrl.h"
 #include "garden/UIGarden_Breeder.h"
+#include "garden/UIGarden_Contract.h"
+#include "garden/UIGarden_ContractMain.h"
+#include "garden/UIGarden_ContractNameInput.h"
 #include "garden/UIGarden_Default.h"
 #include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_Inventory.h"
@@ -86,6 +89,9 @@ void GardenCtrl::OnSystemReady() {
   eng::Transform* uiRoot = Layout::Require(transform(), "UIRoot");
   uiCtrl()->Initialize(this, uiRoot);
   uiCtrl()->Register(LayerDefault, std::make_unique<UIGarden_Default>());
+  uiCtrl()->Register(LayerContract, std::make_unique<UIGarden_Contract>());
+  uiCtrl()->Register(LayerContractMain, std::make_unique<UIGarden_ContractMain>());
+  uiCtrl()->Register(LayerContractNameInput, std::make_unique<UIGarden_ContractNameInput>());
   uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
   uiCtrl()->Register("Breeder", std::make_unique<UIGarden_Breeder>());
   uiCtrl()->Register("Inventory", std::make_unique<UIGarden_Inventory>());

@@ -33,6 +33,8 @@ class GardenCtrl : public SceneCtrl {
 
   static constexpr const char* LayerDefault = "Default";
   static constexpr const char* LayerContract = "Contract";
+  static constexpr const char* LayerContractMain = "ContractMain";
+  static constexpr const char* LayerContractNameInput = "ContractNameInput";
   static constexpr const char* LayerStatus = "Status";
   static constexpr const char* LayerBye = "Bye";
 

@@ -276,7 +276,7 @@ void UIModule_StatusView::OnClickRename() {
 
 void UIModule_StatusView::OnEndEditName(std::string newName) {
   std::string message;
-  if (Utility::NameCheck(message, newName)) {
+  if (Utility::NameCheckNotBlank(message, newName)) {
     SetText(dragonNameText, newName);
     if (dragonData != nullptr) dragonData->name = newName;
   } else {

@@ -15,7 +15,8 @@ class UtilityTextTest : public eng::test::EngineTest {
     eng::AssetStore::instance().Overlay("Text/LocalizeText_EN", R"({"$type": "LocalizeText", "_texts": {
       "Common_MoneyUnit": "G", "Common_MoneyFormat": "{0:#,0}G",
       "Garden_Contract_NameLenOver": "Up to {0} wide or {1} narrow letters.",
-      "Garden_Contract_NameNGChar": "{0} cannot be used."}})");
+      "Garden_Contract_NameNGChar": "{0} cannot be used.",
+      "Garden_Contract_NameEmpty": "Enter a name."}})");
     LocalizeTextHelper::Load(Language::EN);
   }
 };
@@ -45,9 +46,17 @@ TEST_F(UtilityTextTest, NameCheckTable) {
     EXPECT_EQ(Utility::CheckName(c.name, ng), c.result) << c.name;
     EXPECT_EQ(ng, c.ng) << c.name;
   }
-  std::string message, name = "Ru\tby\r\n";
+  std::string message, name = "Ru\tby\r\n\x01\x1b\x7f";
   EXPECT_TRUE(Utility::NameCheck(message, name));
   EXPECT_EQ(name, "Ruby");
+  // A dragon's name may not be left empty, not even after the cleaning.
+  for (std::string blank : {"", "\t\n", "  ", "\xE3\x80\x80 "}) {
+    EXPECT_FALSE(Utility::NameCheckNotBlank(message, blank)) << blank;
+    EXPECT_EQ(message, "Enter a name.");
+  }
+  name = " Ruby ";
+  EXPECT_TRUE(Utility::NameCheckNotBlank(message, name));
+  EXPECT_EQ(name, " Ruby ");
   name = "abcdefghijklmnopqrstu";
   EXPECT_FALSE(Utility::NameCheck(message, name));
   EXPECT_EQ(message, "Up to 8 wide or 16 narrow letters.");
