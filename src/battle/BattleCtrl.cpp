@@ -289,6 +289,7 @@ void BattleCtrl::Tick(float scaledDeltaTime, float timeScale) {
   _dragons[0]->Tick(_deltaTime);
   _dragons[1]->Tick(_deltaTime);
   CheckBattleEnd();
+  if (view != nullptr) view->OnTick(*this);
   if (tickObserver != nullptr) tickObserver->OnTick(*this);
 }
 

@@ -17,6 +17,7 @@
 #include "battle/BattleSequence.h"
 #include "battle/BattleTrace.h"
 #include "battle/DragonCtrl.h"
+#include "battle/IBattleView.h"
 #include "battle/PauseFlag.h"
 #include "battle/RoutineScheduler.h"
 #include "battle/Side.h"
@@ -244,6 +245,8 @@ class BattleCtrl {
   BattleTrace trace;
   bool TimeProgressStopped = false;
   IBattleTickObserver* tickObserver = nullptr;
+  // The screen's panels and pop-ups; none in a headless run.
+  IBattleView* view = nullptr;
 
  private:
   // One item of the set-up per frame; the course starts after the last.

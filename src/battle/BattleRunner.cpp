@@ -367,6 +367,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   battle->trace.enabled = spec.trace;
   ChecksumFolder folder(spec, result);
   battle->tickObserver = &folder;
+  battle->view = spec.view;
   FrameSource frames(spec.frames);
   while (!battle->ended() && result.frames < spec.maxFrames) {
     folder.ApplyDue(*battle);

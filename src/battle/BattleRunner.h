@@ -58,6 +58,8 @@ class BattleRunner {
     std::vector<Input> inputs;
     bool trace = false;
     int64_t maxFrames = 2'000'000;
+    // The screen's views, when something shows the battle; they never change its course.
+    IBattleView* view = nullptr;
   };
   struct Round {
     int32_t winner = -1;

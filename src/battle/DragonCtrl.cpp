@@ -67,6 +67,7 @@ void DragonCtrl::Initialize(std::shared_ptr<DragonData> data, DragonCtrl* enemy,
   _currentHitCount = _currentComboDamage = _previousHitCount = _previousTotalDamge = 0;
   _hitCountContinuesTimer = 0.f;
   _waitTime.Reset(*this);
+  if (IBattleView* v = view()) v->OnDragonEntered(*this);
 }
 
 void DragonCtrl::ResetDragon(std::shared_ptr<DragonData> data) {
@@ -186,6 +187,7 @@ int32_t DragonCtrl::Damage(int32_t d, int32_t n) {
   if (!_battle->inCombat()) {
     roundReceivedDamage += d;
     Trace("damage-shown", d, n);
+    if (IBattleView* v = view()) v->OnDamageShown(*this, -d, false, n);
     return d;
   }
   DragonStatus& me = *_status;
@@ -194,9 +196,14 @@ int32_t DragonCtrl::Damage(int32_t d, int32_t n) {
     return 0;
   }
   const float rateBefore = me.HPRate();
+  const float oldHP = me.HP();
   me.HP(std::max(me.HP() - static_cast<float>(d), 0.f));
   if (me.HP() == 0.f && _abilityCtrl->CheckLastStand()) me.HP(1.f);
   Trace("damage", d, n);
+  if (IBattleView* v = view()) {
+    v->OnDamageShown(*this, -d, false, n);
+    v->OnHPChanged(*this, me.HP(), oldHP);
+  }
   if (me.HP() > 0.f) {
     _abilityCtrl->CheckAdrenaline(me.HPRate());
     if (breederCtrl != nullptr) {
@@ -224,8 +231,17 @@ void DragonCtrl::Heal(int32_t amount, bool directApply) {
     }
   }
   amount = std::clamp(amount, 0, 9999);
+  const float oldHP = _status->HP();
   _status->HP(std::min(_status->HP() + static_cast<float>(amount), _status->MaxHP()));
   Trace("heal", amount);
+  ShowHeal(amount, oldHP);
+}
+
+void DragonCtrl::ShowHeal(int32_t amount, float oldHP) {
+  IBattleView* v = view();
+  if (v == nullptr) return;
+  v->OnDamageShown(*this, amount, true, 1);
+  v->OnHPChanged(*this, _status->HP(), oldHP);
 }
 
 void DragonCtrl::HealRoundBreak() {
@@ -233,8 +249,10 @@ void DragonCtrl::HealRoundBreak() {
   const float base = std::floor((me.MaxHP() - me.HP()) * VarietyParam::instance().BattleRoundBreakHPHealRate);
   const float extra = std::floor(_abilityCtrl->CheckBoostRoundBreakHeal() * base);
   const int32_t amount = std::clamp(static_cast<int32_t>(base + extra), 0, 9999);
+  const float oldHP = me.HP();
   me.HP(std::min(me.HP() + static_cast<float>(amount), me.MaxHP()));
   Trace("heal-round-break", amount);
+  ShowHeal(amount, oldHP);
   PlayHealEffect();
 }
 
@@ -253,6 +271,7 @@ void DragonCtrl::UpdateHitCount(int32_t hitCount, int32_t totalDamage) {
   _hitCountContinuesTimer = VarietyParam::instance().BattleHitCountContinuesTime;
   _currentHitCount = hitCount;
   _currentComboDamage = totalDamage;
+  if (IBattleView* v = view()) v->OnHit(*this, hitCount, totalDamage);
   if (isLocalPlayer) {
     if (auto game = GameData::current();
         game != nullptr && game->recordData != nullptr && game->recordData->maxGaveDamage < totalDamage) {
@@ -264,6 +283,7 @@ void DragonCtrl::UpdateHitCount(int32_t hitCount, int32_t totalDamage) {
 
 void DragonCtrl::RunOutHitTimer() {
   if (_currentHitCount > 1 && _currentComboDamage > 0) Trace("combo", _currentHitCount, _currentComboDamage);
+  if (IBattleView* v = view()) v->OnRunOutHitTimer(*this, _currentHitCount, _currentComboDamage);
   _currentHitCount = 0;
   _currentComboDamage = 0;
   _hitCountContinuesTimer = 0.f;
@@ -376,6 +396,7 @@ void DragonCtrl::TickForSpecial(float deltaTime) {
 
 void DragonCtrl::OnStatusEffectShown(Kind kind) {
   Trace("effect", static_cast<int32_t>(kind));
+  if (IBattleView* v = view()) v->OnStatusEffectText(*this, kind);
 }
 
 void DragonCtrl::UpdateSleepDisplay(bool sleeping) {
@@ -388,6 +409,11 @@ void DragonCtrl::UpdateSleepDisplay(bool sleeping) {
 
 void DragonCtrl::ShowSupportWord(const char* word) {
   Trace(word);
+  if (IBattleView* v = view()) v->OnSupportWord(*this, word);
+}
+
+IBattleView* DragonCtrl::view() const {
+  return _battle->view;
 }
 
 void DragonCtrl::OnAbilityDisplay(const MasterData::Ability& ability) {

@@ -27,6 +27,7 @@ namespace Battle {
 class BattleCtrl;
 class BreederCtrl;
 class IBattleOperator;
+class IBattleView;
 
 class DragonCtrl {
  public:
@@ -118,7 +119,10 @@ class DragonCtrl {
   bool isLocalPlayer = false;
   int32_t roundReceivedDamage = 0;
 
+  IBattleView* view() const;
+
  private:
+  void ShowHeal(int32_t amount, float oldHP);
   void Trace(const char* what, int32_t a = 0, int32_t b = 0) const;
 
   BattleCtrl* _battle;

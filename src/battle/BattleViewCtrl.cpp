@@ -1,0 +1,153 @@
+#include "battle/BattleViewCtrl.h"
+
+#include <cmath>
+
+#include "battle/AbilityUICtrl.h"
+#include "battle/BattleCtrl.h"
+#include "battle/BreederCtrl.h"
+#include "battle/DamageUICtrl.h"
+#include "battle/HitCountCtrl.h"
+#include "battle/HumanOperator.h"
+#include "battle/RodBlur.h"
+#include "battle/StatusUICtrl.h"
+#include "battle/SupportWordCtrl.h"
+#include "battle/TotalDmgCtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/sys/Format.h"
+#include "foundation/Layout.h"
+#include "masterdata/StatusEffectKind.h"
+
+namespace Battle {
+namespace {
+using Kind = MasterEnum::StatusEffectKind;
+
+template <class T>
+T* ViewAt(eng::Transform* root, const std::string& path) {
+  return Layout::Require<T>(root, path);
+}
+
+template <class T>
+T* ViewBelow(eng::Transform* node, std::string_view what) {
+  return Layout::RequireInChildren<T>(node, what);
+}
+
+int32_t Percent(float rate) {
+  return static_cast<int32_t>(std::lround(rate * 100.f));
+}
+}  // namespace
+
+BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot) {
+  for (size_t i = 0; i < _sides.size(); ++i) {
+    const char* name = i == 0 ? "Player" : "Enemy";
+    SideViews& v = _sides[i];
+    eng::Transform* uiRoot = Layout::Require(sceneRoot, eng::sys::Format("UIRoot/Canvas/{0}", name));
+    v.status = uiRoot != nullptr ? uiRoot->gameObject()->GetComponent<StatusUICtrl>() : nullptr;
+    v.ability = ViewBelow<AbilityUICtrl>(uiRoot, "AbilityUICtrl");
+    v.hitCount = ViewAt<HitCountCtrl>(sceneRoot, eng::sys::Format("UIRoot/HitCountCanvas/{0}", name));
+    v.totalDmg = ViewAt<TotalDmgCtrl>(sceneRoot, eng::sys::Format("UIRoot/TotalDmgCanvas/{0}", name));
+    v.supportWord = ViewAt<SupportWordCtrl>(sceneRoot, eng::sys::Format("UIRoot/SupportWordCanvas/{0}", name));
+    v.damage = ViewAt<DamageUICtrl>(sceneRoot, eng::sys::Format("SpriteRoot/Dragon/{0}Dragon/damage", name));
+    v.rodBlur =
+        ViewBelow<RodBlur>(Layout::Require(sceneRoot, eng::sys::Format("SpriteRoot/Chara/{0}", name)), "RodBlur");
+    v.specialButtons = std::make_unique<SpecialButtonsUICtrl>(
+        Layout::Require(sceneRoot, eng::sys::Format("UIRoot/Canvas/BackSprite/{0}Skill", name)));
+  }
+}
+
+BattleViewCtrl::SideViews& BattleViewCtrl::Opposite(const DragonCtrl& dragon) {
+  return views(dragon.side() == Side::Left ? Side::Right : Side::Left);
+}
+
+void BattleViewCtrl::OnDragonEntered(const DragonCtrl& dragon) {
+  SideViews& v = views(dragon.side());
+  if (v.status != nullptr) v.status->SetHPGuage(dragon.status().HP(), 0.f, dragon.status().MaxHP());
+  if (v.hitCount != nullptr) v.hitCount->SetSide(dragon.side());
+  if (v.totalDmg != nullptr) v.totalDmg->SetSide(dragon.side());
+  if (v.supportWord != nullptr) v.supportWord->SetSide(dragon.side());
+  HumanOperator* human = dragon.battleOperator != nullptr && dragon.battleOperator->isHuman()
+                             ? static_cast<HumanOperator*>(dragon.battleOperator)
+                             : nullptr;
+  v.specialButtons->Bind(dragon, human);
+}
+
+void BattleViewCtrl::OnHPChanged(const DragonCtrl& dragon, float newHP, float oldHP) {
+  SideViews& v = views(dragon.side());
+  if (v.status != nullptr) v.status->SetHPGuage(newHP, oldHP, dragon.status().MaxHP());
+}
+
+void BattleViewCtrl::OnDamageShown(const DragonCtrl& dragon, int32_t value, bool heal, int32_t hitCount) {
+  SideViews& v = views(dragon.side());
+  if (v.damage != nullptr) v.damage->Appear(value, heal, hitCount);
+}
+
+void BattleViewCtrl::OnHit(const DragonCtrl& attacker, int32_t hitCount, int32_t totalDamage) {
+  SideViews& v = Opposite(attacker);
+  if (v.hitCount != nullptr) v.hitCount->Appear(hitCount, totalDamage);
+}
+
+void BattleViewCtrl::OnRunOutHitTimer(const DragonCtrl& attacker, int32_t hitCount, int32_t totalDamage) {
+  SideViews& v = Opposite(attacker);
+  if (hitCount > 1 && totalDamage > 0 && v.totalDmg != nullptr) v.totalDmg->Appear(totalDamage);
+  if (v.status != nullptr) v.status->OnRunOutHitTimer();
+  if (v.hitCount != nullptr) v.hitCount->Disappear();
+}
+
+void BattleViewCtrl::OnStatusEffectText(const DragonCtrl& dragon, Kind kind) {
+  SideViews& v = views(dragon.side());
+  if (v.status != nullptr) v.status->AddDisplayStatusEffectText(kind);
+}
+
+void BattleViewCtrl::OnSupportWord(const DragonCtrl& dragon, const char* word) {
+  SideViews& v = views(dragon.side());
+  if (v.supportWord != nullptr) v.supportWord->Appear(word);
+}
+
+void BattleViewCtrl::OnAbilityShown(const DragonCtrl& dragon, const MasterData::Ability& ability) {
+  SideViews& v = views(dragon.side());
+  if (v.ability != nullptr) v.ability->Appear(ability);
+}
+
+void BattleViewCtrl::OnRodGuage(Side side, float newRate, float oldRate) {
+  SideViews& v = views(side);
+  if (v.status != nullptr) v.status->SetRodGuage(newRate, oldRate);
+}
+
+void BattleViewCtrl::OnRodBurst(Side side, bool enabled) {
+  SideViews& v = views(side);
+  if (v.rodBlur != nullptr) v.rodBlur->SetEnabled(enabled);
+}
+
+void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
+  if (_battle != &battle) {
+    _battle = &battle;
+    for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) OnDragonEntered(battle.GetDragonCtrl(i));
+  }
+  for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) {
+    const DragonCtrl& dragon = battle.GetDragonCtrl(i);
+    SideViews& v = _sides[static_cast<size_t>(i)];
+    if (v.status != nullptr) {
+      v.status->Tick(battle.deltaTime());
+      const DragonStatus& s = dragon.status();
+      for (int32_t k = 1; k < StatusUICtrl::KindNum; ++k) {
+        const auto kind = static_cast<Kind>(k);
+        v.status->SetDisplay(kind, s.IsEnabledEffect(kind), s.GetEffectLevel(kind), s.GetEffectRemainTime(kind));
+      }
+    }
+    if (v.ability != nullptr) v.ability->Tick(battle.deltaTime());
+    v.specialButtons->Refresh(dragon);
+  }
+}
+
+std::string BattleViewCtrl::Describe(Side side) {
+  SideViews& v = views(side);
+  if (v.status == nullptr) return {};
+  std::string line = eng::sys::Format("HP {0}% (red {1}%)", Percent(v.status->hpGuage()->frontRate()),
+                                      Percent(v.status->hpGuage()->redRate()));
+  for (Kind kind : v.status->shownKinds()) {
+    const MasterData::StatusEffectKind* row = MasterData::StatusEffectKind::Select(kind);
+    line += " [" + (row != nullptr ? row->displayText() : std::to_string(static_cast<int32_t>(kind))) + "]";
+  }
+  return line;
+}
+
+}  // namespace Battle

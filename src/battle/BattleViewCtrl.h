@@ -1,0 +1,69 @@
+#pragma once
+// Joins a battle to its scene's views: both sides' status panels, damage numbers, hit counters,
+// total-damage labels, support words, ability banners, rod blurs and special buttons, found by their
+// node names under the battle's scene root. Set as the battle's view, it is told what happens and
+// takes up the fighters at the first tick; a battle without one (a headless run) fights the same.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "battle/IBattleView.h"
+#include "battle/SpecialButtonsUICtrl.h"
+
+namespace eng {
+class Transform;
+}
+
+namespace Battle {
+
+class AbilityUICtrl;
+class DamageUICtrl;
+class HitCountCtrl;
+class RodBlur;
+class StatusUICtrl;
+class SupportWordCtrl;
+class TotalDmgCtrl;
+
+class BattleViewCtrl final : public IBattleView {
+ public:
+  struct SideViews {
+    StatusUICtrl* status = nullptr;
+    DamageUICtrl* damage = nullptr;
+    HitCountCtrl* hitCount = nullptr;
+    TotalDmgCtrl* totalDmg = nullptr;
+    SupportWordCtrl* supportWord = nullptr;
+    AbilityUICtrl* ability = nullptr;
+    RodBlur* rodBlur = nullptr;
+    std::unique_ptr<SpecialButtonsUICtrl> specialButtons;
+  };
+
+  // Finds the views under the node that holds "UIRoot" and "SpriteRoot".
+  explicit BattleViewCtrl(eng::Transform* sceneRoot);
+  BattleViewCtrl(const BattleViewCtrl&) = delete;
+  BattleViewCtrl& operator=(const BattleViewCtrl&) = delete;
+
+  void OnDragonEntered(const DragonCtrl& dragon) override;
+  void OnHPChanged(const DragonCtrl& dragon, float newHP, float oldHP) override;
+  void OnDamageShown(const DragonCtrl& dragon, int32_t value, bool heal, int32_t hitCount) override;
+  void OnHit(const DragonCtrl& attacker, int32_t hitCount, int32_t totalDamage) override;
+  void OnRunOutHitTimer(const DragonCtrl& attacker, int32_t hitCount, int32_t totalDamage) override;
+  void OnStatusEffectText(const DragonCtrl& dragon, MasterEnum::StatusEffectKind kind) override;
+  void OnSupportWord(const DragonCtrl& dragon, const char* word) override;
+  void OnAbilityShown(const DragonCtrl& dragon, const MasterData::Ability& ability) override;
+  void OnRodGuage(Side side, float newRate, float oldRate) override;
+  void OnRodBurst(Side side, bool enabled) override;
+  void OnTick(const BattleCtrl& battle) override;
+
+  SideViews& views(Side side) { return _sides[static_cast<size_t>(side) & 1]; }
+  // One line of what a side's panel shows, for the text front end.
+  std::string Describe(Side side);
+
+ private:
+  SideViews& Opposite(const DragonCtrl& dragon);
+
+  // The battle whose fighters the views show (taken up at its first tick).
+  const BattleCtrl* _battle = nullptr;
+  std::array<SideViews, 2> _sides;
+};
+
+}  // namespace Battle

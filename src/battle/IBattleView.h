@@ -1,0 +1,41 @@
+#pragma once
+// What the battle's views hear of the fight: numbers, gauges, combos, effect names and words as
+// they happen, and every tick once it ran. Views only show; a battle without one runs the same.
+#include <cstdint>
+
+#include "battle/Side.h"
+#include "foundation/MasterEnum/StatusEffectKind.h"
+
+namespace MasterData {
+class Ability;
+}
+
+namespace Battle {
+
+class BattleCtrl;
+class DragonCtrl;
+
+class IBattleView {
+ public:
+  // A dragon was set up for the fight (its first entrance or the team's next dragon).
+  virtual void OnDragonEntered(const DragonCtrl& /*dragon*/) {}
+  virtual void OnHPChanged(const DragonCtrl& /*dragon*/, float /*newHP*/, float /*oldHP*/) {}
+  // A damage (negative value) or heal number above the dragon.
+  virtual void OnDamageShown(const DragonCtrl& /*dragon*/, int32_t /*value*/, bool /*heal*/, int32_t /*hitCount*/) {}
+  // The attacker landed its hit number hitCount of the combo.
+  virtual void OnHit(const DragonCtrl& /*attacker*/, int32_t /*hitCount*/, int32_t /*totalDamage*/) {}
+  // The attacker's combo ended with these hits and damage.
+  virtual void OnRunOutHitTimer(const DragonCtrl& /*attacker*/, int32_t /*hitCount*/, int32_t /*totalDamage*/) {}
+  // An effect of this kind was added to the dragon, or reduced.
+  virtual void OnStatusEffectText(const DragonCtrl& /*dragon*/, MasterEnum::StatusEffectKind /*kind*/) {}
+  virtual void OnSupportWord(const DragonCtrl& /*dragon*/, const char* /*word*/) {}
+  virtual void OnAbilityShown(const DragonCtrl& /*dragon*/, const MasterData::Ability& /*ability*/) {}
+  virtual void OnRodGuage(Side /*side*/, float /*newRate*/, float /*oldRate*/) {}
+  virtual void OnRodBurst(Side /*side*/, bool /*enabled*/) {}
+  virtual void OnTick(const BattleCtrl& /*battle*/) {}
+
+ protected:
+  ~IBattleView() = default;
+};
+
+}  // namespace Battle

@@ -1,0 +1,25 @@
+#pragma once
+// The fades, slides and scales of the battle's views, each a tween targeted at the object it moves
+// (so killing the object's tweens stops it), on the game clock.
+#include "engine/anim/Tween.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+class CanvasGroup;
+class Graphic;
+class SpriteRenderer;
+class Transform;
+}  // namespace eng
+
+namespace Battle::ViewTween {
+
+eng::Tween Fade(eng::Graphic* graphic, float alpha, float duration);
+eng::Tween Fade(eng::SpriteRenderer* renderer, float alpha, float duration);
+eng::Tween Fade(eng::CanvasGroup* group, float alpha, float duration);
+eng::Tween MoveX(eng::Transform* node, float x, float duration);
+eng::Tween MoveY(eng::Transform* node, float y, float duration);
+eng::Tween Scale(eng::Transform* node, eng::Vector3 scale, float duration);
+// The graphic's colour: white with this alpha.
+void SetWhite(eng::Graphic* graphic, float alpha);
+
+}  // namespace Battle::ViewTween
