@@ -57,7 +57,7 @@ void DragonCtrl::Initialize(std::shared_ptr<DragonData> data, DragonCtrl* enemy,
   _status.reset();
   _status.emplace(this, *_dragonData);
   _abilityCtrl.reset();
-  _abilityCtrl.emplace(this, abilityBannerView);
+  _abilityCtrl.emplace(this, static_cast<IAbilityBannerView*>(this));
   _specialCtrl.reset();
   _specialCtrl.emplace(this);
   _spriteData = _battle->SpriteDataOf(_dragonData->race);
@@ -410,6 +410,11 @@ void DragonCtrl::UpdateSleepDisplay(bool sleeping) {
 void DragonCtrl::ShowSupportWord(const char* word) {
   Trace(word);
   if (IBattleView* v = view()) v->OnSupportWord(*this, word);
+}
+
+void DragonCtrl::Appear(const MasterData::Ability& ability) {
+  if (IBattleView* v = view()) v->OnAbilityShown(*this, ability);
+  if (abilityBannerView != nullptr) abilityBannerView->Appear(ability);
 }
 
 IBattleView* DragonCtrl::view() const {

@@ -29,7 +29,8 @@ class BreederCtrl;
 class IBattleOperator;
 class IBattleView;
 
-class DragonCtrl {
+// The abilities' banners pass through the fighter, so the battle's view hears them too.
+class DragonCtrl final : private IAbilityBannerView {
  public:
   class WaitTime {
    public:
@@ -122,6 +123,7 @@ class DragonCtrl {
   IBattleView* view() const;
 
  private:
+  void Appear(const MasterData::Ability& ability) override;
   void ShowHeal(int32_t amount, float oldHP);
   void Trace(const char* what, int32_t a = 0, int32_t b = 0) const;
 
