@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
-#include "masterdata/Special.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
 #include "ui/DialogWindow.h"
@@ -51,10 +50,6 @@ void BattleSceneCtrl::OnSystemReady() {
     _uiSpeedButtonLabelX = Layout::Require<eng::Text>(_speedButton.root()->transform(), "Text_x");
     _uiSpeedButtonLabelV = Layout::Require<eng::Text>(_speedButton.root()->transform(), "Text_v");
   }
-  for (int32_t i = 0; i < SpecialButtonNum; ++i) {
-    const std::string path = "SpecialButtons/Button_Special" + std::to_string(i);
-    _specialButtons[static_cast<size_t>(i)] = BindButton(canvas, path.c_str(), [this, i]() { OnClickSpecial(i); });
-  }
 }
 
 void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
@@ -70,6 +65,8 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   _checksum = BattleChecksum();
   _battle = std::make_unique<BattleCtrl>();
   _battle->tickObserver = this;
+  _views = std::make_unique<BattleViewCtrl>(transform());
+  _battle->view = _views.get();
   // The automatic runner compares two runs of a set: their traces show where they part.
   const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
   _battle->trace.enabled = harness;
@@ -80,7 +77,6 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
     _pauseButtonObserved = true;
   }
   UpdateSpeedLabel();
-  UpdateSpecialButtons();
 }
 
 void BattleSceneCtrl::OnEndScene() {
@@ -90,6 +86,7 @@ void BattleSceneCtrl::OnEndScene() {
   StopAllCoroutines();
   _pauseRunning = false;
   _battle.reset();
+  _views.reset();
   eng::Time::timeScale(1.f);
   if (AudioManager* audio = AudioManager::instance()) audio->ResetBgmPlayingPosition();
   BattleCtrl::startParam().Clear();
@@ -100,7 +97,6 @@ void BattleSceneCtrl::Update() {
   // The battle's speed, pause and slow motion are the game's one time scale.
   eng::Time::timeScale(_battle->timeScale());
   _battle->FrameUpdate(eng::Time::unscaledDeltaTime() * _battle->timeScale());
-  UpdateSpecialButtons();
   if (!_battle->ended()) return;
   const BattleRoute route = _battle->GotoNextScene();
   if (BattleCtrl::startParam()._sceneCaller == BattleSceneCaller::AutoBattlePrepare) {
@@ -178,22 +174,6 @@ void BattleSceneCtrl::UpdateSpeedLabel() {
 void BattleSceneCtrl::OnClickSpecial(int32_t slot) {
   if (_battle == nullptr || _battle->pause()) return;
   if (HumanOperator* human = _battle->humanOperator()) human->TapSpecial(slot);
-}
-
-// A button per filled special slot of the player's fighter, while the player plays by hand.
-void BattleSceneCtrl::UpdateSpecialButtons() {
-  const HumanOperator* human = _battle != nullptr ? _battle->humanOperator() : nullptr;
-  const DragonData* dragon = human != nullptr ? &_battle->GetDragonCtrl(BattleCtrl::IndexLeft).dragonData() : nullptr;
-  for (int32_t i = 0; i < SpecialButtonNum; ++i) {
-    ButtonProxy& button = _specialButtons[static_cast<size_t>(i)];
-    const MasterData::Special* special =
-        dragon != nullptr && dragon->specials != nullptr ? dragon->specials->GetData(i) : nullptr;
-    button.SetActive(special != nullptr);
-    if (special == nullptr) continue;
-    const std::string& name = special->name().current;
-    if (button.text() != nullptr && button.text()->text() != name) button.SetText(name);
-    button.SetInteractiveWithColor(_battle->GetDragonCtrl(BattleCtrl::IndexLeft).specialCtrl().IsCastable(i));
-  }
 }
 
 }  // namespace Battle

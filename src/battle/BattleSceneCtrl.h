@@ -2,13 +2,13 @@
 // The battle scene: builds the battle from the start record when the scene starts, turns each frame's
 // scaled time into the battle's ticks, carries the pause, speed and special buttons, runs the pause
 // and retire flow, and changes to the scene the outcome leads to when the battle has ended.
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "app/SceneCtrl.h"
 #include "battle/BattleChecksum.h"
 #include "battle/BattleCtrl.h"
+#include "battle/BattleViewCtrl.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "ui/ButtonProxy.h"
@@ -23,8 +23,6 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   ENG_COMPONENT(Battle::BattleSceneCtrl)
 
  public:
-  static constexpr int32_t SpecialButtonNum = 3;
-
   SceneName sceneName() const override { return SceneName::Battle; }
   // The battle of the running scene, or none.
   BattleCtrl* battle() const { return _battle.get(); }
@@ -46,16 +44,16 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   eng::Routine CoPause();
   void Resume();
   void UpdateSpeedLabel();
-  void UpdateSpecialButtons();
   void Leave(SceneName next);
 
   std::unique_ptr<BattleCtrl> _battle;
+  // The panels, pop-ups and special buttons of the running battle.
+  std::unique_ptr<BattleViewCtrl> _views;
   BattleChecksum _checksum;
   ButtonProxy _pauseButton;
   ButtonProxy _speedButton;
   eng::Text* _uiSpeedButtonLabelX = nullptr;
   eng::Text* _uiSpeedButtonLabelV = nullptr;
-  std::array<ButtonProxy, SpecialButtonNum> _specialButtons;
   bool _pauseButtonObserved = false;
   bool _pauseRunning = false;
   bool _leaving = false;
