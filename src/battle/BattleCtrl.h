@@ -209,6 +209,7 @@ class BattleCtrl {
   DragonCtrl& GetDragonCtrl(Side side) { return GetDragonCtrl(static_cast<int32_t>(side)); }
   const DragonCtrl& GetDragonCtrl(int32_t index) const { return *_dragons[static_cast<size_t>(index & 1)]; }
   BreederCtrl* GetBreederCtrl(int32_t index) { return _teams[static_cast<size_t>(index & 1)].breederCtrl; }
+  const BreederCtrl* GetBreederCtrl(int32_t index) const { return _teams[static_cast<size_t>(index & 1)].breederCtrl; }
   HumanOperator* humanOperator() const { return _humanOperator; }
   // The sprite animations of a race, loaded when the battle was built; none without an asset.
   const SpriteAnim::SpriteData* SpriteDataOf(MasterEnum::DragonRace race) const;

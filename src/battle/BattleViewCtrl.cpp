@@ -107,14 +107,14 @@ void BattleViewCtrl::OnAbilityShown(const DragonCtrl& dragon, const MasterData::
   if (v.ability != nullptr) v.ability->Appear(ability);
 }
 
-void BattleViewCtrl::OnRodGuage(Side side, float newRate, float oldRate) {
-  SideViews& v = views(side);
-  if (v.status != nullptr) v.status->SetRodGuage(newRate, oldRate);
-}
-
-void BattleViewCtrl::OnRodBurst(Side side, bool enabled) {
-  SideViews& v = views(side);
-  if (v.rodBlur != nullptr) v.rodBlur->SetEnabled(enabled);
+void BattleViewCtrl::FollowBreeder(SideViews& v, const BreederCtrl* breeder) {
+  if (breeder == nullptr) return;
+  const float rate = breeder->guageRate();
+  if (rate != v.rodRate && v.status != nullptr) v.status->SetRodGuage(rate, v.rodRate);
+  v.rodRate = rate;
+  const bool burst = breeder->IsRodBurstProcessing();
+  if (burst != v.rodBurst && v.rodBlur != nullptr) v.rodBlur->SetEnabled(burst);
+  v.rodBurst = burst;
 }
 
 void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
@@ -135,6 +135,7 @@ void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
     }
     if (v.ability != nullptr) v.ability->Tick(battle.deltaTime());
     v.specialButtons->Refresh(dragon);
+    FollowBreeder(v, battle.GetBreederCtrl(i));
   }
 }
 

@@ -17,6 +17,7 @@ class Transform;
 namespace Battle {
 
 class AbilityUICtrl;
+class BreederCtrl;
 class DamageUICtrl;
 class HitCountCtrl;
 class RodBlur;
@@ -35,6 +36,9 @@ class BattleViewCtrl final : public IBattleView {
     AbilityUICtrl* ability = nullptr;
     RodBlur* rodBlur = nullptr;
     std::unique_ptr<SpecialButtonsUICtrl> specialButtons;
+    // What the side's breeder showed at the last tick (its gauge moves the panel, its burst the blur).
+    float rodRate = 0.f;
+    bool rodBurst = false;
   };
 
   // Finds the views under the node that holds "UIRoot" and "SpriteRoot".
@@ -50,8 +54,6 @@ class BattleViewCtrl final : public IBattleView {
   void OnStatusEffectText(const DragonCtrl& dragon, MasterEnum::StatusEffectKind kind) override;
   void OnSupportWord(const DragonCtrl& dragon, const char* word) override;
   void OnAbilityShown(const DragonCtrl& dragon, const MasterData::Ability& ability) override;
-  void OnRodGuage(Side side, float newRate, float oldRate) override;
-  void OnRodBurst(Side side, bool enabled) override;
   void OnTick(const BattleCtrl& battle) override;
 
   SideViews& views(Side side) { return _sides[static_cast<size_t>(side) & 1]; }
@@ -60,6 +62,7 @@ class BattleViewCtrl final : public IBattleView {
 
  private:
   SideViews& Opposite(const DragonCtrl& dragon);
+  void FollowBreeder(SideViews& views, const BreederCtrl* breeder);
 
   // The battle whose fighters the views show (taken up at its first tick).
   const BattleCtrl* _battle = nullptr;

@@ -30,8 +30,6 @@ class IBattleView {
   virtual void OnStatusEffectText(const DragonCtrl& /*dragon*/, MasterEnum::StatusEffectKind /*kind*/) {}
   virtual void OnSupportWord(const DragonCtrl& /*dragon*/, const char* /*word*/) {}
   virtual void OnAbilityShown(const DragonCtrl& /*dragon*/, const MasterData::Ability& /*ability*/) {}
-  virtual void OnRodGuage(Side /*side*/, float /*newRate*/, float /*oldRate*/) {}
-  virtual void OnRodBurst(Side /*side*/, bool /*enabled*/) {}
   virtual void OnTick(const BattleCtrl& /*battle*/) {}
 
  protected:

@@ -69,6 +69,8 @@ TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
     ASSERT_TRUE(Battle::BattleRunner::ParseDragonList(right, spec.right.dragons, error));
     spec.teamBattle = true;
     spec.seed = 5;
+    spec.left.rod = 1;
+    spec.right.rod = 2;
     const Battle::BattleRunner::Result headless = Battle::BattleRunner::Run(spec);
     BattleViewCtrl views(root);
     for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
@@ -81,6 +83,7 @@ TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
     // The views did follow the fight.
     EXPECT_FALSE(views.views(Battle::Side::Left).damage->shownText().empty());
     EXPECT_FALSE(views.views(Battle::Side::Right).damage->shownText().empty());
+    EXPECT_GT(views.views(Battle::Side::Left).rodRate, 0.f);
   }
 }
 
