@@ -39,9 +39,12 @@ void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out) {
   if (!go.activeSelf()) return;
   if (auto* control = go.GetComponent<eng::Selectable>(); control && control->IsActive() && control->IsInteractable()) {
     const char* kind = dynamic_cast<eng::InputField*>(control) ? "field" : "button";
-    const auto* label = go.GetComponentInChildren<eng::Text>();
-    out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \""
-        << EscapeControls(label ? label->text() : std::string()) << "\"\n";
+    // The label as shown: its visible texts together (the speed button's "x" and "2").
+    std::string label;
+    for (const auto* text : go.GetComponentsInChildren<eng::Text>()) {
+      if (Visible(*text)) label += text->text();
+    }
+    out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(label) << "\"\n";
     return;
   }
   if (auto* text = go.GetComponent<eng::Text>(); text && !text->text().empty() && Visible(*text)) {
