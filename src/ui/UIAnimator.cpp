@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/VarietyParam.h"
 
@@ -16,7 +17,15 @@ void UIAnimator::Initialize() {
   if (_initialized) return;
   _initialized = true;
   _canvasGroup = SceneObjectExtension::GetOrAddComponent<eng::CanvasGroup>(gameObject());
+  _rectTransform = dynamic_cast<eng::RectTransform*>(transform());
+  // A canvas node keeps its anchored place: the canvas may be resized after this, and a local
+  // position taken now would put the node back where the old size had it.
   _orgPos = transform()->localPosition();
+  if (_rectTransform != nullptr) {
+    const eng::Vector2 anchored = _rectTransform->anchoredPosition();
+    _orgPos.x = anchored.x;
+    _orgPos.y = anchored.y;
+  }
   _orgScale = transform()->localScale();
 }
 
@@ -72,7 +81,11 @@ void UIAnimator::Apply(float v) {
         case Direction::Up: p.y += shift; break;
         case Direction::Down: p.y -= shift; break;
       }
-      transform()->localPosition(p);
+      if (_rectTransform != nullptr) {
+        _rectTransform->anchoredPosition({p.x, p.y});
+      } else {
+        transform()->localPosition(p);
+      }
       break;
     }
     case MoveType::Fade: break;

@@ -10,7 +10,8 @@
 
 namespace eng {
 class CanvasGroup;
-}
+class RectTransform;
+}  // namespace eng
 
 class UIAnimator : public eng::Behaviour {
   ENG_COMPONENT(UIAnimator)
@@ -19,7 +20,7 @@ class UIAnimator : public eng::Behaviour {
   enum class MoveType : int32_t { Slide = 0, Punch = 1, Fade = 2 };
   enum class Direction : int32_t { Right = 0, Left = 1, Up = 2, Down = 3 };
 
-  // Once: takes the canvas group (added when missing) and the local position and scale.
+  // Once: takes the canvas group (added when missing), the place (anchored on a canvas) and the scale.
   void Initialize();
   void Open();
   void Close();
@@ -42,6 +43,7 @@ class UIAnimator : public eng::Behaviour {
   eng::Vector3 _orgScale{1.f, 1.f, 1.f};
   bool _initialized = false;
   eng::CanvasGroup* _canvasGroup = nullptr;
+  eng::RectTransform* _rectTransform = nullptr;
   eng::Tween _fadeAnimation;
   bool _animating = false;
   float _currentAnimationDuration = 0.f;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -51,13 +52,23 @@ void DescribeScene(const eng::SceneData& scene, const char* label, std::ostrings
   for (const auto& root : scene.roots) DescribeNode(*root, 1, out);
 }
 
+// A new game's id is drawn from the system's entropy: every id in the form of a GUID is digested as zeros.
+std::vector<uint8_t> WithoutGameId(const std::vector<uint8_t>& plain) {
+  static const std::regex kGuid("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
+  const std::string text(plain.begin(), plain.end());
+  const std::string masked = std::regex_replace(text, kGuid, "00000000-0000-0000-0000-000000000000");
+  return {masked.begin(), masked.end()};
+}
+
 std::string SaveFileDigest(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return "absent";
   std::ifstream in(path, std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto plain = Crypto::Decrypt(bytes);
-  return plain ? Sha256Hex(plain->data(), plain->size()) : "undecryptable";
+  if (!plain) return "undecryptable";
+  const std::vector<uint8_t> digested = path.filename() == "Daza.sd" ? WithoutGameId(*plain) : *plain;
+  return Sha256Hex(digested.data(), digested.size());
 }
 
 }  // namespace
