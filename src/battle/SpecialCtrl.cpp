@@ -14,7 +14,8 @@
 
 namespace Battle {
 
-void SpecialCtrl::Work::Setup(const MasterData::Special* special) {
+void SpecialCtrl::Work::Setup(SpecialCtrl* ctrl, const MasterData::Special* special) {
+  _ctrl = ctrl;
   // An empty slot carries the None row.
   _special = special != nullptr && special->id() != MasterEnum::Special::None ? special : nullptr;
   _recastTime = _special != nullptr ? _special->recastTime() : 0.f;
@@ -35,6 +36,7 @@ float SpecialCtrl::Work::recastRate() const {
 void SpecialCtrl::Work::recastRate(float v) {
   if (_special == nullptr || _recastTime == 0.f) return;
   _countupTimer = v < 0.f ? 0.f : v > 1.f ? _recastTime : _recastTime * v;
+  if (v >= 1.f) _ctrl->PlaySound(MasterEnum::SoundEffect::SpecialReadyToUse);
 }
 
 void SpecialCtrl::Work::ScaleRecastTime(float scale) {
@@ -42,14 +44,28 @@ void SpecialCtrl::Work::ScaleRecastTime(float scale) {
 }
 
 void SpecialCtrl::Work::Charge(float deltaTime) {
-  _countupTimer = _countupTimer < _recastTime ? std::min(_countupTimer + deltaTime, _recastTime) : _recastTime;
+  if (!(_countupTimer < _recastTime)) {
+    _countupTimer = _recastTime;
+    return;
+  }
+  _countupTimer = std::min(_countupTimer + deltaTime, _recastTime);
+  if (std::fabs(_countupTimer - _recastTime) <= 1e-6f * _recastTime) {
+    _ctrl->PlaySound(MasterEnum::SoundEffect::SpecialReadyToUse);
+  }
+}
+
+std::string SpecialCtrl::Work::usableNumText() const {
+  if (_special == nullptr || _special->usableNum() == 0) return {};
+  const int32_t left = std::max(_special->usableNum() - _useCount, 0);
+  return std::to_string(left) + "/" + std::to_string(_special->usableNum());
 }
 
 SpecialCtrl::SpecialCtrl(DragonCtrl* owner) : _owner(owner) {
   const auto& specials = owner->dragonData().specials;
   for (int32_t i = 0; i < SpecialMaxNum; ++i) {
-    _works[static_cast<size_t>(i)].Setup(specials != nullptr ? specials->GetData(i) : nullptr);
+    _works[static_cast<size_t>(i)].Setup(this, specials != nullptr ? specials->GetData(i) : nullptr);
   }
+  _buttonInput = owner->battleOperator != nullptr && owner->battleOperator->isHuman();
 }
 
 void SpecialCtrl::OnRoundStart() {
@@ -112,10 +128,22 @@ void SpecialCtrl::Click(int32_t i) {
   if (ValidSlot(i) && IsClickable()) _clickedWork = i;
 }
 
+void SpecialCtrl::OnClickButton(int32_t i) {
+  PlaySound(MasterEnum::SoundEffect::Decide);
+  Click(i);
+}
+
+void SpecialCtrl::PlaySound(MasterEnum::SoundEffect se) const {
+  _owner->battle().PlaySound(se);
+}
+
 void SpecialCtrl::Tick(float deltaTime) {
   IBattleOperator* op = _owner->battleOperator;
   // A tap arrives between ticks; it is taken by the rule of the moment it is read.
-  if (op != nullptr && op->isHuman()) Click(static_cast<HumanOperator*>(op)->TakeSpecialInput());
+  if (op != nullptr && op->isHuman()) {
+    const int32_t tapped = static_cast<HumanOperator*>(op)->TakeSpecialInput();
+    if (ValidSlot(tapped)) OnClickButton(tapped);
+  }
   _sealed = _owner->status().IsEnabledEffect(MasterEnum::StatusEffectKind::Seal);
   if (_sealed) {
     _clickedWork = -1;

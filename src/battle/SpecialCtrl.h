@@ -4,6 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "foundation/MasterEnum/SoundEffect.h"
 
 namespace MasterData {
 class Special;
@@ -19,22 +22,28 @@ class SpecialCtrl {
 
   class Work {
    public:
-    void Setup(const MasterData::Special* special);
+    void Setup(SpecialCtrl* ctrl, const MasterData::Special* special);
     const MasterData::Special* special() const { return _special; }
     int32_t useCount() const { return _useCount; }
     float countupTimer() const { return _countupTimer; }
     float recastTime() const { return _recastTime; }
     bool usable() const;
     float recastRate() const;
-    // Ignored by an empty slot and by a recast time of 0.
+    // Ignored by an empty slot and by a recast time of 0; a full charge sounds ready.
     void recastRate(float v);
     bool castable() const { return usable() && recastRate() == 1.f; }
+    // The charge bar's frame and glow show exactly when full.
+    bool full() const { return _special != nullptr && recastRate() == 1.f; }
     void ResetRecastTimer() { _countupTimer = 0.f; }
     void ScaleRecastTime(float scale);
     void CountUpUseNum() { ++_useCount; }
+    // Sounds ready in the tick the charge reaches the recast time.
     void Charge(float deltaTime);
+    // "{uses left}/{usableNum}" for a limited special, else empty; shown dimmed once not usable.
+    std::string usableNumText() const;
 
    private:
+    SpecialCtrl* _ctrl = nullptr;
     const MasterData::Special* _special = nullptr;
     float _countupTimer = 0.f;
     float _recastTime = 0.f;
@@ -42,6 +51,9 @@ class SpecialCtrl {
   };
 
   explicit SpecialCtrl(DragonCtrl* owner);
+  // The slots point back at their controller.
+  SpecialCtrl(const SpecialCtrl&) = delete;
+  SpecialCtrl& operator=(const SpecialCtrl&) = delete;
 
   void OnRoundStart();
   void ApplyRecastTimeScalingAbilities();
@@ -53,24 +65,33 @@ class SpecialCtrl {
   int32_t GetCastableCount() const;
   bool IsClickable() const;
   void Click(int32_t i);
+  // The slot's button pressed: the press sound, then the click rule.
+  void OnClickButton(int32_t i);
   // Input, activation and recast; deltaTime is 0 while the owner's own special runs.
   void Tick(float deltaTime);
   const MasterData::Special* activeSpecial() const;
   // The active special was fired.
   void UseActive();
-  void UpdateIconGrayout() {}
+  // Icons are lit exactly while input is taken.
+  void UpdateIconGrayout() { _iconLit = IsClickable(); }
+  bool iconLit() const { return _iconLit; }
+  // Only a human-operated side's buttons take touches.
+  bool buttonInput() const { return _buttonInput; }
   const MasterData::Special* slot(int32_t i) const;
   const Work& work(int32_t i) const { return _works[static_cast<size_t>(i)]; }
   bool sealed() const { return _sealed; }
 
  private:
   static bool ValidSlot(int32_t i) { return i >= 0 && i < SpecialMaxNum; }
+  void PlaySound(MasterEnum::SoundEffect se) const;
 
   DragonCtrl* _owner;
   std::array<Work, SpecialMaxNum> _works{};
   int32_t _clickedWork = -1;
   int32_t _activeWork = -1;
   bool _sealed = false;
+  bool _iconLit = false;
+  bool _buttonInput = false;
 };
 
 }  // namespace Battle
