@@ -7,7 +7,6 @@
 #include "app/SceneSystem.h"
 #include "battle/AutoBattlePrepareCtrl.h"
 #include "battle/BreederCtrl.h"
-#include "battle/HumanOperator.h"
 #include "battle/PauseDialogWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -169,11 +168,6 @@ void BattleSceneCtrl::UpdateSpeedLabel() {
     _uiSpeedButtonLabelV->enabled(fast);
     _uiSpeedButtonLabelV->text(std::to_string(static_cast<int32_t>(std::nearbyint(_battle->timeScale()))));
   }
-}
-
-void BattleSceneCtrl::OnClickSpecial(int32_t slot) {
-  if (_battle == nullptr || _battle->pause()) return;
-  if (HumanOperator* human = _battle->humanOperator()) human->TapSpecial(slot);
 }
 
 }  // namespace Battle

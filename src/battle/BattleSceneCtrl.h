@@ -30,7 +30,6 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   // Only in combat and while not paused: freezes the battle and opens the pause dialog.
   void OnClickPauseButton();
   void OnClickGameSpeedButton();
-  void OnClickSpecial(int32_t slot);
   bool pauseRunning() const { return _pauseRunning; }
 
  protected:
