@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BattleFixture.h"
 #include "battle/BattleCtrl.h"
+#include "battle/BattleRunner.h"
 #include "battle/BreederCtrl.h"
 #include "battle/RodBurst.h"
 #include "engine/assets/AssetStore.h"
@@ -163,6 +165,20 @@ TEST_F(BreederCtrlTest, TheGambleEitherCursesBothOrHealsFully) {
   EXPECT_TRUE(cursed && healed);
 }
 
+TEST_F(BreederCtrlTest, ARowNamingANonHealSpecialIsLoggedAndTheOtherRowsStillApply) {
+  Start(3, 0);  // a fire breath row, then own attack up and the foe's attack down
+  Battle::DragonStatus& foe = battle->GetDragonCtrl(1).status();
+  const int foeBoost = foe.GetEffectLevel(Kind::BstPOW);
+  left().AddGauge(Max());
+  for (int i = 0; i < 600 && left().skillStatus() != Status::None; ++i) battle->FrameUpdate(0.016f);
+  ASSERT_NE(left().skillStatus(), Status::Triggered);
+  for (int i = 0; i < 600 && left().skillStatus() != Status::None; ++i) battle->FrameUpdate(0.016f);
+  EXPECT_EQ(log().Count("Heal以外に対応していません id:211, categoryKind:1"), 1);
+  EXPECT_TRUE(battle->GetDragonCtrl(0).status().IsEnabledEffect(Kind::BstPOW));
+  // The reduction lands, or takes a level off a boost the foe had.
+  EXPECT_TRUE(foe.IsEnabledEffect(Kind::RedPOW) || foe.GetEffectLevel(Kind::BstPOW) < foeBoost);
+}
+
 TEST_F(BreederCtrlTest, ARodBurstIsUsedOnceOnlyInCombatAndDoublesGains) {
   Start(kKeepsake, 0);
   EXPECT_EQ(left().rodBurst(), nullptr);
@@ -270,6 +286,38 @@ TEST_F(EmptyCurveTest, TheBuiltInCurvesFeedNothingFromAttacksAndDamage) {
   EXPECT_EQ(left().guage(), 0);
   left().AddGuageAvoid();  // the rod's own rate
   EXPECT_EQ(left().guage(), 5);
+}
+
+// The sample AI plans: specials, abilities and rod skills on both sides, three against three.
+class RodBattleTest : public BattleFixture {};
+
+TEST_F(RodBattleTest, OneChecksumUnderEveryFramePattern) {
+  using Battle::BattleRunner;
+  std::string error;
+  BattleRunner::Spec spec;
+  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:25,enemy:26,enemy:27", spec.left.dragons, error));
+  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:28,enemy:27,enemy:26", spec.right.dragons, error));
+  spec.left.rod = kRally;
+  spec.right.rod = kRevive;
+  spec.teamBattle = true;
+  spec.seed = 21;
+  spec.trace = true;
+  const BattleRunner::Result base = BattleRunner::Run(spec);
+  ASSERT_FALSE(base.error);
+  ASSERT_TRUE(base.ended);
+  EXPECT_GT(base.stoppedTicks, 0);
+  int skills = 0;  // the rod name windows shown
+  for (const std::string& line : base.trace) skills += line.find("event 16 5 ") != std::string::npos ? 1 : 0;
+  EXPECT_GE(skills, 1);
+  spec.trace = false;
+  for (const char* p : {"16.67", "33.3", "jitter", "list:5,40,16,1,27"}) {
+    spec.frames = {};
+    ASSERT_TRUE(BattleRunner::ParseFramePattern(p, spec.frames, error)) << error;
+    spec.engineSeed = 5;
+    const BattleRunner::Result r = BattleRunner::Run(spec);
+    EXPECT_EQ(r.checksum, base.checksum) << p;
+    EXPECT_EQ(r.draws, base.draws) << p;
+  }
 }
 
 }  // namespace
