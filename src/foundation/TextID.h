@@ -605,7 +605,8 @@
   X(StatusView_BattleResult)                     \
   X(LocalNotification_Title)                     \
   X(LocalNotification_Text)                      \
-  X(Garden_Contract_NameEmpty)
+  X(Garden_Contract_NameEmpty)                   \
+  X(Garden_Bye_RecontractWinTitle_Unaffordable)
 
 namespace Localize {
 

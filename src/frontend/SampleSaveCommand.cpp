@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "frontend/CommandLine.h"
+#include "masterdata/DragonRace.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
@@ -24,7 +25,7 @@ namespace {
 // The first race of the sample data.
 constexpr int32_t kSampleRace = 101;
 
-int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
+int Write(const CommandLine& options, bool turnsOut, std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
   if (auto read = settings.LoadDeployment(deployment); !read) {
@@ -73,25 +74,41 @@ int Write(const CommandLine& options, std::ostream& out, std::ostream& err) {
   for (int32_t item = 601; item <= 605; ++item) game->inventory->AddItem(static_cast<MasterEnum::Item>(item), 1);
   // Skill points to spend on the breeder screen.
   game->breederData->skillPoint = 5;
+  // Named as the naming screen would have it, after its race.
+  if (const MasterData::DragonRace* race = game->currentDragon->raceData)
+    game->currentDragon->name = race->name().current;
+  // Turns advance only through adventures and battles; this game starts where the contract has run out.
+  if (turnsOut) game->currentDragon->__contractTurn = game->currentDragon->__contractPeriod;
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
   }
-  out << "saved a new game with a contracted dragon at " << GameDataManager::savePath() << '\n';
+  out << "saved a new game with a contracted dragon" << (turnsOut ? " whose turns have run out" : "") << " at "
+      << GameDataManager::savePath() << '\n';
   return 0;
 }
 }  // namespace
 
 const char* SampleSaveCommand::Usage() {
-  return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N]\n"
-         "  writes a new game with a contracted dragon into a data folder that holds no saved game\n";
+  return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
+         "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
+         "  with --turns-out the dragon's contract turns have run out\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> rest;
+  bool turnsOut = false;
+  for (const std::string& arg : args) {
+    if (arg == "--turns-out") {
+      turnsOut = true;
+    } else {
+      rest.push_back(arg);
+    }
+  }
   std::string error;
-  auto options = CommandLine::Parse(args, error);
+  auto options = CommandLine::Parse(rest, error);
   if (!options) {
     err << error << '\n' << Usage();
     return 2;
@@ -101,5 +118,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, out, err);
+  return Write(*options, turnsOut, out, err);
 }

@@ -33,6 +33,7 @@
 #include "foundation/VarietyParam.h"
 #include "garden/GardenDragonCtrl.h"
 #include "garden/UIGarden_Breeder.h"
+#include "garden/UIGarden_Bye.h"
 #include "garden/UIGarden_Contract.h"
 #include "garden/UIGarden_ContractMain.h"
 #include "garden/UIGarden_ContractNameInput.h"
@@ -96,6 +97,7 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register("Breeder", std::make_unique<UIGarden_Breeder>());
   uiCtrl()->Register("Inventory", std::make_unique<UIGarden_Inventory>());
   uiCtrl()->Register("UseItemFood", std::make_unique<UIGarden_UseItemFood>());
+  uiCtrl()->Register(LayerBye, std::make_unique<UIGarden_Bye>());
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());

@@ -93,7 +93,7 @@ TEST_F(GardenSceneTest, CountdownShowsHoursMinutesSecondsWhileTheBoxWaits) {
 TEST_F(GardenSceneTest, ContractWithNoTurnsLeftGoesToTheFarewell) {
   dragon().__contractTurn = dragon().__contractPeriod;
   Enter();
-  EXPECT_NE(Layer(), "Default");
+  EXPECT_EQ(Layer(), "Bye");
 }
 
 TEST_F(GardenSceneTest, FarewellButtonInTheTutorialOnlyRefuses) {

@@ -1,0 +1,20 @@
+#include "garden/ByePhoto.h"
+
+#include "app/SceneCtrl.h"
+#include "app/UICtrl.h"
+#include "app/UILayer.h"
+#include "garden/UIGarden_Bye.h"
+
+namespace Garden {
+
+bool ByePhoto::Open(UILayer& bye) {
+  SceneCtrl* scene = UILayer::_parentScene();
+  if (scene == nullptr || scene->uiCtrl() == nullptr || scene->uiCtrl()->Get("Photo") == nullptr) {
+    UIGarden_Bye::startParam->backFromPhoto = true;
+    return false;
+  }
+  bye.ChangeUI("Photo");
+  return true;
+}
+
+}  // namespace Garden
