@@ -38,6 +38,7 @@
 #include "garden/UIGarden_ContractMain.h"
 #include "garden/UIGarden_ContractNameInput.h"
 #include "garden/UIGarden_Default.h"
+#include "garden/UIGarden_Diff.h"
 #include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_Inventory.h"
 #include "garden/UIGarden_Status.h"
@@ -98,6 +99,7 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register("Inventory", std::make_unique<UIGarden_Inventory>());
   uiCtrl()->Register("UseItemFood", std::make_unique<UIGarden_UseItemFood>());
   uiCtrl()->Register(LayerBye, std::make_unique<UIGarden_Bye>());
+  uiCtrl()->Register("Diff", std::make_unique<UIGarden_Diff>());
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());

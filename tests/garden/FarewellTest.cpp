@@ -14,11 +14,13 @@
 #include "app/UILayer.h"
 #include "engine/random/Random.h"
 #include "engine/test/TestInput.h"
+#include "engine/ui/Text.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
 #include "garden/GrowUPUIRoot.h"
 #include "garden/UIGarden_Bye.h"
+#include "garden/UIGarden_Diff.h"
 #include "garden/UIModule_BreederGrowUP.h"
 #include "masterdata/Item.h"
 #include "savedata/Inventory.h"
@@ -278,6 +280,87 @@ TEST_F(FarewellTest, AStopAfterAnyStepLeavesTheWholeFarewellOrNoneOfIt) {
   const int32_t present = MasterData::Item::Select(UIGarden_Bye::PresentMasterID)->money();
   EXPECT_GE(game->GetMoney(), money + 3 * present);
   EXPECT_EQ(Saved()->GetMoney(), game->GetMoney());
+}
+
+}  // namespace
+
+namespace {
+
+using Garden::UIGarden_Diff;
+
+class MemberComparisonTest : public FarewellTest {
+ protected:
+  UIGarden_Diff* diff() const { return dynamic_cast<UIGarden_Diff*>(ctrl->uiCtrl()->Get("Diff")); }
+  void Tap(const char* path) {
+    ASSERT_TRUE(eng::test::TapOn(std::string("Garden/UIRoot/Diff/") + path)) << path;
+    Step(3);
+  }
+  // A contract that ran out for a race whose team dragon is registered, carried to the comparison.
+  void FarewellToTheComparison() {
+    dragon().name = "Pip";
+    dragon().__contractTurn = dragon().__contractPeriod;
+    game->currentDragonPvPBattleResult = std::make_shared<DragonData::BattleResult>();
+    game->currentDragonPvPBattleResult->totalBattle = 7;
+    game->currentDragonPvPBattleResult->totalWin = 4;
+    registered = game->pvpMemberData->Get(dragon().race);
+    ASSERT_NE(registered, nullptr);
+    GameData::Save();
+    Enter();
+    Drive([](const std::string&) { return false; });
+    ASSERT_TRUE(StepUntil([&] { return Layer() == "Diff"; }));
+    Step(3);
+  }
+  std::shared_ptr<PvPMember::DragonInfo> registered;
+};
+
+TEST_F(MemberComparisonTest, OverwriteRegistersTheNewDragonAndTheCloseSavesTheWholeFarewell) {
+  const std::shared_ptr<DragonData> leaving = game->currentDragon;
+  FarewellToTheComparison();
+  // Until the screen closes the save still holds the dragon: the farewell is not yet written.
+  EXPECT_NE(Saved()->currentDragon, nullptr);
+  EXPECT_EQ(diff()->currentWindow(), UIGarden_Diff::WindowType::Face);
+  EXPECT_EQ(Find("Garden/UIRoot/Diff/Mover/Win/Win3/Left/Layout/Name")->GetComponent<eng::Text>()->text(), "Pip");
+
+  Tap("Mover/YesButton");
+  ASSERT_TRUE(diff()->dialog().isOpen());
+  eng::test::PressBack();  // the back key answers the overwrite question No
+  Step(3);
+  EXPECT_FALSE(diff()->dialog().isOpen());
+  EXPECT_EQ(Layer(), "Diff");
+  EXPECT_EQ(game->pvpMemberData->Get(leaving->race), registered);
+
+  Tap("Mover/YesButton");
+  Tap("Dialog/Canvas/Mover/YesButton");
+  Answer(true);  // the done notice
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Contract"; }));
+  const auto member = game->pvpMemberData->Get(leaving->race);
+  EXPECT_EQ(member->data, leaving);
+  EXPECT_EQ(member->battleResult->totalBattle, 7);
+  EXPECT_EQ(member->date, eng::sys::DateTime::Now());
+  auto saved = Saved();
+  EXPECT_EQ(saved->currentDragon, nullptr);
+  EXPECT_EQ(saved->pvpMemberData->Get(leaving->race)->data->name, std::optional<std::string>("Pip"));
+  EXPECT_EQ(saved->albumData->dragonHistory.size(), game->albumData->dragonHistory.size());
+}
+
+TEST_F(MemberComparisonTest, PagingWrapsAndKeepingTheRegisteredDragonAsksFirst) {
+  FarewellToTheComparison();
+  for (int i = 0; i < 4; ++i) Tap("Mover/RightArrow");
+  EXPECT_EQ(diff()->currentWindow(), UIGarden_Diff::WindowType::Face);
+  Tap("Mover/LeftArrow");
+  EXPECT_EQ(diff()->currentWindow(), UIGarden_Diff::WindowType::Special);
+  EXPECT_TRUE(Find("Garden/UIRoot/Diff/Mover/Win/Win2")->activeSelf());
+  EXPECT_FALSE(Find("Garden/UIRoot/Diff/Mover/Win/Win3")->activeSelf());
+
+  Tap("Mover/NoButton");
+  Answer(false);  // keep? No: the comparison stays
+  EXPECT_EQ(Layer(), "Diff");
+  eng::test::PressBack();  // the back key cancels as the button does
+  Step(3);
+  Answer(true);
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Contract"; }));
+  EXPECT_EQ(game->pvpMemberData->Get(registered->data->race), registered);
+  EXPECT_EQ(Saved()->currentDragon, nullptr);
 }
 
 }  // namespace
