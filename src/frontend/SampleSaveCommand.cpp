@@ -25,6 +25,25 @@ namespace {
 // The first race of the sample data.
 constexpr int32_t kSampleRace = 101;
 
+// Enough goods to page the item screen and the shop and to reach their limits: every food of the
+// sample (two pages), the free water two short of 999, a book of each kind and some treasures.
+struct SampleItem {
+  int32_t id;
+  int32_t num;
+};
+constexpr SampleItem kSampleItems[] = {{1, 3},    {2, 2},  {3, 1},    {4, 1},    {5, 1},  {6, 1},  {7, 1},
+                                       {8, 1},    {9, 1},  {10, 2},   {11, 2},   {12, 1}, {13, 1}, {14, 1},
+                                       {15, 997}, {16, 3}, {2011, 1}, {1111, 1}, {401, 5}};
+constexpr int32_t kSampleMoney = 30000;
+
+void StockSampleGoods(GameData& game) {
+  for (const SampleItem& item : kSampleItems) game.inventory->AddItem(static_cast<MasterEnum::Item>(item.id), item.num);
+  // Every shop level of the sample opened, its products marked new.
+  game.breederData->DevelopSkill(MasterEnum::BSkillKind::BSkillKind_Shop);
+  game.breederData->DevelopSkill(MasterEnum::BSkillKind::BSkillKind_Shop);
+  game.AddMoney(kSampleMoney - static_cast<int32_t>(game.GetMoney()), false);
+}
+
 int Write(const CommandLine& options, bool turnsOut, std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
@@ -81,6 +100,7 @@ int Write(const CommandLine& options, bool turnsOut, std::ostream& out, std::ost
   if (turnsOut) game->currentDragon->__contractTurn = game->currentDragon->__contractPeriod;
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+  StockSampleGoods(*game);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;

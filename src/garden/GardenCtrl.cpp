@@ -41,6 +41,7 @@
 #include "garden/UIGarden_Diff.h"
 #include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_Inventory.h"
+#include "garden/UIGarden_Shop.h"
 #include "garden/UIGarden_Status.h"
 #include "garden/UIGarden_UseItemAbility.h"
 #include "garden/UIGarden_UseItemFood.h"
@@ -100,6 +101,7 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register("UseItemFood", std::make_unique<UIGarden_UseItemFood>());
   uiCtrl()->Register(LayerBye, std::make_unique<UIGarden_Bye>());
   uiCtrl()->Register("Diff", std::make_unique<UIGarden_Diff>());
+  uiCtrl()->Register("Shop", std::make_unique<UIGarden_Shop>());
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());

@@ -6,4 +6,6 @@
 class MedalAchieve {
  public:
   static eng::Routine CoCheckAchieve(MasterEnum::Medal id, bool achieved);
+  // The rod-collection medals: 15 rods, then every medal rod.
+  static eng::Routine CoCheckAchieveRod();
 };

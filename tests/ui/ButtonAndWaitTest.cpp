@@ -176,6 +176,22 @@ TEST_F(ButtonAndWaitTest, ClosingAnimatorTakesHalfAsLongAsOpening) {
   EXPECT_FALSE(animator->animating());
 }
 
+TEST_F(ButtonAndWaitTest, ASlideEndsWhereTheLayoutPutsItsNodeAfterTheParentWasResized) {
+  eng::GameObject* holder = eng::GameObject::CreateRect("Holder");
+  eng::GameObject* mover = eng::GameObject::CreateRect("Mover", holder->transform());
+  auto* rt = dynamic_cast<eng::RectTransform*>(mover->transform());
+  rt->anchorMin({0.5f, 0.f});
+  rt->anchorMax({0.5f, 0.f});
+  rt->anchoredPosition({0.f, 90.f});
+  auto* animator = mover->AddComponent<UIAnimator>();
+  animator->Initialize();  // while the holder has no size yet
+  dynamic_cast<eng::RectTransform*>(holder->transform())->sizeDelta({1920.f, 1080.f});
+  animator->Open();
+  StepSeconds(animator->currentAnimationDuration() + 0.05);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 90.f);
+  EXPECT_FLOAT_EQ(rt->localPosition().y, -540.f + 90.f);
+}
+
 TEST_F(ButtonAndWaitTest, BlinksOfOnePresetRunInStep) {
   eng::AssetStore::instance().Overlay("Templates/Blink", R"({"$type": "GameObject", "name": "Blink", "rect": {},
     "components": [{"type": "Image"}, {"type": "UIBlinkAnimation", "_curvePreset": 1}]})");
