@@ -26,6 +26,7 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   SceneName sceneName() const override { return SceneName::Battle; }
   // The battle of the running scene, or none.
   BattleCtrl* battle() const { return _battle.get(); }
+  BattleViewCtrl* views() const { return _views.get(); }
 
   // Only in combat and while not paused: freezes the battle and opens the pause dialog.
   void OnClickPauseButton();

@@ -144,6 +144,8 @@ std::string BattleViewCtrl::Describe(Side side) {
   if (v.status == nullptr) return {};
   std::string line = eng::sys::Format("HP {0}% (red {1}%)", Percent(v.status->hpGuage()->frontRate()),
                                       Percent(v.status->hpGuage()->redRate()));
+  if (v.rodRate > 0.f)
+    line += eng::sys::Format("  rod {0}%{1}", Percent(v.rodRate), v.status->rodGuage()->glowing() ? " full" : "");
   for (Kind kind : v.status->shownKinds()) {
     const MasterData::StatusEffectKind* row = MasterData::StatusEffectKind::Select(kind);
     line += " [" + (row != nullptr ? row->displayText() : std::to_string(static_cast<int32_t>(kind))) + "]";

@@ -147,6 +147,10 @@ std::string ScreenText::Describe() {
   if (DialogWindow::isOpen()) out << "dialog open\n";
   if (const auto* battle = SceneSystem::GetCurrent<Battle::BattleSceneCtrl>(); battle && battle->battle()) {
     out << BattleTextView::Describe(*battle->battle());
+    if (Battle::BattleViewCtrl* views = battle->views()) {
+      out << "panel left: " << views->Describe(Battle::Side::Left)
+          << "\npanel right: " << views->Describe(Battle::Side::Right) << '\n';
+    }
   }
   if (Battle::PauseDialogWindow::isOpen()) out << "pause dialog open\n";
   DescribeSharedWindows(out);
