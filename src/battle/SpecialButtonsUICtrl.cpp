@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
-#include "foundation/SoundEffectPlayer.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/Special.h"
 #include "ui/UIButton.h"
@@ -64,15 +63,12 @@ void SpecialButtonsUICtrl::Bind(const DragonCtrl& dragon, HumanOperator* human) 
     }
     Show(s._sealImage, false);
     if (s._button == nullptr) continue;
-    s._button->interactable(filled && human != nullptr);
+    s._button->interactable(filled && specials.buttonInput());
     s._button->pressSE(UIButton::SoundType::None);
     s._button->onClickDown().RemoveAllListeners();
     if (filled && human != nullptr) {
       const auto slot = static_cast<int32_t>(i);
-      s._button->onClickDown().AddListener([human, slot] {
-        SoundEffectPlayer::Play(MasterEnum::SoundEffect::Decide);
-        human->TapSpecial(slot);
-      });
+      s._button->onClickDown().AddListener([human, slot] { human->TapSpecial(slot); });
     }
   }
   Refresh(dragon);
@@ -80,29 +76,27 @@ void SpecialButtonsUICtrl::Bind(const DragonCtrl& dragon, HumanOperator* human) 
 
 void SpecialButtonsUICtrl::Refresh(const DragonCtrl& dragon) {
   const SpecialCtrl& specials = dragon.specialCtrl();
-  const bool clickable = specials.IsClickable();
+  const bool lit = specials.iconLit();
   for (size_t i = 0; i < _slots.size(); ++i) {
     Slot& s = _slots[i];
     const SpecialCtrl::Work& w = specials.work(static_cast<int32_t>(i));
     if (s._root == nullptr) continue;
-    if (s._iconImage != nullptr) s._iconImage->color(clickable ? IconLit : IconGrey);
+    if (s._iconImage != nullptr) s._iconImage->color(lit ? IconLit : IconGrey);
     if (w.special() == nullptr) continue;
-    UpdateGuage(s, w.recastRate());
+    UpdateGuage(s, w.recastRate(), w.full());
     Show(s._sealImage, specials.sealed());
     if (s._usableNumText != nullptr) {
-      const int32_t usable = w.special()->usableNum();
-      s._usableNumText->text(usable == 0 ? std::string() : eng::sys::Format("{0}/{1}", usable - w.useCount(), usable));
+      s._usableNumText->text(w.usableNumText());
       s._usableNumText->color(w.usable() ? UsableTextColor : DontUsableTextColor);
     }
   }
 }
 
-void SpecialButtonsUICtrl::UpdateGuage(Slot& s, float rate) {
+void SpecialButtonsUICtrl::UpdateGuage(Slot& s, float rate, bool full) {
   if (s._fadeImage == nullptr) return;
   eng::Transform* bar = s._fadeImage->transform();
   if (bar->localScale().y == rate) return;
   bar->localScale({1.f, rate, 1.f});
-  const bool full = rate == 1.f;
   Show(s._frameImage, full);
   Show(s._fullImage, full);
   const VarietyParam& vp = VarietyParam::instance();

@@ -1,7 +1,8 @@
 #pragma once
 // A side's three special buttons as the screen shows them: the face of a filled or empty slot, the
 // charge bar, the full-charge frame that blinks, the seal mark, the uses left and the greyed icon
-// while no special can be chosen. A press on a human side's button is handed to the player's operator.
+// while no special can be chosen. A press on a human side's button is handed to the player's operator,
+// whose tap the fighter's specials take (with its sound) at the next tick.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +53,7 @@ class SpecialButtonsUICtrl {
   const Slot& slot(int32_t i) const { return _slots[static_cast<size_t>(i)]; }
 
  private:
-  void UpdateGuage(Slot& slot, float rate);
+  void UpdateGuage(Slot& slot, float rate, bool full);
 
   std::array<Slot, 3> _slots{};
 };
