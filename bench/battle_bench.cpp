@@ -1,5 +1,6 @@
 // The sample 3-vs-3 team battle, AI against AI, simulated headless: how many seconds of battle one
-// second of wall time plays, and the heap allocations of a tick once the battle runs.
+// second of wall time plays, and the heap allocations of a tick once the battle runs; and the longest
+// battle the rules allow, 5 against 5.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,6 +84,52 @@ void BM_RunningBattleTick(benchmark::State& state) {
   param.Clear();
 }
 BENCHMARK(BM_RunningBattleTick)->Iterations(12000);
+
+// Keeps both fighters at full HP after every combat tick, so each round runs out its clock.
+class NoKnockOut final : public Battle::IBattleTickObserver {
+ public:
+  void OnTick(BattleCtrl& battle) override {
+    if (!battle.inCombat()) return;
+    for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) {
+      Battle::DragonStatus& s = battle.GetDragonCtrl(i).status();
+      s.HP(s.MaxHP());
+    }
+  }
+};
+
+// The longest battle the rules allow: 5 against 5 under the team rule, every one of its 9 rounds
+// lasting its full 60 s with specials firing, the opening, finishes and breaks included.
+void BM_WorstCaseFiveOnFive(benchmark::State& state) {
+  LoadSample();
+  int64_t ticks = 0;
+  int32_t rounds = 0;
+  for (auto _ : state) {
+    BattleCtrl::StartParam& param = BattleCtrl::startParam();
+    param.Clear();
+    for (int32_t i = 0; i < BattleCtrl::DragonMaxNum; ++i) {
+      param._playerDraonDataArray[static_cast<size_t>(i)] =
+          DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 1)));
+      param._enemyDragonDataArray[static_cast<size_t>(i)] =
+          DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
+    }
+    param._teamBattle = true;
+    param._autoBattle = true;
+    param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
+    param._randomSeed = 3;
+    auto battle = std::make_unique<BattleCtrl>();
+    NoKnockOut keep;
+    battle->tickObserver = &keep;
+    while (!battle->ended()) battle->FrameUpdate(0.016f * battle->timeScale());
+    ticks += battle->tickCount();
+    rounds = battle->rounds();
+    battle.reset();
+    param.Clear();
+  }
+  state.counters["rounds"] = rounds;
+  state.counters["battle_seconds_per_run"] =
+      static_cast<double>(ticks) * BattleCtrl::kDeltaTime / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WorstCaseFiveOnFive)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -49,9 +49,14 @@ AIOperator::ActionRatioTable::ActionRatioTable(const MasterData::AIPlan& plan) {
 void AIOperator::InitializeAI(int32_t aiSetID) {
   _thinkTimer = 0.f;
   _lastSelectedPlan = -1;
+  // Room for any set once, so a team's next dragon allocates nothing.
+  const size_t rows = MasterData::AIPlan::recoards().size();
   _plans.clear();
+  _plans.reserve(rows);
   _conditions.clear();
+  _conditions.reserve(rows);
   _actionTables.clear();
+  _actionTables.reserve(rows);
   for (const MasterData::AIPlan& plan : MasterData::AIPlan::recoards()) {
     if (plan.setID() != aiSetID) continue;
     _plans.push_back(&plan);
@@ -84,7 +89,10 @@ InputCommandType AIOperator::UpdateInput(float deltaTime) {
   _thinkTimer = std::max(_thinkTimer - deltaTime, 0.f);
   if (_thinkTimer != 0.f) return InputCommandType::None;
   const InputCommandType command = Decide();
-  eng::Log::Info(eng::sys::Format("AIOperator:{0} InputCommand:{1}", SideName(_owner), static_cast<int32_t>(command)));
+  if (eng::Log::IsInfoHeard()) {
+    eng::Log::Info(
+        eng::sys::Format("AIOperator:{0} InputCommand:{1}", SideName(_owner), static_cast<int32_t>(command)));
+  }
   const MasterData::AIPlan* plan = lastSelectPlan();
   _thinkTimer = plan != nullptr ? plan->thinkInterval() : 0.f;
   return command;
@@ -123,8 +131,10 @@ InputCommandType AIOperator::Decide() {
     choosable[ks] = counts[ks] > 0;
   }
   choosable[static_cast<size_t>(ActionKind::Idle)] = true;
-  eng::Log::Info(eng::sys::Format("AIOperator:{0} choosableActionStatus:{1}, {2}, {3}, {4}", SideName(_owner),
-                                  choosable[0], choosable[1], choosable[2], choosable[3]));
+  if (eng::Log::IsInfoHeard()) {
+    eng::Log::Info(eng::sys::Format("AIOperator:{0} choosableActionStatus:{1}, {2}, {3}, {4}", SideName(_owner),
+                                    choosable[0], choosable[1], choosable[2], choosable[3]));
+  }
 
   float total = 0.f;
   for (int32_t k = 0; k < kActionKindNum; ++k) {
@@ -132,7 +142,10 @@ InputCommandType AIOperator::Decide() {
   }
   const ActionKind action = ChooseAction(table, choosable, BattleRandom::Range(0.f, total));
   if (action == ActionKind::Idle) return InputCommandType::None;
-  eng::Log::Info(eng::sys::Format("AIOperator:{0} Choosed Action:{1}", SideName(_owner), static_cast<int32_t>(action)));
+  if (eng::Log::IsInfoHeard()) {
+    eng::Log::Info(
+        eng::sys::Format("AIOperator:{0} Choosed Action:{1}", SideName(_owner), static_cast<int32_t>(action)));
+  }
 
   const auto ks = static_cast<size_t>(action);
   const int32_t pick = BattleRandom::Index(counts[ks]);

@@ -77,8 +77,10 @@ void SpecialCtrl::OnRoundStart() {
 void SpecialCtrl::ApplyRecastTimeScalingAbilities() {
   float scale = 1.f + _owner->abilityCtrl().CheckReduceRecastTime();
   if (_owner->enemy() != nullptr) scale += _owner->enemy()->abilityCtrl().CheckExtendEnemyRecastTime();
-  eng::Log::Info("ApplyRecastTimeScalingAbilities: scale:" + std::to_string(scale) + ", " +
-                 (_owner->side() == Side::Left ? "Left" : "Right"));
+  if (eng::Log::IsInfoHeard()) {
+    eng::Log::Info("ApplyRecastTimeScalingAbilities: scale:" + std::to_string(scale) + ", " +
+                   (_owner->side() == Side::Left ? "Left" : "Right"));
+  }
   ScaleRecastTime(scale);
 }
 

@@ -54,7 +54,7 @@ bool Special::CheckExEffAsMissHit() const {
   if (!HasExtraEfffect(MasterEnum::SpecialExEffect::MissHit)) return false;
   int32_t param = GetExtraEffectParam(MasterEnum::SpecialExEffect::MissHit);
   int32_t draw = Battle::BattleRandom::Range(0, 100);
-  eng::Log::Info(eng::sys::Format("CheckExEffAsMissHit: {0} < {1}", draw, param));
+  if (eng::Log::IsInfoHeard()) eng::Log::Info(eng::sys::Format("CheckExEffAsMissHit: {0} < {1}", draw, param));
   return draw < param;
 }
 

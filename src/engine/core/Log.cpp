@@ -23,6 +23,7 @@ ProcessStatic<LogState>& State() {
 
 void Log::Write(LogLevel level, std::string_view channel, std::string_view message) {
   LogState& s = *State();
+  if (level == LogLevel::Info && !IsInfoHeard()) return;
   LogEntry entry{level, std::string(channel), std::string(message),
                  level == LogLevel::Info && !s.enabled && !s.verbose};
   if (!entry.suppressed && s.console) {
@@ -42,6 +43,10 @@ void Log::SetEnabled(bool enabled) {
 }
 bool Log::enabled() {
   return State()->enabled;
+}
+bool Log::IsInfoHeard() {
+  const LogState& s = *State();
+  return s.enabled || s.verbose || !s.sinks.empty();
 }
 const char* Log::LevelName(LogLevel level) {
   switch (level) {

@@ -30,6 +30,8 @@ class Log {
   // The diagnostic log switch ("switch the diagnostic log off").
   static void SetEnabled(bool enabled);
   static bool enabled();
+  // Whether an info line would be shown or seen by a sink: a caller may skip composing one otherwise.
+  static bool IsInfoHeard();
 
   // Info lines shown even while the diagnostic log is off.
   static void SetVerbose(bool verbose);
