@@ -2,11 +2,11 @@
 
 #include <openssl/sha.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -53,11 +53,27 @@ void DescribeScene(const eng::SceneData& scene, const char* label, std::ostrings
 }
 
 // A new game's id is drawn from the system's entropy: every id in the form of a GUID is digested as zeros.
-std::vector<uint8_t> WithoutGameId(const std::vector<uint8_t>& plain) {
-  static const std::regex kGuid("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
-  const std::string text(plain.begin(), plain.end());
-  const std::string masked = std::regex_replace(text, kGuid, "00000000-0000-0000-0000-000000000000");
-  return {masked.begin(), masked.end()};
+// (Scanned by hand: std::regex trips GCC's uninitialised-use warning in the sanitizer build.)
+bool IsGuidAt(const std::vector<uint8_t>& text, size_t at) {
+  static constexpr char kShape[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+  constexpr size_t kLength = sizeof kShape - 1;
+  if (text.size() - at < kLength) return false;
+  for (size_t i = 0; i < kLength; ++i) {
+    const char c = static_cast<char>(text[at + i]);
+    if (kShape[i] == '-' ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+std::vector<uint8_t> WithoutGameId(std::vector<uint8_t> plain) {
+  constexpr size_t kLength = 36;
+  for (size_t at = 0; at < plain.size(); ++at) {
+    if (!IsGuidAt(plain, at)) continue;
+    for (size_t i = 0; i < kLength; ++i)
+      if (plain[at + i] != '-') plain[at + i] = '0';
+    at += kLength - 1;
+  }
+  return plain;
 }
 
 std::string SaveFileDigest(const std::filesystem::path& path) {
