@@ -57,6 +57,8 @@ class AIOperator final : public IBattleOperator {
                                  float r);
   // Table-order position of the last plan whose chain holds, or -1.
   int32_t DeterminePlan() const;
+  // The Smart mode's test of a castable special, by its kind and the owner's state.
+  bool IsSelectable(const MasterData::Special& special) const;
 
  private:
   using Conditions = std::array<const MasterData::AICond*, MaxAICondition>;
@@ -64,7 +66,6 @@ class AIOperator final : public IBattleOperator {
   InputCommandType Decide();
   bool EvalChain(const Conditions& chain) const;
   bool EvalCond(const MasterData::AICond& cond) const;
-  bool IsSelectable(const MasterData::Special& special) const;
   static const char* SideName(const DragonCtrl* owner);
 
   Mode _mode;

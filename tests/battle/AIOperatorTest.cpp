@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -9,6 +11,7 @@
 #include "battle/BattleCtrl.h"
 #include "foundation/BattleRandom.h"
 #include "masterdata/MasterDataFixture.h"
+#include "masterdata/Special.h"
 
 namespace {
 using Battle::AIOperator;
@@ -144,6 +147,41 @@ TEST_F(AIOperatorTest, SmartModeHealsAtKind710OnlyBelowHalfHP) {
   EXPECT_EQ(Operator(1, AIOperator::Mode::Normal)->UpdateInput(0.016f), InputCommandType::PushSpecial1);
   HPRate(0.4f);
   EXPECT_EQ(Operator(1, AIOperator::Mode::Smart)->UpdateInput(0.016f), InputCommandType::PushSpecial1);
+}
+
+// One special row of each branch of the Smart filter; 15 is a good effect, 19 a bad one.
+TEST_F(AIOperatorTest, TheSmartFilterFollowsTheSpecialsKind) {
+  std::ifstream file(std::string(SCALEGROVE_SOURCE_DIR) + "/assets/Data/MasterData/Special.json");
+  json rows = json::parse(file)["recoards"];
+  const json model = rows.back();
+  const std::pair<int, int> added[] = {{751, 320}, {752, 370}, {753, 380}, {754, 710}, {755, 100}};
+  for (const auto& [id, kind] : added) {
+    json row = model;
+    row["id_"] = id;
+    row["kind_"] = kind;
+    row["statusEffects_"] = kind == 370 || kind == 100 ? json::array() : json::array({15});
+    rows.push_back(row);
+  }
+  MasterData::Special::SetTable(nullptr);
+  mdtest::LoadTable<MasterData::Special>(rows);
+  const struct {
+    int special;
+    float hp;
+    int effect;  // active on the owner, 0 for none
+    bool selectable;
+  } cases[] = {{751, 1.f, 0, true},   {751, 1.f, 15, false},  {752, 0.05f, 0, true},  {752, 0.5f, 0, false},
+               {752, 0.5f, 19, true}, {753, 0.05f, 15, true}, {753, 0.5f, 15, false}, {753, 0.5f, 0, true},
+               {754, 0.6f, 0, false}, {754, 0.4f, 0, true},   {755, 0.01f, 15, true}};
+  for (const auto& c : cases) {
+    StartBattle(json::array({Plan(0, 0, {})}));
+    HPRate(c.hp);
+    if (c.effect != 0)
+      battle->GetDragonCtrl(0).status().AddStatusEffect(static_cast<MasterEnum::StatusEffect>(c.effect));
+    const MasterData::Special* special = MasterData::Special::Select(static_cast<MasterEnum::Special>(c.special));
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(Operator(0, AIOperator::Mode::Smart)->IsSelectable(*special), c.selectable)
+        << c.special << " at " << c.hp << " with " << c.effect;
+  }
 }
 
 TEST_F(AIOperatorTest, TheThinkIntervalPassesBeforeTheNextDecision) {

@@ -31,9 +31,14 @@ class BattleRunnerTest : public BattleFixture {
   }
 };
 
+// Specials, abilities and both breeders' rods take part.
 TEST_F(BattleRunnerTest, OneChecksumUnderEveryFramePatternAndEngineSeed) {
   BattleRunner::Spec spec = ThreeOnThree(7);
+  const uint32_t withoutRods = BattleRunner::Run(spec).checksum;
+  spec.left.rod = 1;
+  spec.right.rod = 2;
   const BattleRunner::Result base = BattleRunner::Run(spec);
+  EXPECT_NE(base.checksum, withoutRods);
   ASSERT_FALSE(base.error);
   ASSERT_TRUE(base.ended);
   EXPECT_GT(base.combatTicks, 0);
@@ -53,7 +58,8 @@ TEST_F(BattleRunnerTest, OneChecksumUnderEveryFramePatternAndEngineSeed) {
   }
   spec.frames = {};
   EXPECT_EQ(BattleRunner::Run(spec).checksum, base.checksum);
-  EXPECT_NE(BattleRunner::Run(ThreeOnThree(8)).checksum, base.checksum);
+  spec.seed = 8;
+  EXPECT_NE(BattleRunner::Run(spec).checksum, base.checksum);
 }
 
 TEST_F(BattleRunnerTest, BadStartsAreRefusedWithAReason) {
