@@ -1,6 +1,6 @@
-// The sample 3-vs-3 team battle, AI against AI, simulated headless: how many seconds of battle one
-// second of wall time plays, and the heap allocations of a tick once the battle runs; and the longest
-// battle the rules allow, 5 against 5.
+// The sample 3-vs-3 team battle, AI against AI with breeders and rods, simulated headless: how many
+// seconds of battle one second of wall time plays, and the heap allocations of a tick once the battle
+// runs; and the longest battle the rules allow, 5 against 5.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "masterdata/Enemy.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/DragonData.h"
+#include "savedata/Inventory.h"
 
 namespace {
 using Battle::BattleCtrl;
@@ -32,11 +33,19 @@ void LoadSample() {
   loaded = true;
 }
 
+// Both sides' breeders with rods, so the rod gauges and skills run.
+void WithBreeders(BattleCtrl::StartParam& param) {
+  param._playerRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(1));
+  param._enemyRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(2));
+}
+
 BattleRunner::Spec SampleBattle(int32_t seed) {
   BattleRunner::Spec spec;
   std::string error;
   BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3", spec.left.dragons, error);
   BattleRunner::ParseDragonList("enemy:2,enemy:3,enemy:4", spec.right.dragons, error);
+  spec.left.rod = 1;
+  spec.right.rod = 2;
   spec.teamBattle = true;
   spec.seed = seed;
   return spec;
@@ -71,6 +80,7 @@ void BM_RunningBattleTick(benchmark::State& state) {
     param._enemyDragonDataArray[static_cast<size_t>(i)] =
         DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
   }
+  WithBreeders(param);
   param._teamBattle = true;
   param._autoBattle = true;
   param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
@@ -112,6 +122,7 @@ void BM_WorstCaseFiveOnFive(benchmark::State& state) {
       param._enemyDragonDataArray[static_cast<size_t>(i)] =
           DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
     }
+    WithBreeders(param);
     param._teamBattle = true;
     param._autoBattle = true;
     param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
