@@ -12,7 +12,9 @@
 #include "battle/BattleViewCtrl.h"
 #include "battle/DamageUICtrl.h"
 #include "battle/HitCountCtrl.h"
+#include "battle/RodBlur.h"
 #include "battle/StatusUICtrl.h"
+#include "battle/SupportWordCtrl.h"
 #include "battle/TotalDmgCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/Text.h"
+#include "foundation/BattleRandom.h"
 #include "foundation/Layout.h"
 #include "foundation/SoundEffectPlayer.h"
 #include "masterdata/Ability.h"
@@ -224,6 +227,40 @@ TEST_F(BattleViewsTest, AnAbilityOnScreenRestartsItsBannerAndTheQueueKeepsTheLas
   ASSERT_EQ(banners->queue().size(), 10u);
   EXPECT_EQ(banners->queue().front(), &rows[6]);
   EXPECT_EQ(banners->queue().back(), &rows[15]);
+}
+
+TEST_F(BattleViewsTest, TheSupportWordSlidesInFromItsSideStaysASecondAndLeaves) {
+  auto* word = At<Battle::SupportWordCtrl>("UIRoot/SupportWordCanvas/Enemy");
+  word->SetSide(Battle::Side::Right);
+  word->Appear("NO DAMAGE!");
+  eng::Transform* anchor = word->label()->transform();
+  EXPECT_EQ(anchor->localPosition().x, 35.f);
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(word->canvasGroup()->alpha, 1.f);
+  EXPECT_FLOAT_EQ(anchor->localPosition().x, 0.f);
+  StepSeconds(1.3);
+  EXPECT_FLOAT_EQ(word->canvasGroup()->alpha, 0.f);
+  EXPECT_FLOAT_EQ(anchor->localPosition().x, 35.f);
+}
+
+TEST_F(BattleViewsTest, TheRodBlurRaisesTenStaggeredGhostsThatFinishTheirRiseWhenDisabled) {
+  auto* blur = At<Battle::RodBlur>("SpriteRoot/Chara/Player/Rod");
+  const int64_t draws = Battle::BattleRandom::drawCount();
+  blur->SetEnabled(true);
+  ASSERT_TRUE(blur->hasGhosts());
+  EXPECT_NE(root->Find("SpriteRoot/Chara/Player/Rod/b9"), nullptr);
+  for (int i = 0; i < Battle::RodBlur::GhostNum; ++i)
+    EXPECT_FLOAT_EQ(blur->work(i)._timer, 0.075f * static_cast<float>(i));
+  StepSeconds(2.0);
+  EXPECT_TRUE(blur->work(0)._renderer->gameObject()->activeSelf());
+  blur->SetEnabled(false);
+  StepSeconds(0.5);
+  EXPECT_FALSE(blur->work(9)._renderer->gameObject()->activeSelf());
+  EXPECT_TRUE(blur->work(0)._renderer->gameObject()->activeSelf());
+  StepSeconds(0.5);
+  for (int i = 0; i < Battle::RodBlur::GhostNum; ++i)
+    EXPECT_FALSE(blur->work(i)._renderer->gameObject()->activeSelf()) << i;
+  EXPECT_EQ(Battle::BattleRandom::drawCount(), draws);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(RichTextTest, ColourCodesColourTheirCharactersAndNest) {
 
 TEST(RichTextTest, TagsThatDoNotParseShowAsTheyStandAndTheTypewriterCutsCharacters) {
   std::vector<RichGlyph> out;
-  const char* shown[] = {"<color=red>x", "<color=#12345>x", "<color=#GG0000>x", "</color>x", "<color=#FF0000x"};
+  const char* shown[] = {"<color=red>x",    "<color=#12345>x", "<color=#GG0000>x", "</color>x",
+                         "<color=#FF0000x", "<size=>x",        "<size=3a>x"};
   for (const char* text : shown) {
     RichText::Parse(text, eng::Color::white(), -1, out);
     std::u32string expected;
@@ -39,6 +40,8 @@ TEST(RichTextTest, TagsThatDoNotParseShowAsTheyStandAndTheTypewriterCutsCharacte
   }
   RichText::Parse("<color=#FF0000>ドラゴン</color>", eng::Color::white(), 2, out);
   EXPECT_EQ(Chars(out), U"ドラ");
+  RichText::Parse("<size=30>TOTAL</size>\n-250", eng::Color::white(), -1, out);
+  EXPECT_EQ(Chars(out), U"TOTAL\n-250");
   RichText::Parse("ab\xff", eng::Color::white(), -1, out);
   EXPECT_EQ(Chars(out), U"ab\uFFFD");
 }

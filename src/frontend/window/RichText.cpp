@@ -29,6 +29,16 @@ std::optional<eng::Color> ParseColor(std::string_view code) {
 
 constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
+constexpr std::string_view kSizeOpen = "<size=";
+constexpr std::string_view kSizeClose = "</size>";
+
+// The length of a "<size=N>" tag (N whole digits) at the start of `rest`, or 0.
+size_t SizeTagLength(std::string_view rest) {
+  if (!rest.starts_with(kSizeOpen)) return 0;
+  size_t i = kSizeOpen.size();
+  while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+  return i > kSizeOpen.size() && i < rest.size() && rest[i] == '>' ? i + 1 : 0;
+}
 
 }  // namespace
 
@@ -54,6 +64,12 @@ void RichText::Parse(std::string_view text, eng::Color base, int32_t maxVisible,
     } else if (rest.starts_with(kClose) && depth > 0) {
       --depth;
       i += kClose.size();
+      continue;
+    } else if (const size_t sizeTag = SizeTagLength(rest); sizeTag > 0) {
+      i += sizeTag;
+      continue;
+    } else if (rest.starts_with(kSizeClose)) {
+      i += kSizeClose.size();
       continue;
     }
     // One UTF-8 sequence; an ill-formed byte becomes one replacement character.

@@ -1,6 +1,7 @@
 #pragma once
 // The colour codes texts carry ("<color=#RRGGBB>" or "#RRGGBBAA", closed by "</color>", nestable)
-// turned into coloured characters. A tag that does not parse is shown as it stands.
+// turned into coloured characters. Size tags ("<size=N>", "</size>") are dropped: a text is drawn at
+// one size. A tag that does not parse is shown as it stands.
 #include <cstdint>
 #include <string_view>
 #include <vector>
