@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/EscapedText.h"
 #include "savedata/CryptoKeys.h"
@@ -191,6 +192,18 @@ std::optional<int> GameRunner::Start() {
       out_ << "cannot open the window: " << error << '\n';
       return 1;
     }
+    // The game's screen captures read the window's pixels.
+    eng::ScreenCapture::SetSource([window = window_](eng::ScreenCapture::Picture& picture) {
+      std::vector<uint8_t> rgba;
+      if (!window->Capture(rgba, picture.width, picture.height)) return false;
+      picture.rgb.resize(rgba.size() / 4 * 3);
+      for (size_t i = 0, j = 0; i + 3 < rgba.size(); i += 4, j += 3) {
+        picture.rgb[j] = rgba[i];
+        picture.rgb[j + 1] = rgba[i + 1];
+        picture.rgb[j + 2] = rgba[i + 2];
+      }
+      return true;
+    });
   }
   const bool realtime = !options_.frames && !options_.script;
   std::unique_ptr<eng::FrameClock> clock;
@@ -219,6 +232,7 @@ int GameRunner::Run() {
   // However the run ends (quit, end of script or frames, closed input, closed window), the loop ends
   // with OnApplicationQuit.
   engine_->Run(*this);
+  eng::ScreenCapture::SetSource(nullptr);
   if (!options_.frames || !options_.screenshot) return 0;
   if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {
     out_ << "no screenshot: " << error << '\n';

@@ -2,7 +2,9 @@
 // What the runner needs of a window: the window's events fed to the engine's input queue, and the
 // engine's models drawn after each frame. The window itself lives in frontend/window, outside the game
 // library, so that only the executable links the platform libraries.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class WindowView {
  public:
@@ -14,4 +16,6 @@ class WindowView {
   virtual void Draw() = 0;
   // Draws the current frame and writes it as a PNG: empty on success, else the reason.
   virtual std::string SavePicture(const std::string& path) = 0;
+  // Draws the current frame and reads it back: rows top first, RGBA.
+  virtual bool Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) = 0;
 };

@@ -41,6 +41,7 @@
 #include "garden/UIGarden_Diff.h"
 #include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_Inventory.h"
+#include "garden/UIGarden_Photo.h"
 #include "garden/UIGarden_Shop.h"
 #include "garden/UIGarden_Status.h"
 #include "garden/UIGarden_UseItemAbility.h"
@@ -105,6 +106,7 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
   uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
   uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());
+  uiCtrl()->Register("Photo", std::make_unique<UIGarden_Photo>());
   if (_objectsRoot != nullptr) {
     _dragonContractStayPos = Layout::Require(_objectsRoot, "ContractDragonPos");
     InitializeCharaStandPoints(Layout::Require(_objectsRoot, "Chara"));

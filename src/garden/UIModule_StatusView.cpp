@@ -52,6 +52,78 @@ void BindRow(eng::Transform* root, const char* row, const std::string& label, en
 }
 }  // namespace
 
+void UIModule_StatusView::BindGuages(eng::Transform* status, std::array<GuageItem, 6>& items) {
+  for (size_t i = 0; status != nullptr && i < items.size(); ++i) {
+    eng::Transform* item = Layout::Require(status, eng::sys::Format("Item{0}", i));
+    if (item == nullptr) continue;
+    GuageItem& g = items[i];
+    g.guageImage = Layout::Require<eng::Image>(item, "Guage");
+    g.valueText = Layout::Require<eng::Text>(item, "Value");
+    g.addValueText = Layout::Require<eng::Text>(item, "AddValue");
+    g.labelText = Layout::Require<eng::Text>(item, "Label");
+    if (g.guageImage != nullptr) {
+      g.guageImage->sprite(Sprite(SpriteAtlasID::Common, eng::sys::Format("st_gauge_bar_{0:D2}", i + 1)));
+    }
+    const auto& labels = AppConst::StatusLabelArray();
+    if (i < labels.size()) SetText(g.labelText, labels[i]);
+  }
+}
+
+void UIModule_StatusView::BindSkill(eng::Transform* node, SkillItem& item) {
+  item.root = node->gameObject();
+  item.iconImage = Layout::Require<eng::Image>(node, "Icon");
+  item.nameText = Layout::Require<eng::Text>(node, "Text");
+  item.cursorImage = Layout::Require<eng::Image>(node, "Cursor");
+  if (item.cursorImage != nullptr) item.cursorImage->gameObject()->SetActive(false);
+}
+
+void UIModule_StatusView::ShowGuages(std::array<GuageItem, 6>& guageItems, const DragonData& dragon) {
+  const DragonData::Statuses finals = dragon.GetStatusValues();
+  const DragonData::Statuses added = dragon.GetAddedStatusValues();
+  const VarietyParam& param = VarietyParam::instance();
+  for (size_t i = 0; i < guageItems.size(); ++i) {
+    GuageItem& g = guageItems[i];
+    const eng::Color color = Utility::GetStatusColorByGrowRate(static_cast<StatusElement>(i),
+                                                               dragon.raceData ? dragon.raceData->statusRates()[i] : 0);
+    if (g.valueText != nullptr) {
+      g.valueText->text(std::to_string(finals[i]));
+      g.valueText->color(color);
+    }
+    if (g.labelText != nullptr) g.labelText->color(color);
+    if (g.addValueText != nullptr) {
+      const bool shown = added[i] != 0;
+      g.addValueText->gameObject()->SetActive(shown);
+      if (shown) {
+        g.addValueText->text(added[i] > 0 ? eng::sys::Format("(+{0})", added[i]) : eng::sys::Format("({0})", added[i]));
+        g.addValueText->color(added[i] > 0 ? param.GoodStatusColor : param.NotGoodStatusColor);
+      }
+    }
+    if (eng::Image* gauge = g.guageImage) {
+      eng::Tween::KillTarget(gauge);
+      gauge->fillAmount(0.f);
+      const float goal = static_cast<float>(finals[i]) / static_cast<float>(AppConst::StatusMaxValueArray[i]);
+      eng::Tween::To([gauge] { return gauge->fillAmount(); }, [gauge](float v) { gauge->fillAmount(v); }, goal, 0.5f)
+          .SetTarget(gauge);
+    }
+  }
+}
+
+void UIModule_StatusView::ShowSkills(std::array<SkillItem, 4>& abilityItems, std::array<SkillItem, 3>& specialItems,
+                                     const DragonData& dragon) {
+  for (size_t i = 0; i < abilityItems.size(); ++i) {
+    const auto& slot = i < dragon.abilities.size() ? dragon.abilities[i] : nullptr;
+    const bool filled = slot != nullptr && slot->__ID != 0 && slot->data != nullptr;
+    ShowSkill(abilityItems[i], filled, filled ? slot->data->name().current : "",
+              filled && slot->kindData != nullptr ? slot->kindData->iconName() : "");
+  }
+  for (size_t i = 0; i < specialItems.size(); ++i) {
+    const int32_t slot = static_cast<int32_t>(i);
+    const MasterData::Special* row = dragon.specials ? dragon.specials->GetData(slot) : nullptr;
+    const bool filled = row != nullptr && dragon.specials->Item(slot) != MasterEnum::Special{};
+    ShowSkill(specialItems[i], filled, filled ? row->name().current : "", filled ? row->iconName() : "");
+  }
+}
+
 void UIModule_StatusView::OnInitialize(eng::Transform* rootTrans, Mode viewMode) {
   mode = viewMode;
   if (rootTrans == nullptr) return;
@@ -82,21 +154,7 @@ void UIModule_StatusView::OnInitialize(eng::Transform* rootTrans, Mode viewMode)
     BindRow(win0, "Personality", LTX::SideBySideUI_Personality(), personalityText);
     BindRow(win0, "Result", LTX::SideBySideUI_Record(), resultText);
     BindRow(win0, "Prize", LTX::SideBySideUI_Prize(), prizeText);
-    eng::Transform* status = Layout::RequireRecursive(win0, "Status");
-    for (size_t i = 0; status != nullptr && i < guageItems.size(); ++i) {
-      eng::Transform* item = Layout::Require(status, eng::sys::Format("Item{0}", i));
-      if (item == nullptr) continue;
-      GuageItem& g = guageItems[i];
-      g.guageImage = Layout::Require<eng::Image>(item, "Guage");
-      g.valueText = Layout::Require<eng::Text>(item, "Value");
-      g.addValueText = Layout::Require<eng::Text>(item, "AddValue");
-      g.labelText = Layout::Require<eng::Text>(item, "Label");
-      if (g.guageImage != nullptr) {
-        g.guageImage->sprite(Sprite(SpriteAtlasID::Common, eng::sys::Format("st_gauge_bar_{0:D2}", i + 1)));
-      }
-      const auto& labels = AppConst::StatusLabelArray();
-      if (i < labels.size()) SetText(g.labelText, labels[i]);
-    }
+    BindGuages(Layout::RequireRecursive(win0, "Status"), guageItems);
   }
   if (eng::Transform* win1 = Layout::RequireRecursive(rootTrans, "Win1")) {
     skillsWinRoot = win1->gameObject();
@@ -104,11 +162,7 @@ void UIModule_StatusView::OnInitialize(eng::Transform* rootTrans, Mode viewMode)
     auto bindSlot = [this, win1](SkillItem& item, const std::string& name, bool ability, int32_t index) {
       eng::Transform* node = Layout::RequireRecursive(win1, name);
       if (node == nullptr) return;
-      item.root = node->gameObject();
-      item.iconImage = Layout::Require<eng::Image>(node, "Icon");
-      item.nameText = Layout::Require<eng::Text>(node, "Text");
-      item.cursorImage = Layout::Require<eng::Image>(node, "Cursor");
-      if (item.cursorImage != nullptr) item.cursorImage->gameObject()->SetActive(false);
+      BindSkill(node, item);
       if (auto* button = Layout::Require<UIButton>(node, "Button")) {
         button->onClick().RemoveAllListeners();
         if (ability) {
@@ -167,34 +221,7 @@ void UIModule_StatusView::OpenStatusPage() {
   SetText(resultText, eng::sys::Format(LTX::StatusView_BattleResult(), record ? record->totalBattle : 0,
                                        record ? record->totalWin : 0));
   SetText(prizeText, Utility::MakeMoneyText(dragon.prize));
-  const DragonData::Statuses finals = dragon.GetStatusValues();
-  const DragonData::Statuses added = dragon.GetAddedStatusValues();
-  const VarietyParam& param = VarietyParam::instance();
-  for (size_t i = 0; i < guageItems.size(); ++i) {
-    GuageItem& g = guageItems[i];
-    const eng::Color color = Utility::GetStatusColorByGrowRate(static_cast<StatusElement>(i),
-                                                               dragon.raceData ? dragon.raceData->statusRates()[i] : 0);
-    if (g.valueText != nullptr) {
-      g.valueText->text(std::to_string(finals[i]));
-      g.valueText->color(color);
-    }
-    if (g.labelText != nullptr) g.labelText->color(color);
-    if (g.addValueText != nullptr) {
-      const bool shown = added[i] != 0;
-      g.addValueText->gameObject()->SetActive(shown);
-      if (shown) {
-        g.addValueText->text(added[i] > 0 ? eng::sys::Format("(+{0})", added[i]) : eng::sys::Format("({0})", added[i]));
-        g.addValueText->color(added[i] > 0 ? param.GoodStatusColor : param.NotGoodStatusColor);
-      }
-    }
-    if (eng::Image* gauge = g.guageImage) {
-      eng::Tween::KillTarget(gauge);
-      gauge->fillAmount(0.f);
-      const float goal = static_cast<float>(finals[i]) / static_cast<float>(AppConst::StatusMaxValueArray[i]);
-      eng::Tween::To([gauge] { return gauge->fillAmount(); }, [gauge](float v) { gauge->fillAmount(v); }, goal, 0.5f)
-          .SetTarget(gauge);
-    }
-  }
+  ShowGuages(guageItems, dragon);
   if (mode == Mode::Garden) {
     if (dragonNameInputField != nullptr) dragonNameInputField->gameObject()->SetActive(false);
     SetInfoMessage(stCommentText);
@@ -211,19 +238,7 @@ void UIModule_StatusView::ShowSkill(SkillItem& item, bool filled, const std::str
 }
 
 void UIModule_StatusView::OpenSkillsPage() {
-  if (dragonData == nullptr) return;
-  for (size_t i = 0; i < abilityItems.size(); ++i) {
-    const auto& slot = i < dragonData->abilities.size() ? dragonData->abilities[i] : nullptr;
-    const bool filled = slot != nullptr && slot->__ID != 0 && slot->data != nullptr;
-    ShowSkill(abilityItems[i], filled, filled ? slot->data->name().current : "",
-              filled && slot->kindData != nullptr ? slot->kindData->iconName() : "");
-  }
-  for (size_t i = 0; i < specialItems.size(); ++i) {
-    const int32_t slot = static_cast<int32_t>(i);
-    const MasterData::Special* row = dragonData->specials ? dragonData->specials->GetData(slot) : nullptr;
-    const bool filled = row != nullptr && dragonData->specials->Item(slot) != MasterEnum::Special{};
-    ShowSkill(specialItems[i], filled, filled ? row->name().current : "", filled ? row->iconName() : "");
-  }
+  if (dragonData != nullptr) ShowSkills(abilityItems, specialItems, *dragonData);
 }
 
 void UIModule_StatusView::OnClickAbility(int32_t index) {

@@ -55,12 +55,21 @@ class UIModule_StatusView {
   void OnEndEditName(std::string newName);
   void SetInfoMessage(const std::string& msg);
 
+  // Shared with the photo card: the six gauges below a "Status" node and one ability or special slot.
+  static void BindGuages(eng::Transform* status, std::array<GuageItem, 6>& items);
+  static void BindSkill(eng::Transform* node, SkillItem& item);
+  // Values in their favoured colours, the signed added value, each gauge filled from 0 in 0.5 s.
+  static void ShowGuages(std::array<GuageItem, 6>& items, const DragonData& dragon);
+  // Empty slots hidden.
+  static void ShowSkills(std::array<SkillItem, 4>& abilityItems, std::array<SkillItem, 3>& specialItems,
+                         const DragonData& dragon);
+
   int32_t pageIndex() const { return _pageIndex; }
 
  private:
   void OpenStatusPage();
   void OpenSkillsPage();
-  void ShowSkill(SkillItem& item, bool filled, const std::string& name, const std::string& iconName);
+  static void ShowSkill(SkillItem& item, bool filled, const std::string& name, const std::string& iconName);
 
   int32_t _pageIndex = -1;
   eng::GameObject* statusWinRoot = nullptr;

@@ -35,7 +35,7 @@ class SdlWindow final : public WindowView {
   std::string SavePicture(const std::string& path) override;
 
   // Draws the current frame and reads it back: the window's pixels, rows top first, RGBA.
-  bool Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height);
+  bool Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) override;
   // Resizes the window as its user would.
   void Resize(int32_t width, int32_t height);
   const Letterbox& letterbox() const { return box_; }

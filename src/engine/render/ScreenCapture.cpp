@@ -1,0 +1,172 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+ProcessStatic<ScreenCapture::Source>& InstalledSource() {
+  static ProcessStatic<ScreenCapture::Source> source;
+  return source;
+}
+
+std::optional<Rect> ScreenRect(const GameObject& go) {
+  const auto* rt = dynamic_cast<const RectTransform*>(go.transform());
+  if (rt == nullptr) return std::nullopt;
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  const float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  return {x0, y0, std::max(0.f, std::min(a.xMax(), b.xMax()) - x0), std::max(0.f, std::min(a.yMax(), b.yMax()) - y0)};
+}
+
+bool DrawnAsPass(const Canvas& canvas) {
+  return canvas.isActiveAndEnabled() && canvas.renderMode != RenderMode::WorldSpace &&
+         (canvas.isRootCanvas() || canvas.overrideSorting);
+}
+
+// The part a filled image covers: linear fills shrink from their origin; a radial fill is all or nothing.
+std::optional<Rect> Filled(const Image& image, Rect r) {
+  if (image.type != Image::Type::Filled) return r;
+  const float f = std::clamp(image.fillAmount(), 0.f, 1.f);
+  if (f <= 0.f) return std::nullopt;
+  if (image.fillMethod == Image::FillMethod::Horizontal) {
+    if (image.fillOrigin == 1) r.x += r.width * (1.f - f);
+    r.width *= f;
+  } else if (image.fillMethod == Image::FillMethod::Vertical) {
+    if (image.fillOrigin == 1) r.y += r.height * (1.f - f);
+    r.height *= f;
+  }
+  return r;
+}
+
+uint8_t Channel(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+class Rasterizer {
+ public:
+  explicit Rasterizer(ScreenCapture::Picture& picture) : p_(picture) {}
+
+  void Clear(Color c) {
+    for (size_t i = 0; i + 2 < p_.rgb.size(); i += 3) {
+      p_.rgb[i] = Channel(c.r);
+      p_.rgb[i + 1] = Channel(c.g);
+      p_.rgb[i + 2] = Channel(c.b);
+    }
+  }
+
+  // Screen coordinates: pixels from the lower-left corner.
+  void Fill(const Rect& r, Color c) {
+    if (c.a <= 0.f) return;
+    const int32_t x0 = std::max(0, static_cast<int32_t>(std::lround(r.x)));
+    const int32_t x1 = std::min(p_.width, static_cast<int32_t>(std::lround(r.xMax())));
+    const int32_t y0 = std::max(0, static_cast<int32_t>(std::lround(r.y)));
+    const int32_t y1 = std::min(p_.height, static_cast<int32_t>(std::lround(r.yMax())));
+    const float a = std::clamp(c.a, 0.f, 1.f);
+    const float src[3] = {c.r * 255.f, c.g * 255.f, c.b * 255.f};
+    for (int32_t y = y0; y < y1; ++y) {
+      uint8_t* row = p_.rgb.data() + static_cast<size_t>(p_.height - 1 - y) * static_cast<size_t>(p_.width) * 3;
+      for (int32_t x = x0; x < x1; ++x) {
+        uint8_t* px = row + static_cast<size_t>(x) * 3;
+        for (int k = 0; k < 3; ++k) {
+          const float v = static_cast<float>(px[k]) * (1.f - a) + std::clamp(src[k], 0.f, 255.f) * a;
+          px[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 255.f)));
+        }
+      }
+    }
+  }
+
+  void Walk(const GameObject& go, float alpha, std::optional<Rect> clip, bool passRoot) {
+    if (!go.activeSelf()) return;
+    if (!passRoot) {
+      if (const auto* nested = go.GetComponent<Canvas>(); nested != nullptr && DrawnAsPass(*nested)) return;
+    }
+    if (const auto* group = go.GetComponent<CanvasGroup>(); group != nullptr && group->isActiveAndEnabled()) {
+      alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    }
+    if (alpha <= 0.f) return;
+    const std::optional<Rect> rect = ScreenRect(go);
+    if (const auto* mask = go.GetComponent<RectMask2D>(); mask != nullptr && mask->isActiveAndEnabled() && rect) {
+      clip = clip ? Intersect(*clip, *rect) : *rect;
+    }
+    if (const auto* graphic = go.GetComponent<Graphic>(); graphic != nullptr && rect && graphic->isActiveAndEnabled()) {
+      const auto* image = dynamic_cast<const Image*>(graphic);
+      if (image != nullptr || dynamic_cast<const RawImage*>(graphic) != nullptr) {
+        Color c = graphic->color();
+        c.a *= alpha * graphic->GetAlpha();
+        const std::optional<Rect> shape = image != nullptr ? Filled(*image, *rect) : rect;
+        if (shape) Fill(clip ? Intersect(*clip, *shape) : *shape, c);
+      }
+    }
+    const Transform* t = go.transform();
+    for (int i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), alpha, clip, false);
+  }
+
+ private:
+  ScreenCapture::Picture& p_;
+};
+}  // namespace
+
+void ScreenCapture::SetSource(Source source) {
+  *InstalledSource() = std::move(source);
+}
+
+ScreenCapture::Picture ScreenCapture::Capture() {
+  if (const Source& source = *InstalledSource()) {
+    Picture picture;
+    if (source(picture) && picture.width > 0 && picture.height > 0 &&
+        picture.rgb.size() == static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3) {
+      return picture;
+    }
+  }
+  return Raster();
+}
+
+ScreenCapture::Picture ScreenCapture::Raster() {
+  Picture picture;
+  picture.width = Screen::width();
+  picture.height = Screen::height();
+  picture.rgb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3, 0);
+  Rasterizer raster(picture);
+  const Camera* camera = Camera::main();
+  raster.Clear(camera != nullptr ? camera->backgroundColor : Color::black());
+  std::vector<Canvas*> passes;
+  for (Canvas* canvas : Canvas::enabledCanvases()) {
+    if (DrawnAsPass(*canvas)) passes.push_back(canvas);
+  }
+  std::stable_sort(passes.begin(), passes.end(),
+                   [](Canvas* a, Canvas* b) { return a->effectiveSortingOrder() < b->effectiveSortingOrder(); });
+  for (Canvas* canvas : passes) {
+    const GameObject& go = *canvas->gameObject();
+    const Transform* parent = go.transform()->parent();
+    raster.Walk(go, parent != nullptr ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.f, std::nullopt, true);
+  }
+  return picture;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// The screen's pixels after a frame. A window front end installs its own capture; without one (headless
+// runs, tests) a software raster of the same models draws the picture: the main camera's background,
+// then the canvas UI's images and raw images in their colours, by canvas order and tree order, with
+// canvas group alpha and rectangle masks. Texts and world sprites are not rastered.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+class ScreenCapture {
+ public:
+  struct Picture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> rgb;  // rows top first, 3 bytes a pixel
+  };
+  using Source = std::function<bool(Picture&)>;
+
+  // None puts the software raster back.
+  static void SetSource(Source source);
+  // The installed source's picture, or the raster's when there is none or it fails.
+  static Picture Capture();
+  // The software raster at the screen's size.
+  static Picture Raster();
+};
+
+}  // namespace eng
