@@ -4,6 +4,7 @@
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
 #include "garden/UIGarden_Bye.h"
+#include "garden/UIGarden_Photo.h"
 
 namespace Garden {
 
@@ -13,6 +14,7 @@ bool ByePhoto::Open(UILayer& bye) {
     UIGarden_Bye::startParam->backFromPhoto = true;
     return false;
   }
+  UIGarden_Photo::startParam->fromBye = true;
   bye.ChangeUI("Photo");
   return true;
 }

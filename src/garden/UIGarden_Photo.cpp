@@ -23,6 +23,7 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/SoundEffectPlayer.h"
+#include "garden/UIGarden_Bye.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
@@ -167,7 +168,12 @@ void UIGarden_Photo::OnClickNo() {
 }
 
 void UIGarden_Photo::OnClickClose() {
-  ChangeUI(startParam->fromBye ? "Bye" : "Default");
+  if (startParam->fromBye) {
+    UIGarden_Bye::startParam->backFromPhoto = true;
+    ChangeUI("Bye");
+  } else {
+    ChangeUI("Default");
+  }
 }
 
 }  // namespace Garden

@@ -232,6 +232,13 @@ TEST_F(FarewellTest, PhotoYesReturnsAndGoesStraightToTheFarewell) {
   Answer(true);
   ASSERT_TRUE(StepUntil([&] { return Layer() == "Bye"; }));
   Drive([](const std::string& what) { return what == "question"; });
+  // The photo screen took over; closed, it returns to the farewell, which goes straight on.
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Photo"; }));
+  Step(40);
+  eng::test::PressBack();
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Bye"; }));
+  EXPECT_TRUE(UIGarden_Bye::startParam->backFromPhoto);
+  Drive([](const std::string& what) { return what == "question"; });
   EXPECT_EQ(game->currentDragon, nullptr);
   EXPECT_FALSE(UIGarden_Bye::startParam->backFromPhoto);
 }

@@ -20,6 +20,7 @@
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
+#include "garden/UIGarden_Bye.h"
 #include "garden/UIGarden_Photo.h"
 #include "savedata/GameClock.h"
 #include "savedata/SystemFlagData.h"
@@ -172,6 +173,15 @@ TEST_F(PhotoScreenTest, WithoutAWindowTheSoftwareRasterFillsTheScreensSize) {
     for (size_t x = 1; x < stride && !drawn; ++x) drawn = png.rows[y * stride + x] != png.rows[1];
   }
   EXPECT_TRUE(drawn);
+}
+
+TEST_F(PhotoScreenTest, OpenedFromTheFarewellItReturnsThereWithTheFlagSet) {
+  UIGarden_Photo::startParam->fromBye = true;
+  Open();
+  eng::test::PressBack();
+  ASSERT_TRUE(StepUntil([&] { return Layer() == "Bye"; }));
+  EXPECT_TRUE(Garden::UIGarden_Bye::startParam->backFromPhoto);
+  EXPECT_FALSE(UIGarden_Photo::startParam->fromBye);
 }
 
 }  // namespace
