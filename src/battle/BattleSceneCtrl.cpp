@@ -61,6 +61,11 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
     Leave(RefusedRoute(param._sceneCaller));
     return;
   }
+  // A cave has no referee.
+  if (eng::Transform* referee = Layout::Find(transform(), "SpriteRoot/Chara/Referee")) {
+    _referee = param._cave ? nullptr : referee->gameObject();
+    referee->gameObject()->SetActive(!param._cave);
+  }
   _checksum = BattleChecksum();
   _battle = std::make_unique<BattleCtrl>();
   _battle->tickObserver = this;
@@ -117,6 +122,7 @@ void BattleSceneCtrl::OnClickPauseButton() {
   if (_battle == nullptr || _leaving || !_battle->OnClickPauseButton()) return;
   eng::Time::timeScale(0.f);
   _pauseRunning = true;
+  if (_referee != nullptr) _referee->SetActive(false);
   StartCoroutine(CoPause());
 }
 
@@ -148,6 +154,7 @@ eng::Routine BattleSceneCtrl::CoPause() {
 
 void BattleSceneCtrl::Resume() {
   _pauseRunning = false;
+  if (_referee != nullptr) _referee->SetActive(true);
   if (_battle == nullptr) return;
   _battle->ResumeFromPause();
   eng::Time::timeScale(_battle->timeScale());

@@ -14,8 +14,9 @@
 #include "ui/ButtonProxy.h"
 
 namespace eng {
+class GameObject;
 class Text;
-}
+}  // namespace eng
 
 namespace Battle {
 
@@ -54,6 +55,8 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   ButtonProxy _speedButton;
   eng::Text* _uiSpeedButtonLabelX = nullptr;
   eng::Text* _uiSpeedButtonLabelV = nullptr;
+  // None in a cave.
+  eng::GameObject* _referee = nullptr;
   bool _pauseButtonObserved = false;
   bool _pauseRunning = false;
   bool _leaving = false;

@@ -21,6 +21,7 @@ class BattleSceneFixture : public GardenFixture {
     int rightRod = 2;  // 0: no breeder on the right, as in a cave
     Battle::BattleSceneCaller caller = Battle::BattleSceneCaller::BattlePrepare;
     bool team = false;
+    bool cave = false;
   };
 
   // Enters the battle by hand and steps until the fight has begun.
@@ -36,6 +37,7 @@ class BattleSceneFixture : public GardenFixture {
     if (sides.rightRod != 0) p._enemyRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(sides.rightRod));
     p._sceneCaller = sides.caller;
     p._teamBattle = sides.team;
+    p._cave = sides.cave;
     p._randomSeed = 3;
     SceneSystem::instance()->ChangeScene(SceneName::Battle);
     ASSERT_TRUE(StepUntil([] {

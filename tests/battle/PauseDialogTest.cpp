@@ -34,6 +34,7 @@ TEST_F(PauseDialogTest, PauseFreezesTheBattleAndYesGoesOn) {
   Pause();
   EXPECT_EQ(eng::Time::timeScale(), 0.f);
   EXPECT_TRUE(battle().pause());
+  EXPECT_FALSE(Find("Battle/SpriteRoot/Chara/Referee")->activeSelf());
   const int64_t ticks = battle().tickCount();
   StepSeconds(2);
   EXPECT_EQ(battle().tickCount(), ticks);
@@ -54,6 +55,7 @@ TEST_F(PauseDialogTest, PauseFreezesTheBattleAndYesGoesOn) {
   EXPECT_FALSE(PauseDialogWindow::isOpen());
   EXPECT_EQ(PauseDialogWindow::result(), PauseDialogWindow::Result::Yes);
   EXPECT_FALSE(battle().pause());
+  EXPECT_TRUE(Find("Battle/SpriteRoot/Chara/Referee")->activeSelf());
   EXPECT_EQ(eng::Time::timeScale(), battle().timeScale());
   StepSeconds(1);
   EXPECT_GT(battle().tickCount(), ticks);
@@ -112,12 +114,13 @@ TEST_F(PauseDialogTest, InTheTutorialRetiringIsRefusedAndTheBattleGoesOn) {
   EXPECT_TRUE(battle().inCombat());
 }
 
-TEST_F(PauseDialogTest, WithoutARightBreederTheRightRodIsHidden) {
-  StartBattle({.rightRod = 0, .caller = Battle::BattleSceneCaller::ADV});
+TEST_F(PauseDialogTest, ACaveShowsNoRightRodAndNoReferee) {
+  StartBattle({.rightRod = 0, .caller = Battle::BattleSceneCaller::ADV, .cave = true});
   Pause();
   EXPECT_TRUE(dialog().leftRodWin().isActive());
   EXPECT_FALSE(dialog().rightRodWin().isActive());
   // A rod's help goes to the navigator window with the rod's cursor on.
+  EXPECT_FALSE(Find("Battle/SpriteRoot/Chara/Referee")->activeSelf());
   ASSERT_TRUE(eng::test::TapOn("PauseDialog/Panel/Rod/Left/Base"));
   Step(2);
   EXPECT_TRUE(dialog().leftRodWin().cursorOn());
