@@ -34,13 +34,7 @@ namespace {
 using Product = UIGarden_Equip::Product;
 
 eng::Sprite* CommonSprite(const char* name) {
-  SpriteAtlas* atlas = SpriteManager::GetOrLoadAtlas(SpriteAtlasID::Common);
-  return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
-}
-
-eng::Sprite* IconSprite(const std::string& name) {
-  SpriteAtlas* atlas = SpriteManager::GetOrLoadAtlas(SpriteAtlasID::IconsP);
-  return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
+  return SpriteManager::GetSprite(SpriteAtlasID::Common, name);
 }
 
 eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
@@ -251,7 +245,7 @@ void UIGarden_Equip::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
     }
     cell->SetActive(true);
     const Product& product = *_currentTabProducts[static_cast<size_t>(index)];
-    cell->SetIcon(IconSprite(product.iconName()));
+    cell->SetIcon(SpriteManager::GetSprite(SpriteAtlasID::IconsP, product.iconName()));
     product.AdjustIconTransform(cell->icon());
     cell->SetNewMark(product.newMark());
     if (_tabKind == TabKind::Rod) {
