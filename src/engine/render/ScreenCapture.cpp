@@ -83,10 +83,14 @@ class Rasterizer {
   // Screen coordinates: pixels from the lower-left corner.
   void Fill(const Rect& r, Color c) {
     if (c.a <= 0.f) return;
-    const int32_t x0 = std::max(0, static_cast<int32_t>(std::lround(r.x)));
-    const int32_t x1 = std::min(p_.width, static_cast<int32_t>(std::lround(r.xMax())));
-    const int32_t y0 = std::max(0, static_cast<int32_t>(std::lround(r.y)));
-    const int32_t y1 = std::min(p_.height, static_cast<int32_t>(std::lround(r.yMax())));
+    // Clamped as floats first: a rectangle far off the screen must not overflow the conversion.
+    auto pixel = [](float v, int32_t limit) {
+      return static_cast<int32_t>(std::lround(std::clamp(v, 0.f, static_cast<float>(limit))));
+    };
+    const int32_t x0 = pixel(r.x, p_.width);
+    const int32_t x1 = pixel(r.xMax(), p_.width);
+    const int32_t y0 = pixel(r.y, p_.height);
+    const int32_t y1 = pixel(r.yMax(), p_.height);
     const float a = std::clamp(c.a, 0.f, 1.f);
     const float src[3] = {c.r * 255.f, c.g * 255.f, c.b * 255.f};
     for (int32_t y = y0; y < y1; ++y) {
