@@ -1,0 +1,84 @@
+#pragma once
+// The paged picker of a dragon: the dragon under contract and the PvP team dragon of each race. The
+// PvP team screen marks the team's order on the entries; memory and daily battles only pick. The
+// caller opens it and polls result() until it leaves None; on Decide it reads selectedDragon(). The
+// detail button shows the entry's status window and comes back to the picker.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Routine.h"
+#include "foundation/SingletoneBehaviour.h"
+#include "savedata/PvPMember.h"
+#include "ui/ButtonProxy.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+class InfiniteScroll;
+class UIAnimator;
+class UIVsDragonItem;
+
+class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
+  ENG_COMPONENT(UIDragonSelect)
+
+ public:
+  enum class Result : int32_t { None = 0, Decide = 1, Cancel = 2 };
+  enum class Mode : int32_t { Unknown = 0, MemoryBattle = 1, PvP = 2 };
+  using DragonInfo = PvPMember::DragonInfo;
+
+  // selectedDragons: the team's places in order (empty places as none), for the order marks.
+  void Open(Mode mode, std::shared_ptr<DragonInfo> initialSelected,
+            std::vector<std::shared_ptr<DragonInfo>> selectedDragons);
+  void Close();
+  void ClearCache() { _dragons.clear(); }
+
+  Result result() const { return _result; }
+  const std::shared_ptr<DragonInfo>& selectedDragon() const { return _selectedDragon; }
+  bool isShown() const;
+  int32_t pageIndex() const { return _pageIndex; }
+  int32_t pageNum() const { return _pageNum; }
+  int32_t selectedItem() const { return _selectedItem; }
+  const std::vector<std::shared_ptr<DragonInfo>>& dragons() const { return _dragons; }
+
+  void SetSelectedItem(UIVsDragonItem* item);
+  void OnClickDecide();
+  void OnClickDetail();
+  void OnClickClose();
+  bool OnPushBackKey();
+
+ protected:
+  void OnCreated() override;
+  void OnRemoved() override;
+
+ private:
+  eng::Routine CoOpen(std::shared_ptr<DragonInfo> initialSelected,
+                      std::vector<std::shared_ptr<DragonInfo>> selectedDragons);
+  eng::Routine CoDetail();
+  void Show();
+  void Hide();
+  void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
+  void OnViewItemChange(int32_t page);
+  void SetBackKey(bool observed);
+
+  Result _result = Result::None;
+  std::shared_ptr<DragonInfo> _selectedDragon;
+  Mode _mode = Mode::Unknown;
+  eng::GameObject* _root = nullptr;
+  eng::Text* _pageIndexText = nullptr;
+  InfiniteScroll* _scroll = nullptr;
+  ButtonProxy _leftArrowButton;
+  ButtonProxy _rightArrowButton;
+  int32_t _uiItemNumInPage = 1;
+  int32_t _pageIndex = 0;
+  int32_t _pageNum = 0;
+  int32_t _selectedItem = -1;
+  std::vector<std::shared_ptr<DragonInfo>> _dragons;
+  ButtonProxy _decideButton;
+  ButtonProxy _detailButton;
+  std::vector<int32_t> _pvpDragonOrders;
+  UIAnimator* _uiAnimator = nullptr;
+  bool _backKeyObserved = false;
+};

@@ -1,0 +1,99 @@
+#include "garden/UIDragonStatus.h"
+
+#include "app/InfoMessageUICtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Waits.h"
+#include "foundation/BackKeyObserver.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "ui/UIAnimator.h"
+
+namespace {
+BackKeyObserver::Handler BackKey(UIDragonStatus* window) {
+  return BackKeyObserver::Handler::Bind<&UIDragonStatus::OnPushBackKey>(window);
+}
+
+eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
+  eng::Transform* t = Layout::RequireRecursive(root, path);
+  return t != nullptr ? t->gameObject() : nullptr;
+}
+}  // namespace
+
+void UIDragonStatus::OnCreated() {
+  SingletoneBehaviour::OnCreated();
+  eng::Transform* canvas = Layout::Require(transform(), "Canvas");
+  if (canvas == nullptr) return;
+  _root = canvas->gameObject();
+  eng::Transform* mover = Layout::Require(canvas, "Mover");
+  _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
+  if (mover != nullptr) _uiStatusView.OnInitialize(mover, UIModule_StatusView::Mode::Album);
+  _decideButton = ButtonProxy(
+      NodeOf(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
+  ButtonProxy(NodeOf(canvas, "CloseButton"), [this] { OnClickClose(); });
+  _root->SetActive(false);
+}
+
+void UIDragonStatus::OnRemoved() {
+  SetBackKey(false);
+  SingletoneBehaviour::OnRemoved();
+}
+
+void UIDragonStatus::SetBackKey(bool observed) {
+  if (observed == _backKeyObserved) return;
+  _backKeyObserved = observed;
+  if (observed) {
+    BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::SceneUIDialog);
+  } else {
+    BackKeyObserver::RemoveHandler(BackKey(this));
+  }
+}
+
+bool UIDragonStatus::isShown() const {
+  return _root != nullptr && _root->activeSelf();
+}
+
+void UIDragonStatus::Open(std::shared_ptr<DragonData> dragonData, std::optional<std::string> decideButtonLabel,
+                          std::shared_ptr<DragonData::BattleResult> overrideBattleResult) {
+  eng::Log::Info("UIDragonStatus.Open");
+  const bool decidable = decideButtonLabel.has_value() && !decideButtonLabel->empty();
+  _decideButton.SetActive(decidable);
+  if (decidable) _decideButton.SetText(*decideButtonLabel);
+  SetBackKey(true);
+  _result = Result::None;
+  _uiStatusView.OnOpen(std::move(dragonData), std::move(overrideBattleResult));
+  StopAllCoroutines();
+  StartCoroutine(CoOpen());
+}
+
+eng::Routine UIDragonStatus::CoOpen() {
+  co_await eng::WaitForEndOfFrame();
+  if (_root != nullptr) _root->SetActive(true);
+  if (_uiAnimator != nullptr) _uiAnimator->Open();
+}
+
+void UIDragonStatus::Close() {
+  eng::Log::Info("UIDragonStatus.Close");
+  InfoMessageUICtrl::Hide();
+  if (_root != nullptr) _root->SetActive(false);
+  SetBackKey(false);
+  StopAllCoroutines();
+}
+
+void UIDragonStatus::OnClickDecide() {
+  eng::Log::Info("UIDragonStatus.OnClickDecide");
+  _result = Result::Decide;
+  Close();
+}
+
+void UIDragonStatus::OnClickClose() {
+  eng::Log::Info("UIDragonStatus.OnClickClose");
+  _result = Result::Cancel;
+  Close();
+}
+
+bool UIDragonStatus::OnPushBackKey() {
+  if (!isShown()) return false;
+  OnClickClose();
+  return true;
+}

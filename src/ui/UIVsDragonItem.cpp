@@ -1,0 +1,83 @@
+#include "ui/UIVsDragonItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "ui/UIButton.h"
+
+namespace {
+void Show(eng::GameObject* go, bool shown) {
+  if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+eng::GameObject* NodeOf(eng::Transform* t, const char* path) {
+  eng::Transform* node = Layout::Require(t, path);
+  return node != nullptr ? node->gameObject() : nullptr;
+}
+
+bool Shown(const eng::GameObject* go) {
+  return go != nullptr && go->activeSelf();
+}
+}  // namespace
+
+void UIVsDragonItem::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
+  _root = node;
+  if (node == nullptr) return;
+  eng::Transform* t = node->transform();
+  _button = Layout::Require<UIButton>(t, "Button");
+  if (_button != nullptr) _button->onClick().RemoveAllListeners();
+  _faceIcon = Layout::Require<eng::Image>(t, "Face");
+  _rankIcon = Layout::Require<eng::Image>(t, "Rank");
+  _cursor = NodeOf(t, "Cursor");
+  _nowMarkRoot = NodeOf(t, "NowMark");
+  _nowMarkText = Layout::Require<eng::Text>(t, "NowMark/Text");
+  if (_nowMarkText != nullptr) _nowMarkText->text(LTX::Common_UnderContract());
+  _orderRoot = NodeOf(t, "Order");
+  _orderText = Layout::Require<eng::Text>(t, "Order/Text");
+}
+
+void UIVsDragonItem::SetActive(bool active) {
+  Show(_root, active);
+}
+
+bool UIVsDragonItem::IsActive() const {
+  return Shown(_root);
+}
+
+void UIVsDragonItem::SetIcons(eng::Sprite* face, eng::Sprite* rank) {
+  if (_faceIcon != nullptr) _faceIcon->sprite(face);
+  if (_rankIcon != nullptr) _rankIcon->sprite(rank);
+}
+
+void UIVsDragonItem::SetCursor(bool shown) {
+  Show(_cursor, shown);
+}
+
+void UIVsDragonItem::SetNowMark(bool shown) {
+  Show(_nowMarkRoot, shown);
+}
+
+void UIVsDragonItem::SetOrder(const std::string* text) {
+  Show(_orderRoot, text != nullptr);
+  if (text != nullptr && _orderText != nullptr) _orderText->text(*text);
+}
+
+bool UIVsDragonItem::cursorShown() const {
+  return Shown(_cursor);
+}
+
+bool UIVsDragonItem::nowMarkShown() const {
+  return Shown(_nowMarkRoot);
+}
+
+std::string UIVsDragonItem::orderText() const {
+  return Shown(_orderRoot) && _orderText != nullptr ? _orderText->text() : std::string();
+}
+
+void UIVsDragonItem::OnClick(std::function<void(UIVsDragonItem*)> action) {
+  if (_button == nullptr) return;
+  _button->onClick().RemoveAllListeners();
+  _button->onClick().AddListener([this, action = std::move(action)] { action(this); });
+}
