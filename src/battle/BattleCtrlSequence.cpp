@@ -337,10 +337,12 @@ BattleRoutine BattleCtrl::CoEnding(bool won) {
   } else {
     PlayMusic(MasterEnum::BGM::BattleLose, 0.f);
   }
-  if (GetTeam(winner).breederCtrl != nullptr) {
+  if (BreederCtrl* breeder = GetTeam(winner).breederCtrl) {
+    breeder->PlaySpriteAnim(Anim::Battle_Win);
     Notify({BattleEvent::Kind::BreederPose, static_cast<int32_t>(Anim::Battle_Win), static_cast<Side>(winner)});
   }
   if (BreederCtrl* breeder = GetTeam(looser).breederCtrl) {
+    breeder->PlaySpriteAnim(Anim::Battle_Dead);
     Notify({BattleEvent::Kind::BreederPose, static_cast<int32_t>(Anim::Battle_Dead), static_cast<Side>(looser)});
     breeder->DropRod();
   }

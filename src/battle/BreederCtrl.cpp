@@ -7,8 +7,10 @@
 #include "battle/BattleCtrl.h"
 #include "battle/DragonCtrl.h"
 #include "battle/RodBurst.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
+#include "foundation/AppPath.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/Rod.h"
@@ -45,9 +47,22 @@ BreederCtrl::BreederCtrl(std::optional<std::string> charaID, std::shared_ptr<Inv
     }
   }
   SetBalloon(BalloonType::None);
+  if (_charaID) {
+    const std::string path = AppPath::LoadPath_CharaSPA(*_charaID);
+    _spriteData = eng::Resources::Load<SpriteAnim::SpriteData>(path);
+    if (_spriteData == nullptr) {
+      eng::Log::Warning("SPA Dataが見つかりません => " + path);
+    } else {
+      PlaySpriteAnim(SpriteAnim::AnimationName::Battle_Idle);
+    }
+  }
 }
 
 BreederCtrl::~BreederCtrl() = default;
+
+void BreederCtrl::PlaySpriteAnim(SpriteAnim::AnimationName name) {
+  if (_spriteData != nullptr) _anim.Play(_spriteData->GetAnimation(name), 1.f, _spriteData);
+}
 
 BattleCtrl& BreederCtrl::battle() const {
   return _dragonCtrl->battle();
@@ -84,6 +99,7 @@ void BreederCtrl::InitializeRodBurst(float burstTime) {
 
 void BreederCtrl::Tick(float deltaTime) {
   BattleCtrl& b = battle();
+  _anim.Tick(deltaTime);
   if (_status == BreederSkillStatus::WaitEnemyProcessing) {
     const DragonCtrl* enemy = _dragonCtrl->enemy();
     const BreederCtrl* other = enemy != nullptr ? enemy->breederCtrl : nullptr;
@@ -194,6 +210,7 @@ BattleRoutine BreederCtrl::CoSkill() {
   BattleCtrl& b = battle();
   const int32_t side = SideIndex(*_dragonCtrl);
   co_yield vp.BreederSkillStartDelay;
+  _anim.Pause();
   b.Notify({BattleEvent::Kind::ScreenDim, 0, Side::Left, BattleEvent::Place::Origin, 0.5f});
   b.PlaySound(SE::RodPerform);
   b.PlayEffect(Fx::BattleSpecialAction, BattleEvent::Place::Rod, side);
@@ -203,6 +220,7 @@ BattleRoutine BreederCtrl::CoSkill() {
   b.Notify({BattleEvent::Kind::ScreenDim, 0, Side::Left, BattleEvent::Place::Origin, 0.f});
   co_yield vp.BreederSkillStartDelay3;
   ResetGuage();
+  _anim.Resume();
   // The rod cannot change while its skill runs; the rows are read once.
   static const std::vector<const MasterData::RodEffect*> kNone;
   const std::vector<const MasterData::RodEffect*>& rows = _rodData != nullptr ? _rodData->mstEffects() : kNone;

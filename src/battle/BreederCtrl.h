@@ -14,6 +14,7 @@
 #include "foundation/MasterEnum/Accessory.h"
 #include "foundation/MasterEnum/Rod.h"
 #include "foundation/MasterEnum/RodTriggerType.h"
+#include "foundation/SpriteAnim/AnimationDriver.h"
 #include "savedata/Inventory.h"
 
 namespace MasterData {
@@ -75,6 +76,11 @@ class BreederCtrl {
   void DropRod();
   // The rod burst button; false when it took nothing (none, used, or not clickable now).
   bool OnClickRodBurst();
+  // The breeder's pose; stepped by the battle tick, paused while its skill or rod burst starts up.
+  void PlaySpriteAnim(SpriteAnim::AnimationName name);
+  const SpriteAnim::AnimationDriver& spriteAnim() const { return _anim; }
+  // None when the character has no sprite-animation data.
+  const SpriteAnim::SpriteData* spriteData() const { return _spriteData; }
 
   BreederSkillStatus skillStatus() const { return _status; }
   void skillStatus(BreederSkillStatus s) { _status = s; }
@@ -113,6 +119,8 @@ class BreederCtrl {
   int32_t _guage = 0;
   std::unique_ptr<RodBurst> _rodBurst;
   ThrownRod _thrownRod;
+  const SpriteAnim::SpriteData* _spriteData = nullptr;
+  SpriteAnim::AnimationDriver _anim;
 };
 
 }  // namespace Battle

@@ -33,6 +33,7 @@ BattleRoutine BreederCtrl::RodBurst::CoRun() {
   BattleCtrl& b = _owner->battle();
   const int32_t side = static_cast<int32_t>(_owner->dragonCtrl()->side());
   co_yield vp.BreederSkillStartDelay;
+  _owner->_anim.Pause();
   b.Notify({BattleEvent::Kind::ScreenDim, 0, Side::Left, BattleEvent::Place::Origin, 0.5f});
   b.PlaySound(MasterEnum::SoundEffect::RodBurstPerform);
   b.PlayEffect(MasterEnum::Effect::BattleSpecialAction, BattleEvent::Place::Rod, side);
@@ -48,6 +49,7 @@ BattleRoutine BreederCtrl::RodBurst::CoRun() {
   _rodBlur = true;
   co_yield 1.f;
   b.Notify({BattleEvent::Kind::ScreenDim, 0, Side::Left, BattleEvent::Place::Origin, 0.f});
+  _owner->_anim.Resume();
   b.Notify({BattleEvent::Kind::SpecialWindow, 0, Side::Left, BattleEvent::Place::Origin, 0.f});
   _textShown = false;
   _processing = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class BreederCtrlTest : public BattleFixture {
   void Start(int leftRod, int rightRod, int player = 17, int enemy = 18) {
     BattleCtrl::StartParam& p = BattleCtrl::startParam();
     p.Clear();
+    p._playerCharaID = chara[0];
+    p._enemyCharaID = chara[1];
     p._playerDraonDataArray[0] = Enemy(player);
     p._enemyDragonDataArray[0] = Enemy(enemy);
     if (leftRod != 0) p._playerRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(leftRod));
@@ -53,6 +56,7 @@ class BreederCtrlTest : public BattleFixture {
     for (int i = 0; i < n && !battle->ended(); ++i) battle->FrameUpdate(0.016f);
   }
   static int Max() { return VarietyParam::instance().BreederSkillGuageMax; }
+  std::optional<std::string> chara[2];
 };
 
 TEST_F(BreederCtrlTest, GainsWhileFullArePendingOrRunningAreLost) {
@@ -177,6 +181,23 @@ TEST_F(BreederCtrlTest, ARowNamingANonHealSpecialIsLoggedAndTheOtherRowsStillApp
   EXPECT_TRUE(battle->GetDragonCtrl(0).status().IsEnabledEffect(Kind::BstPOW));
   // The reduction lands, or takes a level off a boost the foe had.
   EXPECT_TRUE(foe.IsEnabledEffect(Kind::RedPOW) || foe.GetEffectLevel(Kind::BstPOW) < foeBoost);
+}
+
+TEST_F(BreederCtrlTest, TheBreederPosesOnTheBattleTickAndHoldsStillWhileItsSkillStarts) {
+  chara[0] = "breeder_boy";
+  chara[1] = "nobody";
+  Start(kRally, kRaise);
+  EXPECT_TRUE(log().Contains("SPA Dataが見つかりません => SPA/Chara/nobody"));
+  EXPECT_EQ(battle->GetBreederCtrl(1)->spriteData(), nullptr);  // it fights unanimated
+  ASSERT_NE(left().spriteData(), nullptr);
+  EXPECT_EQ(left().spriteAnim().animationName(), SpriteAnim::AnimationName::Battle_Idle);
+  left().AddGauge(Max());
+  for (int i = 0; i < 400 && left().spriteAnim().state() != SpriteAnim::AnimationState::Pause; ++i) {
+    battle->FrameUpdate(0.016f);
+  }
+  EXPECT_EQ(left().skillStatus(), Status::Processing);
+  for (int i = 0; i < 400 && left().skillStatus() != Status::None; ++i) battle->FrameUpdate(0.016f);
+  EXPECT_EQ(left().spriteAnim().state(), SpriteAnim::AnimationState::Play);
 }
 
 TEST_F(BreederCtrlTest, ARodBurstIsUsedOnceOnlyInCombatAndDoublesGains) {
