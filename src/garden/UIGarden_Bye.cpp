@@ -14,10 +14,10 @@
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
-#include "garden/ByePhoto.h"
 #include "garden/GardenCtrl.h"
 #include "garden/GrowUPUIRoot.h"
 #include "garden/TutorialPage.h"
+#include "garden/UIGarden_Photo.h"
 #include "garden/UIModule_BreederGrowUP.h"
 #include "masterdata/Item.h"
 #include "menu/UIHeader_Achievement.h"
@@ -133,7 +133,12 @@ eng::Routine UIGarden_Bye::CoUpdate() {
     if (!_recontract) {
       SetInfoMessage(LTX::Garden_Bye_TakePhoe());
       co_await CoYesNoSelect();
-      if (_yesNoSelect == YesNoSelect::Yes && ByePhoto::Open(*this)) co_return;
+      if (_yesNoSelect == YesNoSelect::Yes) {
+        // The photo screen comes back here with backFromPhoto set.
+        UIGarden_Photo::startParam->fromBye = true;
+        ChangeUI("Photo");
+        co_return;
+      }
       if (_buttonYesNoRoot != nullptr) _buttonYesNoRoot->SetActive(false);
       InfoMessageUICtrl::Hide();
     }
