@@ -295,6 +295,28 @@ TEST_F(BreederCtrlTest, BalloonsShowForTheirDurationAndCheerAtHalfHP) {
   EXPECT_EQ(left().balloon(), BreederCtrl::BalloonType::None);
 }
 
+TEST_F(BreederCtrlTest, AnAttackThatDealtDamageShowsItsBalloons) {
+  using Balloon = BreederCtrl::BalloonType;
+  Start(kRaise, kHealing);
+  BreederCtrl& right = *battle->GetBreederCtrl(1);
+  Battle::DragonCtrl& me = battle->GetDragonCtrl(0);
+  Battle::DragonCtrl& foe = battle->GetDragonCtrl(1);
+  BreederCtrl::ShowAttackBalloons(me, foe, true, false);  // a critical beat
+  EXPECT_EQ(left().balloon(), Balloon::CriticalAttack);
+  EXPECT_EQ(right.balloon(), Balloon::ReceiveCritical);
+  left().SetBalloon(Balloon::None);
+  right.SetBalloon(Balloon::None);
+  BreederCtrl::ShowAttackBalloons(me, foe, false, false);  // a plain beat: none
+  EXPECT_EQ(left().balloon(), Balloon::None);
+  BreederCtrl::ShowAttackBalloons(foe, me, false, true);  // a special without a critical
+  EXPECT_EQ(right.balloon(), Balloon::SPAttack);
+  EXPECT_EQ(left().balloon(), Balloon::None);
+
+  Start(kRaise, 0);  // no right breeder: its side shows nothing and nothing fails
+  BreederCtrl::ShowAttackBalloons(battle->GetDragonCtrl(1), battle->GetDragonCtrl(0), true, true);
+  EXPECT_EQ(left().balloon(), Balloon::ReceiveCritical);
+}
+
 class EmptyCurveTest : public BreederCtrlTest {
  protected:
   void OverlayAssets() override { eng::AssetStore::instance().Overlay("Data/VarietyParam", "{}"); }
