@@ -185,6 +185,8 @@ void GardenCtrl::PlaceContractItems() {
   }
   for (size_t i = 0; i < contractItemLocators.size(); ++i) {
     const MasterEnum::ContractItem id = game->inventory->GetPutContractItem(static_cast<int32_t>(i) + 1);
+    // The table's empty row answers for an empty place: it has no sprite to show.
+    if (id == MasterEnum::ContractItem::None) continue;
     const MasterData::ContractItem* row = MasterData::ContractItem::Select(id);
     if (row == nullptr || contractItemLocators[i] == nullptr) continue;
     CharaSetup::Instance& placed = placedContractInstances[i];

@@ -25,6 +25,7 @@ class UIGarden_UseItemAbility : public UIGarden_UseItemSkillBook {
   bool learned() const override;
   void HidePanel() override;
   void ClearStartParam() override { *startParam = StartParam{}; }
+  UIGarden_Inventory::TabKind inventoryTab() const override { return UIGarden_Inventory::TabKind::Ability; }
 
  private:
   // The held row of the book's kind when its level is at least the book's.

@@ -56,6 +56,7 @@ eng::Routine UIGarden_UseItemSkillBook::CoUpdate() {
       GameData::Save();
     }
   }
+  *UIGarden_Inventory::startParam = UIGarden_Inventory::StartParam{inventoryTab(), static_cast<int32_t>(item->id())};
   ChangeUI("Inventory");
 }
 

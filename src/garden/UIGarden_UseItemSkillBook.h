@@ -5,6 +5,7 @@
 
 #include "app/UILayer.h"
 #include "engine/core/Routine.h"
+#include "garden/UIGarden_Inventory.h"
 
 namespace MasterData {
 class Item;
@@ -30,6 +31,8 @@ class UIGarden_UseItemSkillBook : public UILayer {
   virtual bool learned() const = 0;
   virtual void HidePanel() = 0;
   virtual void ClearStartParam() = 0;
+  // The item screen's tab that the screen returns to, with the book selected.
+  virtual UIGarden_Inventory::TabKind inventoryTab() const = 0;
 
  private:
   eng::Routine CoUpdate();

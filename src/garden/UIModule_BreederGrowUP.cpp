@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/EffectManager.h"
 #include "app/FooterUICtrl.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +87,7 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
   const int32_t maxLevel = MasterData::BLvTable::maxLevel();
   AudioManager* audio = AudioManager::instance();
   int32_t left = std::max(0, addExp);
+  int32_t levelUpEffect = 0;  // the handle of the running level-up effect, 0 for none
   if (breeder->level < maxLevel) {
     ShowNext(breeder->NextLevelNeedExp(), RowSkillPoint(breeder->level));
     while (left > 0 && breeder->level < maxLevel) {
@@ -119,6 +121,10 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
         break;
       }
       if (audio != nullptr) audio->PlaySE(MasterEnum::SoundEffect::JingleBreederLevelUp);
+      if (EffectManager* effects = EffectManager::instance()) {
+        if (levelUpEffect != 0) effects->Stop(levelUpEffect);
+        levelUpEffect = effects->Play(MasterEnum::Effect::BreederLevelup);
+      }
       co_await eng::WaitForSeconds(VarietyParam::instance().BreederLevelUpSEDelay);
       const int32_t gained = RowSkillPoint(breeder->level);
       breeder->skillPoint += gained;

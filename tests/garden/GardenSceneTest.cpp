@@ -17,6 +17,7 @@
 #include "garden/GardenCtrl.h"
 #include "garden/GardenDragonCtrl.h"
 #include "garden/GrowUPUIRoot.h"
+#include "garden/UIGarden_Inventory.h"
 #include "garden/UIGarden_UseItemAbility.h"
 #include "garden/UIModule_LearningAbility.h"
 #include "masterdata/Ability.h"
@@ -55,6 +56,7 @@ TEST_F(GardenSceneTest, ContractedStartOpensTheHomeScreenWithTheDragonAndBreeder
   game->storyProgress = StoryProgress::DoneTutorial;
   Enter();
   EXPECT_EQ(LayoutMisses(), 0);
+  EXPECT_EQ(log().Count("[CharaSetup] Not specified person or spaName."), 0);  // empty item places stay empty
   EXPECT_EQ(Layer(), "Default");
   ASSERT_NE(Garden::GardenDragonCtrl::instance(), nullptr);
   EXPECT_TRUE(Garden::GardenDragonCtrl::instance()->dragonModel()->GetVisibility());
@@ -218,6 +220,11 @@ TEST_F(SkillBookTest, TheSameLevelIsRefusedInRedAndTheBookStays) {
   StepSeconds(1.0);
   EXPECT_EQ(dragon().abilities[0]->__ID, 11);
   EXPECT_EQ(game->inventory->GetItemNum(kBook), 1);
+  // Back on the item screen's ability tab, the book still there to be chosen again.
+  ASSERT_EQ(Layer(), "Inventory");
+  auto* inventory = dynamic_cast<Garden::UIGarden_Inventory*>(ctrl->uiCtrl()->currentLayer());
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_EQ(inventory->tabKind(), Garden::UIGarden_Inventory::TabKind::Ability);
 }
 
 }  // namespace

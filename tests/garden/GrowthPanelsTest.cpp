@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GardenFixture.h"
+#include "app/EffectManager.h"
 #include "app/MedalGetDialog.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
@@ -196,6 +197,10 @@ TEST_F(GrowthPanelsTest, BreederExperienceCrossesSeveralLevelsAndCarriesTheRest)
   int dialogs = 0;
   for (int guard = 0; guard < 10 && !host->done; ++guard) {
     if (DialogWindow::isOpen()) {
+      // The level-up message comes with the level-up effect.
+      if (dialogs == 0) {
+        EXPECT_TRUE(EffectManager::instance()->IsPlaying(MasterEnum::Effect::BreederLevelup));
+      }
       ++dialogs;
       Answer(true);
     } else if (Find("GrowUPUIRoot/Canvas/UIBreederGrowUP")->activeSelf()) {
