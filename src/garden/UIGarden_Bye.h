@@ -116,7 +116,7 @@ class UIGarden_Bye : public UILayer {
   eng::Routine CoNextButton();
   eng::Routine CoBreederExp(int32_t rank);
   eng::Routine CoPresentBoxFall();
-  eng::Routine CoReceiveGoods(const FarewellGoods& goods, std::string dragonName);
+  eng::Routine CoReceiveGoods(FarewellGoods goods, std::string dragonName);
   void ShowGoods(const FarewellGoods& goods);
   void ClearStage(bool contractOver);
   void HideAll();

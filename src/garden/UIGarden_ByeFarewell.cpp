@@ -227,7 +227,7 @@ void UIGarden_Bye::ShowGoods(const FarewellGoods& goods) {
   }
 }
 
-eng::Routine UIGarden_Bye::CoReceiveGoods(const FarewellGoods& goods, std::string dragonName) {
+eng::Routine UIGarden_Bye::CoReceiveGoods(FarewellGoods goods, std::string dragonName) {
   auto game = GameData::current();
   SetInfoMessage(eng::sys::Format(LTX::Garden_Bye_ReceiveGift(), dragonName));
   co_await CoNextButton();
