@@ -34,7 +34,9 @@ using Garden::UIGarden_ContractMain;
 
 constexpr auto kEmber = static_cast<MasterEnum::DragonRace>(101);
 constexpr auto kCinder = static_cast<MasterEnum::DragonRace>(102);  // fee 3,000, needs item 701
+constexpr auto kMagma = static_cast<MasterEnum::DragonRace>(103);
 constexpr auto kHarp = static_cast<MasterEnum::Item>(701);
+constexpr auto kTrophy = static_cast<MasterEnum::Item>(703);
 constexpr const char* kMain = "Garden/UIRoot/ContractMain/Mover/";
 
 class ContractTest : public GardenFixture {
@@ -124,31 +126,36 @@ TEST_F(ContractTest, RacesWithAContractItemAreOfferedOnlyWhileItIsHeld) {
     return out;
   };
   using Ids = std::vector<std::vector<int32_t>>;
-  EXPECT_EQ(ids(UIGarden_ContractMain::MakePages(game->inventory.get())), (Ids{{101, 102}, {201}}));
+  EXPECT_EQ(ids(UIGarden_ContractMain::MakePages(game->inventory.get())), (Ids{{101, 102, 103}, {201}, {301}}));
   game->inventory->AddItem(kHarp, -game->inventory->GetItemNum(kHarp));
-  EXPECT_EQ(ids(UIGarden_ContractMain::MakePages(game->inventory.get())), (Ids{{101}, {201}}));
+  game->inventory->AddItem(kTrophy, 1);
+  EXPECT_EQ(ids(UIGarden_ContractMain::MakePages(game->inventory.get())), (Ids{{101, 103}, {201}, {301, 302}}));
 }
 
 TEST_F(ContractTest, PagesWrapAroundAndEachPageKeepsItsColourWhileOpen) {
   OpenRacePages();
-  EXPECT_EQ(MainText("ButtonLine/index_win/Text"), "1/2");
+  EXPECT_EQ(MainText("ButtonLine/index_win/Text"), "1/3");
   EXPECT_TRUE(Find(std::string(kMain) + "LeftArrow")->GetComponent<UIButton>()->interactable());
-  TapMain("ColorWin/Button_1");
-  EXPECT_EQ(MainText("NameWin/Text"), MasterData::DragonRace::Select(kCinder)->name().current);
+  TapMain("ColorWin/Button_2");
+  EXPECT_EQ(MainText("NameWin/Text"), MasterData::DragonRace::Select(kMagma)->name().current);
   TapMain("LeftArrow");  // from the first page to the last
-  EXPECT_EQ(Main().pageIndex(), 1);
+  EXPECT_EQ(Main().pageIndex(), 2);
   EXPECT_FALSE(Find(std::string(kMain) + "ColorWin/Button_1")->activeSelf());
   eng::TouchFinger swipe;
   swipe.swipeScreenDelta = {-200.f, 0.f};
   Main().SwipeScrollPanel_OnDetectSwipe(swipe);  // leftwards goes right, from the last page to the first
   EXPECT_EQ(Main().pageIndex(), 0);
-  EXPECT_EQ(MainText("NameWin/Text"), MasterData::DragonRace::Select(kCinder)->name().current);
+  EXPECT_EQ(MainText("NameWin/Text"), MasterData::DragonRace::Select(kMagma)->name().current);
+  swipe.swipeScreenDelta = {200.f, 0.f};
+  Main().SwipeScrollPanel_OnDetectSwipe(swipe);
+  EXPECT_EQ(Main().pageIndex(), 2);
 
   ctrl->uiCtrl()->Change(GardenCtrl::LayerContract);
   Step(30);
   ctrl->uiCtrl()->Change(GardenCtrl::LayerContractMain);
   ASSERT_TRUE(StepUntil([&] { return Layer() == GardenCtrl::LayerContractMain; }));
   Step(10);
+  EXPECT_EQ(Main().pageIndex(), 0);
   EXPECT_EQ(MainText("NameWin/Text"), MasterData::DragonRace::Select(kEmber)->name().current);
 }
 

@@ -72,7 +72,7 @@ TEST_F(SampleDataTest, TheSampleGameLoadsAndPreprocessesWithoutAWarning) {
     EXPECT_EQ(item.name().find("{0}"), std::string::npos) << item.name();
     EXPECT_EQ(item.help().find("{0}"), std::string::npos) << item.help();
   }
-  EXPECT_EQ(MasterData::DragonRace::num(), 4);
+  EXPECT_EQ(MasterData::DragonRace::num(), 7);
   for (const auto& race : MasterData::DragonRace::recoards()) {
     if (race.id() == MasterEnum::DragonRace::None) continue;
     EXPECT_NE(DragonVarietyParam::GetOrLoad(race.id()), nullptr);

@@ -17,8 +17,8 @@ class PvPRecordsTest : public SampleGameFixture {};
 
 TEST_F(PvPRecordsTest, NewTeamHoldsTheFreeRaces) {
   const PvPMember& team = *game->pvpMemberData;
-  ASSERT_EQ(team.dragonByRace.size(), 2u);  // 101 and 201; the races with a fee get none
-  for (int race : {101, 201}) {
+  ASSERT_EQ(team.dragonByRace.size(), 3u);  // 101, 201 and 301; the races with a fee get none
+  for (int race : {101, 201, 301}) {
     EXPECT_EQ(*team.Get(Race(race))->data->name, MasterData::DragonRace::Select(Race(race))->name().current);
     EXPECT_FALSE(team.Get(Race(race))->data->name->empty());
   }
