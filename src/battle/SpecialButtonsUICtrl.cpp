@@ -32,7 +32,7 @@ SpecialButtonsUICtrl::SpecialButtonsUICtrl(eng::Transform* buttonsRoot) {
     if (root == nullptr) continue;
     Slot& s = _slots[i];
     s._root = root->gameObject();
-    s._button = root->gameObject()->GetComponent<UIButton>();
+    s._button.reset(root->gameObject()->GetComponent<UIButton>());
     s._skillButton = root->gameObject()->GetComponent<SkillButton>();
     s._fadeImage = Part(root, "guage");
     s._fullImage = Part(root, "guage_on");
@@ -40,6 +40,12 @@ SpecialButtonsUICtrl::SpecialButtonsUICtrl(eng::Transform* buttonsRoot) {
     s._iconImage = Part(root, "icon");
     s._sealImage = Part(root, "batsu");
     s._usableNumText = Layout::Require<eng::Text>(root, "usableNum");
+  }
+}
+
+SpecialButtonsUICtrl::~SpecialButtonsUICtrl() {
+  for (Slot& s : _slots) {
+    if (UIButton* button = s._button.get()) button->onClickDown().RemoveAllListeners();
   }
 }
 
@@ -62,7 +68,7 @@ void SpecialButtonsUICtrl::Bind(const DragonCtrl& dragon, HumanOperator* human) 
           special->iconName().empty() ? nullptr : SpriteManager::GetSprite(SpriteAtlasID::IconsB, special->iconName()));
     }
     Show(s._sealImage, false);
-    if (s._button == nullptr) continue;
+    if (!s._button) continue;
     s._button->interactable(filled && specials.buttonInput());
     s._button->pressSE(UIButton::SoundType::None);
     s._button->onClickDown().RemoveAllListeners();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
 namespace eng {
@@ -33,7 +34,8 @@ class SpecialButtonsUICtrl {
   class Slot {
    public:
     eng::GameObject* _root = nullptr;
-    UIButton* _button = nullptr;
+    // Its press handler holds the battle's operator: it is taken off when the views go.
+    eng::Ref<UIButton> _button;
     eng::Image* _fadeImage = nullptr;
     eng::Image* _fullImage = nullptr;
     eng::Image* _frameImage = nullptr;
@@ -45,6 +47,9 @@ class SpecialButtonsUICtrl {
 
   // The side's button node holds "Button_Skill_0" … "Button_Skill_2".
   explicit SpecialButtonsUICtrl(eng::Transform* buttonsRoot);
+  ~SpecialButtonsUICtrl();
+  SpecialButtonsUICtrl(const SpecialButtonsUICtrl&) = delete;
+  SpecialButtonsUICtrl& operator=(const SpecialButtonsUICtrl&) = delete;
 
   // A dragon entered: faces, icons and the press handlers for its slots.
   void Bind(const DragonCtrl& dragon, HumanOperator* human);
