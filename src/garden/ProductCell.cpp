@@ -30,6 +30,7 @@ void ProductCell::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   _button = node->GetComponent<UIButton>();
   if (_button == nullptr) _button = Layout::Require<UIButton>(t, "Button");
   if (_button != nullptr) _button->onClick().RemoveAllListeners();
+  for (eng::Graphic* g : node->GetComponentsInChildren<eng::Graphic>(true)) _graphics.emplace_back(g, g->color());
 }
 
 void ProductCell::SetShown(bool shown) {
@@ -57,8 +58,7 @@ void ProductCell::SetSelect(bool shown) {
 }
 
 void ProductCell::SetColor(eng::Color color) {
-  if (_node == nullptr) return;
-  for (eng::Graphic* g : _node->GetComponentsInChildren<eng::Graphic>(true)) g->color(color);
+  for (auto& [g, own] : _graphics) g->color({own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a});
 }
 
 }  // namespace Garden

@@ -2,6 +2,8 @@
 // A cell of the item screen's and the shop's list pages: icon, a count or price text, the new mark, the
 // cursor and the cell's button.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -9,6 +11,7 @@
 #include "ui/UIScrollItemBase.h"
 
 namespace eng {
+class Graphic;
 class Image;
 class Text;
 }  // namespace eng
@@ -25,7 +28,7 @@ class ProductCell : public UIScrollItemBase {
   void SetText(const std::string& text);
   void SetNewMark(bool shown);
   void SetSelect(bool shown);
-  // Tints every graphic of the cell and its children.
+  // Tints every graphic of the cell and its children: each keeps its own colour times the tint.
   void SetColor(eng::Color color);
   eng::GameObject* node() const { return _node; }
   UIButton* button() const { return _button; }
@@ -37,6 +40,7 @@ class ProductCell : public UIScrollItemBase {
   eng::GameObject* _newMark = nullptr;
   eng::GameObject* _select = nullptr;
   UIButton* _button = nullptr;
+  std::vector<std::pair<eng::Graphic*, eng::Color>> _graphics;
 };
 
 }  // namespace Garden

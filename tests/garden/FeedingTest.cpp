@@ -124,4 +124,24 @@ TEST_F(FeedingTest, AllAbilitiesLevelUpInSlotOrderAndNoneToRaiseKeepsTheFood) {
   EXPECT_EQ(Held(12), 1);
 }
 
+TEST_F(FeedingTest, TheSingleLevelUpPickFollowsTheStoredTurnSeed) {
+  Hold(8, 8);  // one ability a level
+  auto raised = [&](int32_t seed) {
+    dragon().InitializeAbilities({static_cast<MasterEnum::Ability>(11), static_cast<MasterEnum::Ability>(21),
+                                  static_cast<MasterEnum::Ability>(61), static_cast<MasterEnum::Ability>(221)});
+    game->turnRandomSeed = seed;
+    Feed(8, 1);
+    for (size_t slot = 0; slot < dragon().abilities.size(); ++slot) {
+      if (dragon().abilities[slot]->data->level() == 2) return static_cast<int32_t>(slot);
+    }
+    return -1;
+  };
+  // Leaving before the save repeats the pick: the same stored seed raises the same slot.
+  for (int32_t seed : {7, 1234, 99999}) {
+    const int32_t first = raised(seed);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(raised(seed), first);
+  }
+}
+
 }  // namespace

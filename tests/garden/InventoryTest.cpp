@@ -116,6 +116,18 @@ TEST_F(InventoryTest, LimitedFoodWheelsStayWithinTheUsesLeft) {
   EXPECT_FALSE(dialog.isOpen());
 }
 
+TEST_F(InventoryTest, TheBackKeyClosesTheUseDialogBeforeTheScreen) {
+  Hold(1, 1);
+  UIGarden_Inventory& inv = Open();
+  Use(inv, 1);
+  ASSERT_TRUE(inv.useDialog().isOpen());
+  eng::test::PressBack();
+  EXPECT_FALSE(inv.useDialog().isOpen());
+  EXPECT_EQ(CurrentLayer(), "Inventory");
+  eng::test::PressBack();
+  EXPECT_TRUE(StepUntil([&] { return CurrentLayer() == "Default"; }));
+}
+
 TEST_F(InventoryTest, TurnFoodsFitBelowThePeriodCap) {
   Hold(11, 5);  // two turns each, no limit level
   dragon().__contractPeriod = 67;
