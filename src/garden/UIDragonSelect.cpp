@@ -9,9 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Text.h"
 #include "foundation/AppPath.h"
-#include "foundation/BackKeyObserver.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "garden/UIDragonStatus.h"
@@ -22,10 +20,6 @@
 #include "ui/UIVsDragonItem.h"
 
 namespace {
-BackKeyObserver::Handler BackKey(UIDragonSelect* picker) {
-  return BackKeyObserver::Handler::Bind<&UIDragonSelect::OnPushBackKey>(picker);
-}
-
 eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
   eng::Transform* t = Layout::RequireRecursive(root, path);
   return t != nullptr ? t->gameObject() : nullptr;
@@ -44,44 +38,20 @@ void UIDragonSelect::OnCreated() {
   if (canvas == nullptr) return;
   _root = canvas->gameObject();
   _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
-  eng::Transform* win = Layout::Require(canvas, "Mover/Win0");
-  _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
-  _leftArrowButton = ButtonProxy(NodeOf(canvas, "LeftArrow"), [this] {
-    if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
-  });
-  _rightArrowButton = ButtonProxy(NodeOf(canvas, "RightArrow"), [this] {
-    if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
-  });
+  _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
+                    [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _decideButton = ButtonProxy(
       NodeOf(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   _detailButton = ButtonProxy(
       NodeOf(canvas, "DetailButton"), [this] { OnClickDetail(); }, LTX::Common_Detail());
   ButtonProxy(
       NodeOf(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
-  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
-  if (_scroll != nullptr) {
-    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
-    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
-    if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr) {
-      _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
-    }
-  }
   _root->SetActive(false);
 }
 
 void UIDragonSelect::OnRemoved() {
-  SetBackKey(false);
+  _backKey.Observe(false);
   SingletoneBehaviour::OnRemoved();
-}
-
-void UIDragonSelect::SetBackKey(bool observed) {
-  if (observed == _backKeyObserved) return;
-  _backKeyObserved = observed;
-  if (observed) {
-    BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::SceneUIDialog);
-  } else {
-    BackKeyObserver::RemoveHandler(BackKey(this));
-  }
 }
 
 bool UIDragonSelect::isShown() const {
@@ -118,16 +88,12 @@ eng::Routine UIDragonSelect::CoOpen(std::shared_ptr<DragonInfo> initialSelected,
       }
     }
   }
-  _pageNum = (static_cast<int32_t>(_dragons.size()) + _uiItemNumInPage - 1) / _uiItemNumInPage;
-  if (_scroll != nullptr) {
-    _scroll->SetMaxScrollItem(_pageNum);
-    _scroll->SetViewItemIndex(0);
-  }
-  OnViewItemChange(0);
+  _pager.Reset(static_cast<int32_t>(_dragons.size()));
   const auto found = std::find(_dragons.begin(), _dragons.end(), initialSelected);
-  UIVsDragonItem* row = initialSelected != nullptr && found != _dragons.end() && _scroll != nullptr
-                            ? _scroll->GetPageItem<UIVsDragonItem>(static_cast<int32_t>(found - _dragons.begin()))
-                            : nullptr;
+  UIVsDragonItem* row =
+      initialSelected != nullptr && found != _dragons.end() && _pager.scroll() != nullptr
+          ? _pager.scroll()->GetPageItem<UIVsDragonItem>(static_cast<int32_t>(found - _dragons.begin()))
+          : nullptr;
   SetSelectedItem(row != nullptr && row->IsActive() ? row : nullptr);
   Say(_mode == Mode::PvP ? LTX::Areana_PvP_DragonSelect_Help() : LTX::Event_Battle_ChoseDragon());
   co_await eng::WaitForEndOfFrame();
@@ -135,7 +101,7 @@ eng::Routine UIDragonSelect::CoOpen(std::shared_ptr<DragonInfo> initialSelected,
 }
 
 void UIDragonSelect::Show() {
-  SetBackKey(true);
+  _backKey.Observe(true);
   if (_root != nullptr) _root->SetActive(true);
   if (_uiAnimator != nullptr) _uiAnimator->Open();
 }
@@ -144,7 +110,7 @@ void UIDragonSelect::Hide() {
   InfoMessageUICtrl::Hide();
   if (_uiAnimator != nullptr) _uiAnimator->Close();
   if (_root != nullptr) _root->SetActive(false);
-  SetBackKey(false);
+  _backKey.Observe(false);
 }
 
 void UIDragonSelect::Close() {
@@ -155,42 +121,25 @@ void UIDragonSelect::Close() {
 }
 
 void UIDragonSelect::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
-  auto* root = node != nullptr ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
-  if (root == nullptr) return;
   auto game = GameData::current();
-  const auto count = static_cast<int32_t>(_dragons.size());
-  for (size_t r = 0; r < root->slotCount(); ++r) {
-    auto* row = dynamic_cast<UIVsDragonItem*>(root->slot(r));
-    if (row == nullptr) continue;
-    const int32_t index = page * _uiItemNumInPage + static_cast<int32_t>(r);
-    if (index >= count) {
-      row->SetActive(false);
-      continue;
-    }
-    row->SetActive(true);
-    const DragonData& dragon = *_dragons[static_cast<size_t>(index)]->data;
-    row->SetIcons(SpriteManager::GetSprite(SpriteAtlasID::IconsP, eng::sys::Format("icon_dragon_{0}", dragon.IDStr)),
-                  SpriteManager::GetSprite(SpriteAtlasID::IconsB, AppPath::RankIconName(dragon.rank)));
-    row->SetCursor(index == _selectedItem);
-    row->OnClick([this](UIVsDragonItem* tapped) { SetSelectedItem(tapped); });
-    row->SetNowMark(game != nullptr && game->currentDragon != nullptr &&
-                    _dragons[static_cast<size_t>(index)]->data == game->currentDragon);
-    const int32_t order = _pvpDragonOrders[static_cast<size_t>(index)];
-    const std::string orderText = std::to_string(order + 1);
-    row->SetOrder(_mode == Mode::PvP && order >= 0 ? &orderText : nullptr);
-  }
-}
-
-void UIDragonSelect::OnViewItemChange(int32_t page) {
-  _pageIndex = page;
-  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  _leftArrowButton.SetActive(page > 0);
-  _rightArrowButton.SetActive(page < _pageNum - 1);
+  _pager.FillPage<UIVsDragonItem>(
+      page, node, static_cast<int32_t>(_dragons.size()), [&](UIVsDragonItem& row, int32_t index) {
+        const DragonData& dragon = *_dragons[static_cast<size_t>(index)]->data;
+        row.SetIcons(SpriteManager::GetSprite(SpriteAtlasID::IconsP, eng::sys::Format("icon_dragon_{0}", dragon.IDStr)),
+                     SpriteManager::GetSprite(SpriteAtlasID::IconsB, AppPath::RankIconName(dragon.rank)));
+        row.SetCursor(index == _selectedItem);
+        row.OnClick([this](UIVsDragonItem* tapped) { SetSelectedItem(tapped); });
+        row.SetNowMark(game != nullptr && game->currentDragon != nullptr &&
+                       _dragons[static_cast<size_t>(index)]->data == game->currentDragon);
+        const int32_t order = _pvpDragonOrders[static_cast<size_t>(index)];
+        const std::string orderText = std::to_string(order + 1);
+        row.SetOrder(_mode == Mode::PvP && order >= 0 ? &orderText : nullptr);
+      });
 }
 
 void UIDragonSelect::SetSelectedItem(UIVsDragonItem* item) {
-  if (_selectedItem >= 0 && _scroll != nullptr) {
-    if (auto* previous = _scroll->GetPageItem<UIVsDragonItem>(_selectedItem)) previous->SetCursor(false);
+  if (_selectedItem >= 0 && _pager.scroll() != nullptr) {
+    if (auto* previous = _pager.scroll()->GetPageItem<UIVsDragonItem>(_selectedItem)) previous->SetCursor(false);
   }
   if (item == nullptr) {
     _selectedItem = -1;

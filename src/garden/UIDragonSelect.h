@@ -9,15 +9,15 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/BackKeyHandle.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "savedata/PvPMember.h"
 #include "ui/ButtonProxy.h"
+#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
-class Text;
 }  // namespace eng
-class InfiniteScroll;
 class UIAnimator;
 class UIVsDragonItem;
 
@@ -38,8 +38,8 @@ class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
   Result result() const { return _result; }
   const std::shared_ptr<DragonInfo>& selectedDragon() const { return _selectedDragon; }
   bool isShown() const;
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
   int32_t selectedItem() const { return _selectedItem; }
   const std::vector<std::shared_ptr<DragonInfo>>& dragons() const { return _dragons; }
 
@@ -60,25 +60,18 @@ class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
   void Show();
   void Hide();
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
-  void SetBackKey(bool observed);
 
   Result _result = Result::None;
   std::shared_ptr<DragonInfo> _selectedDragon;
   Mode _mode = Mode::Unknown;
   eng::GameObject* _root = nullptr;
-  eng::Text* _pageIndexText = nullptr;
-  InfiniteScroll* _scroll = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
-  int32_t _uiItemNumInPage = 1;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
+  ScrollPager _pager;
   int32_t _selectedItem = -1;
   std::vector<std::shared_ptr<DragonInfo>> _dragons;
   ButtonProxy _decideButton;
   ButtonProxy _detailButton;
   std::vector<int32_t> _pvpDragonOrders;
   UIAnimator* _uiAnimator = nullptr;
-  bool _backKeyObserved = false;
+  BackKeyHandle _backKey{BackKeyObserver::Handler::Bind<&UIDragonSelect::OnPushBackKey>(this),
+                         BackKeyObserver::Priority::SceneUIDialog};
 };

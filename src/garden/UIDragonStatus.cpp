@@ -4,16 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
-#include "foundation/BackKeyObserver.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "ui/UIAnimator.h"
 
 namespace {
-BackKeyObserver::Handler BackKey(UIDragonStatus* window) {
-  return BackKeyObserver::Handler::Bind<&UIDragonStatus::OnPushBackKey>(window);
-}
-
 eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
   eng::Transform* t = Layout::RequireRecursive(root, path);
   return t != nullptr ? t->gameObject() : nullptr;
@@ -35,18 +30,8 @@ void UIDragonStatus::OnCreated() {
 }
 
 void UIDragonStatus::OnRemoved() {
-  SetBackKey(false);
+  _backKey.Observe(false);
   SingletoneBehaviour::OnRemoved();
-}
-
-void UIDragonStatus::SetBackKey(bool observed) {
-  if (observed == _backKeyObserved) return;
-  _backKeyObserved = observed;
-  if (observed) {
-    BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::SceneUIDialog);
-  } else {
-    BackKeyObserver::RemoveHandler(BackKey(this));
-  }
 }
 
 bool UIDragonStatus::isShown() const {
@@ -59,7 +44,7 @@ void UIDragonStatus::Open(std::shared_ptr<DragonData> dragonData, std::optional<
   const bool decidable = decideButtonLabel.has_value() && !decideButtonLabel->empty();
   _decideButton.SetActive(decidable);
   if (decidable) _decideButton.SetText(*decideButtonLabel);
-  SetBackKey(true);
+  _backKey.Observe(true);
   _result = Result::None;
   _uiStatusView.OnOpen(std::move(dragonData), std::move(overrideBattleResult));
   StopAllCoroutines();
@@ -76,7 +61,7 @@ void UIDragonStatus::Close() {
   eng::Log::Info("UIDragonStatus.Close");
   InfoMessageUICtrl::Hide();
   if (_root != nullptr) _root->SetActive(false);
-  SetBackKey(false);
+  _backKey.Observe(false);
   StopAllCoroutines();
 }
 

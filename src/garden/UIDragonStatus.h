@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/ComponentType.h"
+#include "foundation/BackKeyHandle.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "garden/UIModule_StatusView.h"
 #include "savedata/DragonData.h"
@@ -42,12 +43,12 @@ class UIDragonStatus : public SingletoneBehaviour<UIDragonStatus> {
 
  private:
   eng::Routine CoOpen();
-  void SetBackKey(bool observed);
 
   Result _result = Result::None;
   eng::GameObject* _root = nullptr;
   UIModule_StatusView _uiStatusView;
   ButtonProxy _decideButton;
   UIAnimator* _uiAnimator = nullptr;
-  bool _backKeyObserved = false;
+  BackKeyHandle _backKey{BackKeyObserver::Handler::Bind<&UIDragonStatus::OnPushBackKey>(this),
+                         BackKeyObserver::Priority::SceneUIDialog};
 };

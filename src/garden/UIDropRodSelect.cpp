@@ -9,7 +9,6 @@
 #include "engine/sys/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/BackKeyObserver.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/UIEventExtension.h"
@@ -23,10 +22,6 @@
 #include "ui/UtilityScreens.h"
 
 namespace {
-BackKeyObserver::Handler BackKey(UIDropRodSelect* picker) {
-  return BackKeyObserver::Handler::Bind<&UIDropRodSelect::OnPushBackKey>(picker);
-}
-
 void Show(eng::GameObject* go, bool shown) {
   if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
 }
@@ -76,18 +71,8 @@ void UIDropRodSelect::OnCreated() {
 }
 
 void UIDropRodSelect::OnRemoved() {
-  SetBackKey(false);
+  _backKey.Observe(false);
   SingletoneBehaviour::OnRemoved();
-}
-
-void UIDropRodSelect::SetBackKey(bool observed) {
-  if (observed == _backKeyObserved) return;
-  _backKeyObserved = observed;
-  if (observed) {
-    BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::SceneUIDialog);
-  } else {
-    BackKeyObserver::RemoveHandler(BackKey(this));
-  }
 }
 
 bool UIDropRodSelect::isShown() const {
@@ -100,7 +85,7 @@ void UIDropRodSelect::Open(std::vector<std::shared_ptr<Inventory::Rod>> rodList)
 }
 
 eng::Routine UIDropRodSelect::CoOpen(std::vector<std::shared_ptr<Inventory::Rod>> rodList) {
-  SetBackKey(true);
+  _backKey.Observe(true);
   _result = Result::None;
   _selectedIndex = -1;
   _selectedRodData = nullptr;
@@ -172,7 +157,7 @@ void UIDropRodSelect::Close() {
   _selectedMstRod = nullptr;
   InfoMessageUICtrl::Hide();
   if (_root != nullptr) _root->SetActive(false);
-  SetBackKey(false);
+  _backKey.Observe(false);
 }
 
 bool UIDropRodSelect::OnPushBackKey() {

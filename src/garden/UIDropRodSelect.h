@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/BackKeyHandle.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "savedata/Inventory.h"
 #include "ui/ButtonProxy.h"
@@ -58,7 +59,6 @@ class UIDropRodSelect : public SingletoneBehaviour<UIDropRodSelect> {
  private:
   eng::Routine CoOpen(std::vector<std::shared_ptr<Inventory::Rod>> rodList);
   eng::Routine CoDecide();
-  void SetBackKey(bool observed);
   void ShowSelectMessage();
 
   Result _result = Result::None;
@@ -69,5 +69,6 @@ class UIDropRodSelect : public SingletoneBehaviour<UIDropRodSelect> {
   std::shared_ptr<Inventory::Rod> _selectedRodData;
   const MasterData::Rod* _selectedMstRod = nullptr;
   std::vector<std::shared_ptr<Inventory::Rod>> _rodList;
-  bool _backKeyObserved = false;
+  BackKeyHandle _backKey{BackKeyObserver::Handler::Bind<&UIDropRodSelect::OnPushBackKey>(this),
+                         BackKeyObserver::Priority::SceneUIDialog};
 };

@@ -8,8 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Text.h"
-#include "foundation/BackKeyObserver.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "masterdata/Rod.h"
@@ -19,10 +17,6 @@
 #include "ui/UIVsRodItem.h"
 
 namespace {
-BackKeyObserver::Handler BackKey(UIRodSelect* picker) {
-  return BackKeyObserver::Handler::Bind<&UIRodSelect::OnPushBackKey>(picker);
-}
-
 eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
   eng::Transform* t = Layout::RequireRecursive(root, path);
   return t != nullptr ? t->gameObject() : nullptr;
@@ -35,42 +29,18 @@ void UIRodSelect::OnCreated() {
   if (canvas == nullptr) return;
   _root = canvas->gameObject();
   _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
-  eng::Transform* win = Layout::Require(canvas, "Mover/Win0");
-  _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
-  _leftArrowButton = ButtonProxy(NodeOf(canvas, "LeftArrow"), [this] {
-    if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
-  });
-  _rightArrowButton = ButtonProxy(NodeOf(canvas, "RightArrow"), [this] {
-    if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
-  });
+  _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
+                    [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _decideButton = ButtonProxy(
       NodeOf(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   ButtonProxy(
       NodeOf(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
-  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
-  if (_scroll != nullptr) {
-    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
-    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
-    if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr) {
-      _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
-    }
-  }
   _root->SetActive(false);
 }
 
 void UIRodSelect::OnRemoved() {
-  SetBackKey(false);
+  _backKey.Observe(false);
   SingletoneBehaviour::OnRemoved();
-}
-
-void UIRodSelect::SetBackKey(bool observed) {
-  if (observed == _backKeyObserved) return;
-  _backKeyObserved = observed;
-  if (observed) {
-    BackKeyObserver::AddHandler(BackKey(this), BackKeyObserver::Priority::SceneUIDialog);
-  } else {
-    BackKeyObserver::RemoveHandler(BackKey(this));
-  }
 }
 
 bool UIRodSelect::isShown() const {
@@ -102,21 +72,18 @@ eng::Routine UIRodSelect::CoOpen(std::shared_ptr<Inventory::Rod> initialSelected
   }
   std::stable_sort(_rods.begin(), _rods.end(),
                    [](const auto& a, const auto& b) { return ProductSortComp(*a, *b) < 0; });
-  _pageNum = (static_cast<int32_t>(_rods.size()) + _uiItemNumInPage - 1) / _uiItemNumInPage;
   const auto found = std::find(_rods.begin(), _rods.end(), initialSelected);
   const int32_t initial =
       initialSelected != nullptr && found != _rods.end() ? static_cast<int32_t>(found - _rods.begin()) : -1;
   // The mark goes on the entry selected when its page is filled: the team's rod.
   _selectedItem = initial;
-  if (_scroll != nullptr) {
-    _scroll->SetMaxScrollItem(_pageNum);
-    _scroll->SetViewItemIndex(0);
-  }
+  _pager.Reset(static_cast<int32_t>(_rods.size()));
   _selectedItem = -1;
-  UIVsRodItem* row = initial >= 0 && _scroll != nullptr ? _scroll->GetPageItem<UIVsRodItem>(initial) : nullptr;
+  UIVsRodItem* row =
+      initial >= 0 && _pager.scroll() != nullptr ? _pager.scroll()->GetPageItem<UIVsRodItem>(initial) : nullptr;
   SetSelectedItem(row != nullptr && row->IsActive() ? row : nullptr);
   co_await eng::WaitForEndOfFrame();
-  SetBackKey(true);
+  _backKey.Observe(true);
   if (_root != nullptr) _root->SetActive(true);
   if (_uiAnimator != nullptr) _uiAnimator->Open();
 }
@@ -126,42 +93,24 @@ void UIRodSelect::Close() {
   InfoMessageUICtrl::Hide();
   if (_uiAnimator != nullptr) _uiAnimator->Close();
   if (_root != nullptr) _root->SetActive(false);
-  SetBackKey(false);
+  _backKey.Observe(false);
   _rods.clear();
   StopAllCoroutines();
 }
 
 void UIRodSelect::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
-  auto* root = node != nullptr ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
-  if (root == nullptr) return;
-  const auto count = static_cast<int32_t>(_rods.size());
-  for (size_t r = 0; r < root->slotCount(); ++r) {
-    auto* row = dynamic_cast<UIVsRodItem*>(root->slot(r));
-    if (row == nullptr) continue;
-    const int32_t index = page * _uiItemNumInPage + static_cast<int32_t>(r);
-    if (index >= count) {
-      row->SetActive(false);
-      continue;
-    }
-    row->SetActive(true);
+  _pager.FillPage<UIVsRodItem>(page, node, static_cast<int32_t>(_rods.size()), [this](UIVsRodItem& row, int32_t index) {
     const MasterData::Rod* mst = _rods[static_cast<size_t>(index)]->mstRod();
-    row->SetIcon(SpriteManager::GetSprite(SpriteAtlasID::IconsP, mst != nullptr ? mst->iconName() : std::string()));
-    row->SetCursor(index == _selectedItem);
-    row->SetMark(index == _selectedItem ? &LTX::Event_RodSmith_EquipMark() : nullptr);
-    row->OnClick([this](UIVsRodItem* tapped) { SetSelectedItem(tapped); });
-  }
-}
-
-void UIRodSelect::OnViewItemChange(int32_t page) {
-  _pageIndex = page;
-  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  _leftArrowButton.SetActive(page > 0);
-  _rightArrowButton.SetActive(page < _pageNum - 1);
+    row.SetIcon(SpriteManager::GetSprite(SpriteAtlasID::IconsP, mst != nullptr ? mst->iconName() : std::string()));
+    row.SetCursor(index == _selectedItem);
+    row.SetMark(index == _selectedItem ? &LTX::Event_RodSmith_EquipMark() : nullptr);
+    row.OnClick([this](UIVsRodItem* tapped) { SetSelectedItem(tapped); });
+  });
 }
 
 void UIRodSelect::SetSelectedItem(UIVsRodItem* item) {
-  if (_selectedItem >= 0 && _scroll != nullptr) {
-    if (auto* previous = _scroll->GetPageItem<UIVsRodItem>(_selectedItem)) previous->SetCursor(false);
+  if (_selectedItem >= 0 && _pager.scroll() != nullptr) {
+    if (auto* previous = _pager.scroll()->GetPageItem<UIVsRodItem>(_selectedItem)) previous->SetCursor(false);
   }
   if (item == nullptr) {
     _selectedItem = -1;

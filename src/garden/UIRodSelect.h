@@ -7,15 +7,15 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
+#include "foundation/BackKeyHandle.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "savedata/Inventory.h"
 #include "ui/ButtonProxy.h"
+#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
-class Text;
 }  // namespace eng
-class InfiniteScroll;
 class UIAnimator;
 class UIVsRodItem;
 
@@ -32,8 +32,8 @@ class UIRodSelect : public SingletoneBehaviour<UIRodSelect> {
   Result result() const { return _result; }
   const std::shared_ptr<Inventory::Rod>& selectedRodData() const { return _selectedRodData; }
   bool isShown() const;
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
   int32_t selectedItem() const { return _selectedItem; }
   const std::vector<std::shared_ptr<Inventory::Rod>>& rods() const { return _rods; }
 
@@ -49,22 +49,15 @@ class UIRodSelect : public SingletoneBehaviour<UIRodSelect> {
  private:
   eng::Routine CoOpen(std::shared_ptr<Inventory::Rod> initialSelected);
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
-  void SetBackKey(bool observed);
 
   Result _result = Result::None;
   eng::GameObject* _root = nullptr;
-  eng::Text* _pageIndexText = nullptr;
-  InfiniteScroll* _scroll = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
-  int32_t _uiItemNumInPage = 1;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
+  ScrollPager _pager;
   int32_t _selectedItem = -1;
   std::shared_ptr<Inventory::Rod> _selectedRodData;
   ButtonProxy _decideButton;
   std::vector<std::shared_ptr<Inventory::Rod>> _rods;
   UIAnimator* _uiAnimator = nullptr;
-  bool _backKeyObserved = false;
+  BackKeyHandle _backKey{BackKeyObserver::Handler::Bind<&UIRodSelect::OnPushBackKey>(this),
+                         BackKeyObserver::Priority::SceneUIDialog};
 };

@@ -1,0 +1,48 @@
+#include "ui/ScrollPager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/sys/Format.h"
+#include "engine/ui/Text.h"
+#include "foundation/Layout.h"
+
+namespace {
+eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
+  eng::Transform* t = Layout::RequireRecursive(root, path);
+  return t != nullptr ? t->gameObject() : nullptr;
+}
+}  // namespace
+
+void ScrollPager::Initialize(eng::Transform* canvas, eng::Transform* win, InfiniteScroll::UpdateItem fill) {
+  _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
+  _leftArrowButton = ButtonProxy(NodeOf(canvas, "LeftArrow"), [this] {
+    if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
+  });
+  _rightArrowButton = ButtonProxy(NodeOf(canvas, "RightArrow"), [this] {
+    if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
+  });
+  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
+  if (_scroll == nullptr) return;
+  _scroll->Initialize(std::move(fill));
+  _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
+  if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr) {
+    _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
+  }
+}
+
+void ScrollPager::Reset(int32_t count) {
+  _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
+  if (_scroll != nullptr) {
+    _scroll->SetMaxScrollItem(_pageNum);
+    _scroll->SetViewItemIndex(0);
+  }
+  OnViewItemChange(0);
+}
+
+void ScrollPager::OnViewItemChange(int32_t page) {
+  _pageIndex = page;
+  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
+  _leftArrowButton.SetActive(page > 0);
+  _rightArrowButton.SetActive(page < _pageNum - 1);
+}
