@@ -12,14 +12,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"
 #include "foundation/LTX.h"
-#include "foundation/MasterEnum/Tutorial.h"
-#include "foundation/Utility.h"
 #include "garden/BreederSkillDialog.h"
 #include "garden/GardenCtrl.h"
 #include "garden/UIGarden_Breeder.h"
 #include "masterdata/BSkill.h"
 #include "savedata/BreederData.h"
-#include "savedata/SystemFlagData.h"
 #include "ui/UIButton.h"
 
 namespace {
@@ -34,16 +31,9 @@ constexpr auto kAimLore = static_cast<Kind>(3);  // one level
 class BreederScreenTest : public GardenFixture {
  protected:
   void Open(int32_t skillPoints) {
-    game->storyProgress = StoryProgress::DoneTutorial;
-    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
     game->breederData->skillPoint = skillPoints;
     game->breederData->skillPointConsumable = true;
-    SceneSystem::instance()->ChangeScene(SceneName::Garden);
-    ASSERT_TRUE(StepUntil([] {
-      return SceneSystem::GetCurrent<Garden::GardenCtrl>() &&
-             *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
-    }));
-    Step(5);
+    ASSERT_NE(EnterGarden(), nullptr);
     ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/breeder_button"));
     ASSERT_TRUE(StepUntil([&] { return screen() != nullptr && screen()->doneOpen(); }));
     EXPECT_EQ(LayoutMisses(), 0);

@@ -10,15 +10,12 @@
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
-#include "foundation/MasterEnum/Tutorial.h"
-#include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
 #include "garden/UIGarden_Equip.h"
 #include "garden/UIGarden_EquipProduct.h"
 #include "masterdata/Accessory.h"
 #include "savedata/BreederData.h"
 #include "savedata/Inventory.h"
-#include "savedata/SystemFlagData.h"
 
 namespace {
 
@@ -29,14 +26,7 @@ constexpr const char* kScreen = "Garden/UIRoot/Equip/";
 class EquipScreenTest : public GardenFixture {
  protected:
   void Open() {
-    game->storyProgress = StoryProgress::DoneTutorial;
-    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
-    SceneSystem::instance()->ChangeScene(SceneName::Garden);
-    ASSERT_TRUE(StepUntil([] {
-      return SceneSystem::GetCurrent<Garden::GardenCtrl>() &&
-             *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
-    }));
-    Step(5);
+    ASSERT_NE(EnterGarden(), nullptr);
     ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/equ_button"));
     ASSERT_TRUE(StepUntil([&] { return screen() != nullptr && screen()->doneOpen(); }));
     EXPECT_EQ(LayoutMisses(), 0);

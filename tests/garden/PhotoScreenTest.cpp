@@ -17,13 +17,10 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
-#include "foundation/MasterEnum/Tutorial.h"
-#include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
 #include "garden/UIGarden_Bye.h"
 #include "garden/UIGarden_Photo.h"
 #include "savedata/GameClock.h"
-#include "savedata/SystemFlagData.h"
 #include "services/ShareSheet.h"
 
 namespace {
@@ -84,14 +81,7 @@ class PhotoScreenTest : public GardenFixture {
     eng::Application::SetTemporaryCachePath(cache.string());
   }
   void Open() {
-    game->storyProgress = StoryProgress::DoneTutorial;
-    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
-    SceneSystem::instance()->ChangeScene(SceneName::Garden);
-    ASSERT_TRUE(StepUntil([] {
-      return SceneSystem::GetCurrent<Garden::GardenCtrl>() &&
-             *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
-    }));
-    Step(5);
+    ASSERT_NE(EnterGarden(), nullptr);
     ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverL/photo_button"));
     ASSERT_TRUE(StepUntil([&] { return screen() != nullptr && screen()->doneOpen(); }));
     Step(40);  // the fade-in
