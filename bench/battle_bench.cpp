@@ -33,10 +33,24 @@ void LoadSample() {
   loaded = true;
 }
 
-// Both sides' breeders with rods, so the rod gauges and skills run.
-void WithBreeders(BattleCtrl::StartParam& param) {
+// A team auto battle of `perSide` sample dragons a side in the start parameters, both sides' breeders
+// with rods so the rod gauges and skills run.
+BattleCtrl::StartParam& PrepareTeamBattle(int32_t perSide, int32_t seed) {
+  BattleCtrl::StartParam& param = BattleCtrl::startParam();
+  param.Clear();
+  for (int32_t i = 0; i < perSide; ++i) {
+    param._playerDraonDataArray[static_cast<size_t>(i)] =
+        DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 1)));
+    param._enemyDragonDataArray[static_cast<size_t>(i)] =
+        DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
+  }
   param._playerRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(1));
   param._enemyRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(2));
+  param._teamBattle = true;
+  param._autoBattle = true;
+  param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
+  param._randomSeed = seed;
+  return param;
 }
 
 BattleRunner::Spec SampleBattle(int32_t seed) {
@@ -72,19 +86,7 @@ BENCHMARK(BM_SampleTeamBattle)->Unit(benchmark::kMillisecond);
 // One 16 ms frame (one tick) per iteration of a battle that is already running.
 void BM_RunningBattleTick(benchmark::State& state) {
   LoadSample();
-  BattleCtrl::StartParam& param = BattleCtrl::startParam();
-  param.Clear();
-  for (int32_t i = 0; i < 3; ++i) {
-    param._playerDraonDataArray[static_cast<size_t>(i)] =
-        DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 1)));
-    param._enemyDragonDataArray[static_cast<size_t>(i)] =
-        DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
-  }
-  WithBreeders(param);
-  param._teamBattle = true;
-  param._autoBattle = true;
-  param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
-  param._randomSeed = 7;
+  BattleCtrl::StartParam& param = PrepareTeamBattle(3, 7);
   auto battle = std::make_unique<BattleCtrl>();
   for (int i = 0; i < 2000; ++i) battle->FrameUpdate(0.016f);  // past the opening, pools filled
   const int64_t frames = bench::RunFramesCountingAllocations(state, [&battle] { battle->FrameUpdate(0.016f); });
@@ -114,19 +116,7 @@ void BM_WorstCaseFiveOnFive(benchmark::State& state) {
   int64_t ticks = 0;
   int32_t rounds = 0;
   for (auto _ : state) {
-    BattleCtrl::StartParam& param = BattleCtrl::startParam();
-    param.Clear();
-    for (int32_t i = 0; i < BattleCtrl::DragonMaxNum; ++i) {
-      param._playerDraonDataArray[static_cast<size_t>(i)] =
-          DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 1)));
-      param._enemyDragonDataArray[static_cast<size_t>(i)] =
-          DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(i + 2)));
-    }
-    WithBreeders(param);
-    param._teamBattle = true;
-    param._autoBattle = true;
-    param._sceneCaller = Battle::BattleSceneCaller::AutoBattlePrepare;
-    param._randomSeed = 3;
+    BattleCtrl::StartParam& param = PrepareTeamBattle(BattleCtrl::DragonMaxNum, 3);
     auto battle = std::make_unique<BattleCtrl>();
     NoKnockOut keep;
     battle->tickObserver = &keep;
