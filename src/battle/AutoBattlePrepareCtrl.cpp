@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/AppPath.h"
+#include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/Sex.h"
 #include "masterdata/Rod.h"
@@ -48,6 +49,24 @@ int32_t CurrentSeed() {
 std::shared_ptr<Inventory::Rod> MakeRod(MasterEnum::Rod id) {
   return id == MasterEnum::Rod{} ? nullptr : Inventory::Rod::Create(id);
 }
+
+void SetText(eng::Transform* parent, const char* path, const std::string& value) {
+  if (auto* text = Layout::Require<eng::Text>(parent, path)) text->text(value);
+}
+
+void SetCaptions(eng::Transform* panel) {
+  const std::pair<const char*, std::string> captions[] = {
+      {"ExecuteNum/Caption", LTX::AutoBattlePrepare_ExecuteNum()},
+      {"ParamRandomSeed/Caption", LTX::AutoBattlePrepare_ParamRandomSeed()},
+      {"BattleRandomSeed/Caption", LTX::AutoBattlePrepare_BattleRandomSeed()},
+      {"VerboseLog/Caption", LTX::AutoBattlePrepare_VerboseLog()},
+      {"CurrentExecuteCount/Caption", LTX::AutoBattlePrepare_CurrentExecuteCount()},
+      {"CRC/Caption", LTX::AutoBattlePrepare_CRC()},
+      {"StartButton/Label", LTX::AutoBattlePrepare_Start()},
+      {"StopButton/Label", LTX::AutoBattlePrepare_Stop()},
+  };
+  for (const auto& [path, value] : captions) SetText(panel, path, value);
+}
 }  // namespace
 
 void AutoBattlePrepareCtrl::OnSystemReady() {
@@ -62,6 +81,15 @@ void AutoBattlePrepareCtrl::OnSystemReady() {
   _currentExecuteCountText = Layout::Require<eng::Text>(panel, "CurrentExecuteCount/Value");
   _crcValueText = Layout::Require<eng::Text>(panel, "CRC/Value");
   _verboseLogToggle = Layout::RequireInChildren<eng::Toggle>(Layout::Require(panel, "VerboseLog"), "Toggle");
+  SetCaptions(panel);
+  if (_verboseLogToggle != nullptr) {
+    // The toggle has no mark of its own: its state is written on it.
+    const auto showState = [panel](bool on) {
+      SetText(panel, "VerboseLog/Value", on ? LTX::AutoBattlePrepare_On() : LTX::AutoBattlePrepare_Off());
+    };
+    _verboseLogToggle->onValueChanged.AddListener(showState);
+    showState(_verboseLogToggle->isOn());
+  }
   for (auto [name, action] : {std::pair{"StartButton", &AutoBattlePrepareCtrl::OnClickBattleStart},
                               std::pair{"StopButton", &AutoBattlePrepareCtrl::OnClickBattleStop}}) {
     UIButton* button = Layout::Require<UIButton>(panel, name);

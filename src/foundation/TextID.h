@@ -411,6 +411,16 @@
   X(Battle_ConfirmRetire)                        \
   X(Battle_PauseDialog_Yes)                      \
   X(Battle_PauseDialog_No)                       \
+  X(AutoBattlePrepare_ExecuteNum)                \
+  X(AutoBattlePrepare_ParamRandomSeed)           \
+  X(AutoBattlePrepare_BattleRandomSeed)          \
+  X(AutoBattlePrepare_VerboseLog)                \
+  X(AutoBattlePrepare_CurrentExecuteCount)       \
+  X(AutoBattlePrepare_CRC)                       \
+  X(AutoBattlePrepare_Start)                     \
+  X(AutoBattlePrepare_Stop)                      \
+  X(AutoBattlePrepare_On)                        \
+  X(AutoBattlePrepare_Off)                       \
   X(BattleResult_FoodLimitDialog_Ranup)          \
   X(BattleResult_EarnBattlePoint)                \
   X(BattleResult_FirstRewardDialog)              \

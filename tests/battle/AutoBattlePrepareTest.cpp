@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/BattleRandom.h"
+#include "foundation/LTX.h"
 #include "savedata/DragonData.h"
 
 namespace {
@@ -43,6 +44,9 @@ class AutoBattlePrepareTest : public BattleSceneFixture {
   }
   eng::InputField& Field(const std::string& name) {
     return *Find("AutoBattlePrepare/Canvas/Panel/" + name)->GetComponent<eng::InputField>();
+  }
+  std::string Text(const std::string& path) {
+    return Find("AutoBattlePrepare/Canvas/Panel/" + path)->GetComponent<eng::Text>()->text();
   }
   void Tap(const std::string& button) {
     ASSERT_TRUE(eng::test::TapOn("AutoBattlePrepare/Canvas/Panel/" + button));
@@ -133,6 +137,18 @@ TEST_F(AutoBattlePrepareTest, AnExecuteCountThatIsNoCountStartsNothing) {
   StepSeconds(5);
   EXPECT_FALSE(InBattle());
   EXPECT_FALSE(run()._setDataArray.has_value());
+}
+
+TEST_F(AutoBattlePrepareTest, EveryRowHasItsCaptionAndTheLogToggleShowsItsState) {
+  EnterPanel("1", "1", "1");
+  for (const char* path :
+       {"ExecuteNum/Caption", "ParamRandomSeed/Caption", "BattleRandomSeed/Caption", "VerboseLog/Caption",
+        "CurrentExecuteCount/Caption", "CRC/Caption", "StartButton/Label", "StopButton/Label"}) {
+    EXPECT_FALSE(Text(path).empty()) << path;
+  }
+  EXPECT_EQ(Text("VerboseLog/Value"), LTX::AutoBattlePrepare_Off());
+  Tap("VerboseLog");
+  EXPECT_EQ(Text("VerboseLog/Value"), LTX::AutoBattlePrepare_On());
 }
 
 }  // namespace
