@@ -411,16 +411,6 @@
   X(Battle_ConfirmRetire)                        \
   X(Battle_PauseDialog_Yes)                      \
   X(Battle_PauseDialog_No)                       \
-  X(AutoBattlePrepare_ExecuteNum)                \
-  X(AutoBattlePrepare_ParamRandomSeed)           \
-  X(AutoBattlePrepare_BattleRandomSeed)          \
-  X(AutoBattlePrepare_VerboseLog)                \
-  X(AutoBattlePrepare_CurrentExecuteCount)       \
-  X(AutoBattlePrepare_CRC)                       \
-  X(AutoBattlePrepare_Start)                     \
-  X(AutoBattlePrepare_Stop)                      \
-  X(AutoBattlePrepare_On)                        \
-  X(AutoBattlePrepare_Off)                       \
   X(BattleResult_FoodLimitDialog_Ranup)          \
   X(BattleResult_EarnBattlePoint)                \
   X(BattleResult_FirstRewardDialog)              \
@@ -616,7 +606,17 @@
   X(LocalNotification_Title)                     \
   X(LocalNotification_Text)                      \
   X(Garden_Contract_NameEmpty)                   \
-  X(Garden_Bye_RecontractWinTitle_Unaffordable)
+  X(Garden_Bye_RecontractWinTitle_Unaffordable)  \
+  X(AutoBattlePrepare_ExecuteNum)                \
+  X(AutoBattlePrepare_ParamRandomSeed)           \
+  X(AutoBattlePrepare_BattleRandomSeed)          \
+  X(AutoBattlePrepare_VerboseLog)                \
+  X(AutoBattlePrepare_CurrentExecuteCount)       \
+  X(AutoBattlePrepare_CRC)                       \
+  X(AutoBattlePrepare_Start)                     \
+  X(AutoBattlePrepare_Stop)                      \
+  X(AutoBattlePrepare_On)                        \
+  X(AutoBattlePrepare_Off)
 
 namespace Localize {
 
