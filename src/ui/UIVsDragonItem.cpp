@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
-#include "ui/UIButton.h"
 
 namespace {
 void Show(eng::GameObject* go, bool shown) {
@@ -23,14 +22,11 @@ bool Shown(const eng::GameObject* go) {
 }  // namespace
 
 void UIVsDragonItem::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
-  _root = node;
+  Bind(node, "Cursor");
   if (node == nullptr) return;
   eng::Transform* t = node->transform();
-  _button = Layout::Require<UIButton>(t, "Button");
-  if (_button != nullptr) _button->onClick().RemoveAllListeners();
   _faceIcon = Layout::Require<eng::Image>(t, "Face");
   _rankIcon = Layout::Require<eng::Image>(t, "Rank");
-  _cursor = NodeOf(t, "Cursor");
   _nowMarkRoot = NodeOf(t, "NowMark");
   _nowMarkText = Layout::Require<eng::Text>(t, "NowMark/Text");
   if (_nowMarkText != nullptr) _nowMarkText->text(LTX::Common_UnderContract());
@@ -38,21 +34,9 @@ void UIVsDragonItem::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   _orderText = Layout::Require<eng::Text>(t, "Order/Text");
 }
 
-void UIVsDragonItem::SetActive(bool active) {
-  Show(_root, active);
-}
-
-bool UIVsDragonItem::IsActive() const {
-  return Shown(_root);
-}
-
 void UIVsDragonItem::SetIcons(eng::Sprite* face, eng::Sprite* rank) {
   if (_faceIcon != nullptr) _faceIcon->sprite(face);
   if (_rankIcon != nullptr) _rankIcon->sprite(rank);
-}
-
-void UIVsDragonItem::SetCursor(bool shown) {
-  Show(_cursor, shown);
 }
 
 void UIVsDragonItem::SetNowMark(bool shown) {
@@ -64,10 +48,6 @@ void UIVsDragonItem::SetOrder(const std::string* text) {
   if (text != nullptr && _orderText != nullptr) _orderText->text(*text);
 }
 
-bool UIVsDragonItem::cursorShown() const {
-  return Shown(_cursor);
-}
-
 bool UIVsDragonItem::nowMarkShown() const {
   return Shown(_nowMarkRoot);
 }
@@ -77,7 +57,5 @@ std::string UIVsDragonItem::orderText() const {
 }
 
 void UIVsDragonItem::OnClick(std::function<void(UIVsDragonItem*)> action) {
-  if (_button == nullptr) return;
-  _button->onClick().RemoveAllListeners();
-  _button->onClick().AddListener([this, action = std::move(action)] { action(this); });
+  SetClick([this, action = std::move(action)] { action(this); });
 }

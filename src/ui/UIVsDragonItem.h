@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/UIScrollItemBase.h"
+#include "ui/UIVsItemBase.h"
 
 namespace eng {
 class GameObject;
@@ -12,20 +12,15 @@ class Image;
 class Sprite;
 class Text;
 }  // namespace eng
-class UIButton;
 
-class UIVsDragonItem : public UIScrollItemBase {
+class UIVsDragonItem : public UIVsItemBase {
  public:
   void Initialize(UIScrollItemsRoot* root, eng::GameObject* node) override;
 
-  void SetActive(bool active);
-  bool IsActive() const;
   void SetIcons(eng::Sprite* face, eng::Sprite* rank);
-  void SetCursor(bool shown);
   void SetNowMark(bool shown);
   // None hides the mark.
   void SetOrder(const std::string* text);
-  bool cursorShown() const;
   bool nowMarkShown() const;
   // The order mark's text, empty while it is hidden.
   std::string orderText() const;
@@ -33,11 +28,8 @@ class UIVsDragonItem : public UIScrollItemBase {
   void OnClick(std::function<void(UIVsDragonItem*)> action);
 
  private:
-  eng::GameObject* _root = nullptr;
-  UIButton* _button = nullptr;
   eng::Image* _faceIcon = nullptr;
   eng::Image* _rankIcon = nullptr;
-  eng::GameObject* _cursor = nullptr;
   eng::GameObject* _nowMarkRoot = nullptr;
   eng::Text* _nowMarkText = nullptr;
   eng::GameObject* _orderRoot = nullptr;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/UIScrollItemBase.h"
+#include "ui/UIVsItemBase.h"
 
 namespace eng {
 class GameObject;
@@ -11,26 +11,19 @@ class Image;
 class Sprite;
 class Text;
 }  // namespace eng
-class UIButton;
 
-class UIVsRodItem : public UIScrollItemBase {
+class UIVsRodItem : public UIVsItemBase {
  public:
   void Initialize(UIScrollItemsRoot* root, eng::GameObject* node) override;
 
-  void SetActive(bool active);
-  bool IsActive() const;
   void SetIcon(eng::Sprite* sprite);
-  void SetCursor(bool shown);
   // None hides the mark.
   void SetMark(const std::string* text);
   // The tap's only action.
   void OnClick(std::function<void(UIVsRodItem*)> action);
 
  private:
-  eng::GameObject* _root = nullptr;
   eng::Image* _icon = nullptr;
-  eng::GameObject* _cursor = nullptr;
   eng::GameObject* _newMark = nullptr;
   eng::Text* _newMarkText = nullptr;
-  UIButton* _button = nullptr;
 };
