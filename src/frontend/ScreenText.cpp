@@ -1,5 +1,7 @@
 #include "frontend/ScreenText.h"
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "app/FooterUICtrl.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frontend/BattleTextView.h"
@@ -34,10 +38,49 @@ bool Visible(const eng::Graphic& g) {
   return g.isActiveAndEnabled() && g.canvas() != nullptr && eng::CanvasGroup::EffectiveAlpha(g.gameObject()) > 0.f;
 }
 
+// A world rectangle, min and max corners; what a rect mask leaves of the screen.
+struct Clip {
+  float minX = -std::numeric_limits<float>::infinity(), minY = -std::numeric_limits<float>::infinity();
+  float maxX = std::numeric_limits<float>::infinity(), maxY = std::numeric_limits<float>::infinity();
+};
+
+Clip WorldBounds(const eng::RectTransform& rt) {
+  eng::Vector3 corners[4];
+  rt.GetWorldCorners(corners);
+  Clip c{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const auto& p : corners) {
+    c.minX = std::min(c.minX, p.x);
+    c.minY = std::min(c.minY, p.y);
+    c.maxX = std::max(c.maxX, p.x);
+    c.maxY = std::max(c.maxY, p.y);
+  }
+  return c;
+}
+
+// Off-page cells of a recycled list stay active under their mask: a node wholly outside it is not seen.
+bool Clipped(const eng::GameObject& go, const Clip& clip) {
+  const auto* rt = dynamic_cast<const eng::RectTransform*>(go.transform());
+  if (rt == nullptr) return false;
+  const Clip b = WorldBounds(*rt);
+  return b.maxX <= clip.minX || b.minX >= clip.maxX || b.maxY <= clip.minY || b.minY >= clip.maxY;
+}
+
+Clip Narrowed(const eng::GameObject& go, Clip clip) {
+  const auto* mask = go.GetComponent<eng::RectMask2D>();
+  const auto* rt = dynamic_cast<const eng::RectTransform*>(go.transform());
+  if (mask == nullptr || !mask->enabled() || rt == nullptr) return clip;
+  const Clip b = WorldBounds(*rt);
+  return {std::max(clip.minX, b.minX), std::max(clip.minY, b.minY), std::min(clip.maxX, b.maxX),
+          std::min(clip.maxY, b.maxY)};
+}
+
 // Texts and controls in tree order; a control's own label is printed with it, not again as a text.
-void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out) {
+void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out, const Clip& outer = {}) {
   if (!go.activeSelf()) return;
+  const Clip clip = Narrowed(go, outer);
+  const bool clipped = Clipped(go, clip);
   if (auto* control = go.GetComponent<eng::Selectable>(); control && control->IsActive() && control->IsInteractable()) {
+    if (clipped) return;
     const char* kind = dynamic_cast<eng::InputField*>(control) ? "field" : "button";
     // The label as shown: its visible texts together (the speed button's "x" and "2").
     std::string label;
@@ -47,11 +90,11 @@ void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out) {
     out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(label) << "\"\n";
     return;
   }
-  if (auto* text = go.GetComponent<eng::Text>(); text && !text->text().empty() && Visible(*text)) {
+  if (auto* text = go.GetComponent<eng::Text>(); text && !clipped && !text->text().empty() && Visible(*text)) {
     out << "text " << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(text->text()) << "\"\n";
   }
   const eng::Transform* t = go.transform();
-  for (int i = 0; i < t->childCount(); ++i) DescribeWidgets(*t->GetChild(i)->gameObject(), out);
+  for (int i = 0; i < t->childCount(); ++i) DescribeWidgets(*t->GetChild(i)->gameObject(), out, clip);
 }
 
 // Without `all`, the audio channels (engine plumbing, dozens of them) are one count line.
