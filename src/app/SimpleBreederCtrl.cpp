@@ -85,25 +85,30 @@ void SimpleBreederCtrl::Play(SpriteAnim::AnimationName anim) {
 
 void SimpleBreederCtrl::LateUpdate() {
   if (!_spriteCtrl) return;
-  if (_rodRenderer) _rodRenderer->enabled(false);
-  _accessory->SetHide();
-  const SpriteData::Frame* frame = _spriteCtrl->currentFrame();
+  PlaceOnLocators(*_spriteCtrl, _rodTransform, _rodRenderer, *_accessory);
+}
+
+void SimpleBreederCtrl::PlaceOnLocators(const SpriteCtrl& sprite, eng::Transform* rod, eng::SpriteRenderer* rodRenderer,
+                                        AccessoryCtrl& accessory) {
+  if (rodRenderer) rodRenderer->enabled(false);
+  accessory.SetHide();
+  const SpriteData::Frame* frame = sprite.currentFrame();
   if (!frame) return;
   for (const SpriteData::Locator& l : frame->_locators) {
     if (!l._enabled) continue;
     if (l._locatorID == LocatorID::RodAttach) {
-      if (!_rodRenderer || !_rodRenderer->sprite()) continue;
-      _rodRenderer->enabled(true);
-      const eng::Vector3 scale = _rodTransform->localScale();
+      if (!rod || !rodRenderer || !rodRenderer->sprite()) continue;
+      rodRenderer->enabled(true);
+      const eng::Vector3 scale = rod->localScale();
       float x = l._offset.x * scale.x;
       float y = l._offset.y * scale.y;
-      if (_rodRenderer->flipX) x = -x;
-      if (_rodRenderer->flipY) y = -y;
-      const float upp = _spriteCtrl->currentUnitPerPixel();
-      _rodTransform->localPosition({x * upp, y * upp, 0.f});
-      _rodTransform->localRotation(eng::Quaternion::Euler(0.f, 0.f, -l._rotation));
+      if (rodRenderer->flipX) x = -x;
+      if (rodRenderer->flipY) y = -y;
+      const float upp = sprite.currentUnitPerPixel();
+      rod->localPosition({x * upp, y * upp, 0.f});
+      rod->localRotation(eng::Quaternion::Euler(0.f, 0.f, -l._rotation));
     } else if (l._locatorID >= LocatorID::AcceHead && l._locatorID <= LocatorID::AcceSide2) {
-      _accessory->OnUpdate(l);
+      accessory.OnUpdate(l);
     }
   }
 }

@@ -26,6 +26,10 @@ class SimpleBreederCtrl : public eng::Behaviour {
   SpriteCtrl* spriteCtrl() const { return _spriteCtrl; }
   eng::SpriteRenderer* rodRenderer() const { return _rodRenderer; }
   const AccessoryCtrl* accessory() const { return _accessory.get(); }
+  // Puts the rod (when given) and the accessories on the enabled locators of the sprite's current
+  // frame; both stay hidden without a frame.
+  static void PlaceOnLocators(const SpriteCtrl& sprite, eng::Transform* rod, eng::SpriteRenderer* rodRenderer,
+                              AccessoryCtrl& accessory);
 
  protected:
   void OnCreated() override;

@@ -368,6 +368,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   ChecksumFolder folder(spec, result);
   battle->tickObserver = &folder;
   battle->view = spec.view;
+  if (spec.eventObserver != nullptr) battle->AddEventObserver(spec.eventObserver);
   FrameSource frames(spec.frames);
   while (!battle->ended() && result.frames < spec.maxFrames) {
     folder.ApplyDue(*battle);

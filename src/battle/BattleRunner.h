@@ -60,6 +60,8 @@ class BattleRunner {
     int64_t maxFrames = 2'000'000;
     // The screen's views, when something shows the battle; they never change its course.
     IBattleView* view = nullptr;
+    // What the screen's views hear of the battle's course, likewise.
+    IBattleEventObserver* eventObserver = nullptr;
   };
   struct Round {
     int32_t winner = -1;

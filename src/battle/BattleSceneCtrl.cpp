@@ -45,6 +45,8 @@ void BattleSceneCtrl::OnSystemReady() {
                             eng::Delegate<void()>::Bind<&BattleSceneCtrl::OnClickPauseButton>(this));
   _speedButton = BindButton(canvas, "BackSprite/Button_Speed",
                             eng::Delegate<void()>::Bind<&BattleSceneCtrl::OnClickGameSpeedButton>(this));
+  _rodBurstButton = BindButton(transform(), "UIRoot/RodBurstCanvas/Player/Button",
+                               eng::Delegate<void()>::Bind<&BattleSceneCtrl::OnClickRodBurstButton>(this));
   if (_speedButton.root() != nullptr) {
     _uiSpeedButtonLabelX = Layout::Require<eng::Text>(_speedButton.root()->transform(), "Text_x");
     _uiSpeedButtonLabelV = Layout::Require<eng::Text>(_speedButton.root()->transform(), "Text_v");
@@ -71,6 +73,7 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   _battle->tickObserver = this;
   _views = std::make_unique<BattleViewCtrl>(transform());
   _battle->view = _views.get();
+  _battle->AddEventObserver(_views.get());
   // The automatic runner compares two runs of a set: their traces show where they part.
   const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
   _battle->trace.enabled = harness;
@@ -158,6 +161,10 @@ void BattleSceneCtrl::Resume() {
   if (_battle == nullptr) return;
   _battle->ResumeFromPause();
   eng::Time::timeScale(_battle->timeScale());
+}
+
+void BattleSceneCtrl::OnClickRodBurstButton() {
+  if (_battle != nullptr && !_leaving) _battle->OnClickRodBurstButton();
 }
 
 void BattleSceneCtrl::OnClickGameSpeedButton() {

@@ -32,6 +32,7 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   // Only in combat and while not paused: freezes the battle and opens the pause dialog.
   void OnClickPauseButton();
   void OnClickGameSpeedButton();
+  void OnClickRodBurstButton();
   bool pauseRunning() const { return _pauseRunning; }
 
  protected:
@@ -53,6 +54,7 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   BattleChecksum _checksum;
   ButtonProxy _pauseButton;
   ButtonProxy _speedButton;
+  ButtonProxy _rodBurstButton;
   eng::Text* _uiSpeedButtonLabelX = nullptr;
   eng::Text* _uiSpeedButtonLabelV = nullptr;
   // None in a cave.

@@ -9,6 +9,7 @@
 #include "battle/HitCountCtrl.h"
 #include "battle/HumanOperator.h"
 #include "battle/RodBlur.h"
+#include "battle/RodBurst.h"
 #include "battle/StatusUICtrl.h"
 #include "battle/SupportWordCtrl.h"
 #include "battle/TotalDmgCtrl.h"
@@ -36,7 +37,7 @@ int32_t Percent(float rate) {
 }
 }  // namespace
 
-BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot) {
+BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot) : _specialWindow(sceneRoot) {
   for (size_t i = 0; i < _sides.size(); ++i) {
     const char* name = i == 0 ? "Player" : "Enemy";
     SideViews& v = _sides[i];
@@ -47,8 +48,12 @@ BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot) {
     v.totalDmg = ViewAt<TotalDmgCtrl>(sceneRoot, eng::sys::Format("UIRoot/TotalDmgCanvas/{0}", name));
     v.supportWord = ViewAt<SupportWordCtrl>(sceneRoot, eng::sys::Format("UIRoot/SupportWordCanvas/{0}", name));
     v.damage = ViewAt<DamageUICtrl>(sceneRoot, eng::sys::Format("SpriteRoot/Dragon/{0}Dragon/damage", name));
-    v.rodBlur =
-        ViewBelow<RodBlur>(Layout::Require(sceneRoot, eng::sys::Format("SpriteRoot/Chara/{0}", name)), "RodBlur");
+    eng::Transform* chara = Layout::Require(sceneRoot, eng::sys::Format("SpriteRoot/Chara/{0}", name));
+    v.rodBlur = ViewBelow<RodBlur>(chara, "RodBlur");
+    v.breeder = std::make_unique<BreederViewCtrl>(chara);
+    // Only the player may own a rod burst.
+    if (i == 0)
+      v.rodBurstUI = std::make_unique<RodBurstUICtrl>(Layout::Require(sceneRoot, "UIRoot/RodBurstCanvas/Player"));
     v.specialButtons = std::make_unique<SpecialButtonsUICtrl>(
         Layout::Require(sceneRoot, eng::sys::Format("UIRoot/Canvas/BackSprite/{0}Skill", name)));
   }
@@ -107,12 +112,14 @@ void BattleViewCtrl::OnAbilityShown(const DragonCtrl& dragon, const MasterData::
   if (v.ability != nullptr) v.ability->Appear(ability);
 }
 
-void BattleViewCtrl::FollowBreeder(SideViews& v, const BreederCtrl* breeder) {
+void BattleViewCtrl::FollowBreeder(SideViews& v, const BreederCtrl* breeder, float deltaTime) {
+  v.breeder->Follow(breeder, deltaTime);
+  if (v.rodBurstUI != nullptr) v.rodBurstUI->Follow(breeder);
   if (breeder == nullptr) return;
   const float rate = breeder->guageRate();
   if (rate != v.rodRate && v.status != nullptr) v.status->SetRodGuage(rate, v.rodRate);
   v.rodRate = rate;
-  const bool burst = breeder->IsRodBurstProcessing();
+  const bool burst = breeder->rodBurst() != nullptr && breeder->rodBurst()->rodBlur();
   if (burst != v.rodBurst && v.rodBlur != nullptr) v.rodBlur->SetEnabled(burst);
   v.rodBurst = burst;
 }
@@ -135,8 +142,20 @@ void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
     }
     if (v.ability != nullptr) v.ability->Tick(battle.deltaTime());
     v.specialButtons->Refresh(dragon);
-    FollowBreeder(v, battle.GetBreederCtrl(i));
+    FollowBreeder(v, battle.GetBreederCtrl(i), battle.deltaTime());
   }
+}
+
+void BattleViewCtrl::OnBattleEvent(BattleCtrl& /*battle*/, const BattleEvent& event) {
+  _specialWindow.OnBattleEvent(event);
+}
+
+std::string BattleViewCtrl::DescribeBreeder(Side side) {
+  SideViews& v = views(side);
+  std::string line = v.breeder->Describe();
+  if (v.rodBurstUI == nullptr) return line;
+  if (std::string burst = v.rodBurstUI->Describe(); !burst.empty()) line += "  " + burst;
+  return line;
 }
 
 std::string BattleViewCtrl::Describe(Side side) {

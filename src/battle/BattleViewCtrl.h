@@ -1,14 +1,19 @@
 #pragma once
 // Joins a battle to its scene's views: both sides' status panels, damage numbers, hit counters,
-// total-damage labels, support words, ability banners, rod blurs and special buttons, found by their
-// node names under the battle's scene root. Set as the battle's view, it is told what happens and
-// takes up the fighters at the first tick; a battle without one (a headless run) fights the same.
+// total-damage labels, support words, ability banners, breeders, rod blurs, rod burst and special
+// buttons, and the rod skill's screen, found by their node names under the battle's scene root. Set as the battle's
+// view, it is told what happens and takes up the fighters at the first tick; a battle without one (a headless run)
+// fights the same.
 #include <array>
 #include <memory>
 #include <string>
 
+#include "battle/BattleEvent.h"
+#include "battle/BreederViewCtrl.h"
 #include "battle/IBattleView.h"
+#include "battle/RodBurstUICtrl.h"
 #include "battle/SpecialButtonsUICtrl.h"
+#include "battle/SpecialWindowCtrl.h"
 
 namespace eng {
 class Transform;
@@ -25,7 +30,7 @@ class StatusUICtrl;
 class SupportWordCtrl;
 class TotalDmgCtrl;
 
-class BattleViewCtrl final : public IBattleView {
+class BattleViewCtrl final : public IBattleView, public IBattleEventObserver {
  public:
   struct SideViews {
     StatusUICtrl* status = nullptr;
@@ -36,6 +41,8 @@ class BattleViewCtrl final : public IBattleView {
     AbilityUICtrl* ability = nullptr;
     RodBlur* rodBlur = nullptr;
     std::unique_ptr<SpecialButtonsUICtrl> specialButtons;
+    std::unique_ptr<BreederViewCtrl> breeder;
+    std::unique_ptr<RodBurstUICtrl> rodBurstUI;
     // What the side's breeder showed at the last tick (its gauge moves the panel, its burst the blur).
     float rodRate = 0.f;
     bool rodBurst = false;
@@ -55,18 +62,23 @@ class BattleViewCtrl final : public IBattleView {
   void OnSupportWord(const DragonCtrl& dragon, const char* word) override;
   void OnAbilityShown(const DragonCtrl& dragon, const MasterData::Ability& ability) override;
   void OnTick(const BattleCtrl& battle) override;
+  void OnBattleEvent(BattleCtrl& battle, const BattleEvent& event) override;
 
   SideViews& views(Side side) { return _sides[static_cast<size_t>(side) & 1]; }
   // One line of what a side's panel shows, for the text front end.
   std::string Describe(Side side);
+  // One line of what a side's breeder shows, for the text front end.
+  std::string DescribeBreeder(Side side);
+  SpecialWindowCtrl& specialWindow() { return _specialWindow; }
 
  private:
   SideViews& Opposite(const DragonCtrl& dragon);
-  void FollowBreeder(SideViews& views, const BreederCtrl* breeder);
+  void FollowBreeder(SideViews& views, const BreederCtrl* breeder, float deltaTime);
 
   // The battle whose fighters the views show (taken up at its first tick).
   const BattleCtrl* _battle = nullptr;
   std::array<SideViews, 2> _sides;
+  SpecialWindowCtrl _specialWindow;
 };
 
 }  // namespace Battle

@@ -22,11 +22,6 @@ namespace Battle {
 namespace {
 using Kind = MasterEnum::StatusEffectKind;
 
-constexpr float kPunchScale = 0.4f;
-constexpr float kPunchSeconds = 0.5f;
-constexpr float kPunchVibrato = 10.f;
-constexpr float kBlinkSeconds = 0.4f;
-
 size_t Index(Kind kind) {
   return static_cast<size_t>(kind);
 }
@@ -35,10 +30,6 @@ bool ValidKind(Kind kind) {
   return static_cast<int32_t>(kind) >= 0 && static_cast<int32_t>(kind) < StatusUICtrl::KindNum;
 }
 
-// A scale that shakes around 1 and settles, like a struck bell.
-float Punch(float t) {
-  return 1.f + kPunchScale * (1.f - t) * std::sin(t * kPunchVibrato * eng::Mathf::PI);
-}
 }  // namespace
 
 void StatusUICtrl::Setup() {
@@ -140,18 +131,7 @@ eng::Sprite* StatusUICtrl::SpriteOf(Kind kind, int32_t level) const {
 }
 
 void StatusUICtrl::PlayAppear(eng::Image* image) {
-  image->gameObject()->SetActive(true);
-  eng::Tween::KillTarget(image);
-  ViewTween::SetWhite(image, 0.f);
-  ViewTween::Fade(image, 1.f, VarietyParam::instance().StatusEffectIconFadeInDuration);
-  eng::Transform* node = image->transform();
-  node->localScale({1.f, 1.f, 1.f});
-  eng::Tween::Value(0.f, 1.f, kPunchSeconds,
-                    [node](float t) {
-                      node->localScale(eng::Vector3{1.f, 1.f, 1.f} * Punch(t));
-                    })
-      .SetEase(eng::Ease::Linear)
-      .SetTarget(image);
+  ViewTween::IconAppear(image, VarietyParam::instance().StatusEffectIconFadeInDuration);
 }
 
 void StatusUICtrl::SetDisplay(Kind kind, bool display, int32_t level, float remainTime) {
@@ -170,10 +150,7 @@ void StatusUICtrl::SetDisplay(Kind kind, bool display, int32_t level, float rema
     }
     const bool blink = remainTime < VarietyParam::instance().StatusEffectIconBlinkRemainTime;
     if (blink && !it->_blinkAnimation) {
-      eng::Tween::KillTarget(it->_image);
-      ViewTween::SetWhite(it->_image, 1.f);
-      it->_blinkAnimation =
-          ViewTween::Fade(it->_image, 0.f, kBlinkSeconds).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InCirc);
+      it->_blinkAnimation = ViewTween::IconBlink(it->_image);
     } else if (!blink && it->_blinkAnimation) {
       it->_blinkAnimation.Kill();
       it->_blinkAnimation = {};

@@ -1,11 +1,27 @@
 #include "battle/ViewTween.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace Battle::ViewTween {
+namespace {
+constexpr float kPunchScale = 0.4f;
+constexpr float kPunchSeconds = 0.5f;
+constexpr float kPunchVibrato = 10.f;
+constexpr float kBlinkSeconds = 0.4f;
+
+// A scale that shakes around 1 and settles, like a struck bell.
+float Punch(float t) {
+  return 1.f + kPunchScale * (1.f - t) * std::sin(t * kPunchVibrato * eng::Mathf::PI);
+}
+}  // namespace
 
 eng::Tween Fade(eng::Graphic* g, float alpha, float duration) {
   return eng::Tween::To([g] { return g->color().a; },
@@ -64,6 +80,27 @@ eng::Tween Scale(eng::Transform* node, eng::Vector3 scale, float duration) {
 
 void SetWhite(eng::Graphic* graphic, float alpha) {
   graphic->color({1.f, 1.f, 1.f, alpha});
+}
+
+void IconAppear(eng::Image* image, float fadeIn) {
+  image->gameObject()->SetActive(true);
+  eng::Tween::KillTarget(image);
+  SetWhite(image, 0.f);
+  Fade(image, 1.f, fadeIn);
+  eng::Transform* node = image->transform();
+  node->localScale({1.f, 1.f, 1.f});
+  eng::Tween::Value(0.f, 1.f, kPunchSeconds,
+                    [node](float t) {
+                      node->localScale(eng::Vector3{1.f, 1.f, 1.f} * Punch(t));
+                    })
+      .SetEase(eng::Ease::Linear)
+      .SetTarget(image);
+}
+
+eng::Tween IconBlink(eng::Graphic* graphic) {
+  eng::Tween::KillTarget(graphic);
+  SetWhite(graphic, 1.f);
+  return Fade(graphic, 0.f, kBlinkSeconds).SetLoops(-1, eng::LoopType::Yoyo).SetEase(eng::Ease::InCirc);
 }
 
 }  // namespace Battle::ViewTween

@@ -7,6 +7,7 @@
 namespace eng {
 class CanvasGroup;
 class Graphic;
+class Image;
 class SpriteRenderer;
 class Transform;
 }  // namespace eng
@@ -21,5 +22,10 @@ eng::Tween MoveY(eng::Transform* node, float y, float duration);
 eng::Tween Scale(eng::Transform* node, eng::Vector3 scale, float duration);
 // The graphic's colour: white with this alpha.
 void SetWhite(eng::Graphic* graphic, float alpha);
+// An icon coming up: shown, its animations stopped, white fading in from 0 over `fadeIn` seconds
+// while its scale punches by 0.4 and settles over 0.5 s.
+void IconAppear(eng::Image* image, float fadeIn);
+// An icon about to go: its animations stopped, white fading to 0 and back every 0.4 s for ever.
+eng::Tween IconBlink(eng::Graphic* graphic);
 
 }  // namespace Battle::ViewTween

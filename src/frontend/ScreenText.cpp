@@ -193,6 +193,11 @@ std::string ScreenText::Describe() {
     if (Battle::BattleViewCtrl* views = battle->views()) {
       out << "panel left: " << views->Describe(Battle::Side::Left)
           << "\npanel right: " << views->Describe(Battle::Side::Right) << '\n';
+      out << "breeder left: " << views->DescribeBreeder(Battle::Side::Left)
+          << "\nbreeder right: " << views->DescribeBreeder(Battle::Side::Right) << '\n';
+      if (std::string window = views->specialWindow().Describe(); !window.empty()) {
+        out << "special window: " << window << '\n';
+      }
     }
   }
   if (Battle::PauseDialogWindow::isOpen()) out << "pause dialog open\n";

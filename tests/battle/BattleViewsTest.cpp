@@ -65,7 +65,7 @@ class BattleViewsTest : public BattleFixture {
 };
 
 TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
-  for (const char* right : {"enemy:2", "enemy:2,enemy:3,enemy:4"}) {
+  for (const char* right : {"enemy:2", "enemy:2,enemy:3,enemy:4", "enemy:5"}) {
     Battle::BattleRunner::Spec spec;
     std::string error;
     ASSERT_TRUE(Battle::BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3", spec.left.dragons, error));
@@ -73,11 +73,13 @@ TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
     spec.teamBattle = true;
     spec.seed = 5;
     spec.left.rod = 1;
-    spec.right.rod = 2;
+    // The last has no right breeder.
+    spec.right.rod = std::string(right) == "enemy:5" ? 0 : 2;
     const Battle::BattleRunner::Result headless = Battle::BattleRunner::Run(spec);
     BattleViewCtrl views(root);
     for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
     spec.view = &views;
+    spec.eventObserver = &views;
     const Battle::BattleRunner::Result shown = Battle::BattleRunner::Run(spec);
     ASSERT_TRUE(headless.ended);
     EXPECT_EQ(shown.checksum, headless.checksum) << right;
@@ -87,6 +89,7 @@ TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
     EXPECT_FALSE(views.views(Battle::Side::Left).damage->shownText().empty());
     EXPECT_FALSE(views.views(Battle::Side::Right).damage->shownText().empty());
     EXPECT_GT(views.views(Battle::Side::Left).rodRate, 0.f);
+    EXPECT_EQ(views.views(Battle::Side::Right).breeder->shown(), spec.right.rod != 0);
   }
 }
 
