@@ -22,10 +22,6 @@
 namespace {
 constexpr const char* kWindowNames[] = {"Default", "Battle", "Story", "Tutorial"};
 
-eng::GameObject* NodeOf(eng::Transform* t) {
-  return t ? t->gameObject() : nullptr;
-}
-
 void PlayCharacterSound(char32_t c) {
   if (c == U'。' || c == U'、') return;
   if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::Text);
@@ -160,7 +156,7 @@ InfoMessageUICtrl::StoryWindow::StoryWindow(InfoMessageUICtrl* owner, eng::GameO
     _invisButton = ButtonProxy(invis->gameObject());
     _invisButton.SetActive(false);
   }
-  _nameRoot = NodeOf(Layout::Require(_root->transform(), "Name"));
+  _nameRoot = Layout::RequireNode(_root->transform(), "Name");
   if (_nameRoot != nullptr) _nameText = Layout::RequireInChildren<eng::Text>(_nameRoot->transform(), "Name text");
 }
 
@@ -214,7 +210,7 @@ void InfoMessageUICtrl::OnCreated() {
   _canvas = gameObject()->GetComponentInChildren<eng::Canvas>(true);
   if (_canvas != nullptr) _defaultSortOrder = _canvas->sortingOrder;
   for (size_t i = 0; i < _windows.size(); ++i) {
-    eng::GameObject* root = NodeOf(Layout::Require(transform(), std::string("UIRoot/Canvas/") + kWindowNames[i]));
+    eng::GameObject* root = Layout::RequireNode(transform(), std::string("UIRoot/Canvas/") + kWindowNames[i]);
     if (i == static_cast<size_t>(InfoMessageWindowType::Story)) {
       _windows[i] = std::make_unique<StoryWindow>(this, root);
     } else {

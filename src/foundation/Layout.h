@@ -17,6 +17,14 @@ class Layout {
   static eng::Transform* Require(const eng::Transform* from, std::string_view path);
   // The first node of that path at any depth below `from`.
   static eng::Transform* RequireRecursive(const eng::Transform* from, std::string_view path);
+  // The game object of a node, or none.
+  static eng::GameObject* NodeOf(const eng::Transform* t) { return t ? t->gameObject() : nullptr; }
+  static eng::GameObject* RequireNode(const eng::Transform* from, std::string_view path) {
+    return NodeOf(Require(from, path));
+  }
+  static eng::GameObject* RequireNodeRecursive(const eng::Transform* from, std::string_view path) {
+    return NodeOf(RequireRecursive(from, path));
+  }
 
   template <class T>
   static T* Require(const eng::Transform* from, std::string_view path) {

@@ -17,10 +17,6 @@
 namespace Garden {
 
 namespace {
-eng::GameObject* NodeOf(eng::Transform* t) {
-  return t ? t->gameObject() : nullptr;
-}
-
 void SetActive(eng::GameObject* go, bool active) {
   if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
 }
@@ -32,26 +28,26 @@ void AmountDialog::Figure::SetNum(int32_t num) {
 }
 
 void AmountDialog::Initialize(eng::Transform* root, eng::Transform* parts, const std::string& yesLabel) {
-  _root = NodeOf(root);
+  _root = Layout::NodeOf(root);
   _parts = parts;
   if (_root == nullptr || parts == nullptr) return;
   _title = Layout::RequireRecursive<eng::Text>(parts, "Title");
   _icon = Layout::RequireRecursive<eng::Image>(parts, "Base/ItemIcon");
   _possession = Layout::RequireRecursive<eng::Text>(parts, "InfoWin/Possesion");
-  _bgSingle = NodeOf(Layout::RequireRecursive(parts, "AmountWin/BGSingle"));
-  _bgMulti = NodeOf(Layout::RequireRecursive(parts, "AmountWin/BGMulti"));
+  _bgSingle = Layout::RequireNodeRecursive(parts, "AmountWin/BGSingle");
+  _bgMulti = Layout::RequireNodeRecursive(parts, "AmountWin/BGMulti");
   _yesButton = ButtonProxy(
-      NodeOf(Layout::RequireRecursive(parts, "YesButton")), [this] { OnClickYes(); }, yesLabel);
+      Layout::RequireNodeRecursive(parts, "YesButton"), [this] { OnClickYes(); }, yesLabel);
   ButtonProxy(
-      NodeOf(Layout::RequireRecursive(parts, "NoButton")), [this] { Close(); }, LTX::Common_Cancel2());
+      Layout::RequireNodeRecursive(parts, "NoButton"), [this] { Close(); }, LTX::Common_Cancel2());
   for (int32_t f = 0; f < FigureMax; ++f) {
     Figure& figure = _figures[static_cast<size_t>(f)];
     figure._figure = f;
     figure._text = Layout::RequireRecursive<eng::Text>(parts, "AmountWin/Amount" + std::to_string(f));
     eng::Transform* item = Layout::RequireRecursive(parts, "Figures/Item" + std::to_string(f));
-    figure._buttons = NodeOf(item);
-    ButtonProxy(NodeOf(Layout::Require(item, "UpButton")), [this, f] { TurnFigure(f, 1); });
-    ButtonProxy(NodeOf(Layout::Require(item, "DownButton")), [this, f] { TurnFigure(f, -1); });
+    figure._buttons = Layout::NodeOf(item);
+    ButtonProxy(Layout::RequireNode(item, "UpButton"), [this, f] { TurnFigure(f, 1); });
+    ButtonProxy(Layout::RequireNode(item, "DownButton"), [this, f] { TurnFigure(f, -1); });
   }
   _uiAnimator = _root->GetComponentInChildren<UIAnimator>(true);
   if (_uiAnimator != nullptr) _uiAnimator->Initialize();

@@ -20,10 +20,6 @@
 namespace Garden {
 
 namespace {
-eng::GameObject* NodeOf(eng::Transform* t) {
-  return t ? t->gameObject() : nullptr;
-}
-
 void SetActive(eng::GameObject* go, bool active) {
   if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
 }
@@ -31,7 +27,7 @@ void SetActive(eng::GameObject* go, bool active) {
 
 void ProductListLayer::InitializeList(eng::GameObject* root, const std::array<std::string, TabNum>& tabLabels,
                                       const std::string& buttonLabel, eng::Delegate<void()> onClickButton) {
-  _mover = NodeOf(Layout::Require(root->transform(), "Mover"));
+  _mover = Layout::RequireNode(root->transform(), "Mover");
   if (_mover == nullptr) return;
   eng::Transform* mover = _mover->transform();
   eng::Transform* win = Layout::Require(mover, "Win");
@@ -53,17 +49,17 @@ void ProductListLayer::InitializeList(eng::GameObject* root, const std::array<st
     if (auto* label = tab->gameObject()->GetComponentInChildren<eng::Text>(true)) {
       label->text(tabLabels[static_cast<size_t>(i)]);
     }
-    _tabMarks[static_cast<size_t>(i)] = NodeOf(Layout::Require(tab, "NewMark"));
+    _tabMarks[static_cast<size_t>(i)] = Layout::RequireNode(tab, "NewMark");
     if (eng::Toggle* toggle = _tabs[static_cast<size_t>(i)]) {
       toggle->onValueChanged.AddListener([this, i](bool on) { OnToggleTab(i, on); });
     }
   }
-  _leftArrow = NodeOf(Layout::Require(mover, "LeftArrow"));
-  _rightArrow = NodeOf(Layout::Require(mover, "RightArrow"));
+  _leftArrow = Layout::RequireNode(mover, "LeftArrow");
+  _rightArrow = Layout::RequireNode(mover, "RightArrow");
   ButtonProxy(_leftArrow, [this] { OnClickLeftArrow(); });
   ButtonProxy(_rightArrow, [this] { OnClickRightArrow(); });
-  ButtonProxy(NodeOf(Layout::Require(mover, "CloseButton")), [this] { OnClickClose(); });
-  _buyButton = ButtonProxy(NodeOf(Layout::Require(mover, "BuyButton")), std::move(onClickButton), buttonLabel);
+  ButtonProxy(Layout::RequireNode(mover, "CloseButton"), [this] { OnClickClose(); });
+  _buyButton = ButtonProxy(Layout::RequireNode(mover, "BuyButton"), std::move(onClickButton), buttonLabel);
   _buyButton.SetColor(false);
   if (auto* empty = Layout::Require<eng::Text>(mover, "EmptyText")) {
     empty->text(LTX::Common_EmptyList());

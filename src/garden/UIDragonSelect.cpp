@@ -20,11 +20,6 @@
 #include "ui/UIVsDragonItem.h"
 
 namespace {
-eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
-  eng::Transform* t = Layout::RequireRecursive(root, path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-
 void Say(const std::string& message) {
   if (InfoMessageUICtrl* info = InfoMessageUICtrl::instance()) {
     info->Display(InfoMessageWindowType::Default, message, InfoMessageSpeeker::Nav04);
@@ -41,11 +36,11 @@ void UIDragonSelect::OnCreated() {
   _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
                     [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _decideButton = ButtonProxy(
-      NodeOf(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
+      Layout::RequireNodeRecursive(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   _detailButton = ButtonProxy(
-      NodeOf(canvas, "DetailButton"), [this] { OnClickDetail(); }, LTX::Common_Detail());
+      Layout::RequireNodeRecursive(canvas, "DetailButton"), [this] { OnClickDetail(); }, LTX::Common_Detail());
   ButtonProxy(
-      NodeOf(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
+      Layout::RequireNodeRecursive(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
   _root->SetActive(false);
 }
 

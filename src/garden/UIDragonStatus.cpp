@@ -8,13 +8,6 @@
 #include "foundation/Layout.h"
 #include "ui/UIAnimator.h"
 
-namespace {
-eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
-  eng::Transform* t = Layout::RequireRecursive(root, path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-}  // namespace
-
 void UIDragonStatus::OnCreated() {
   SingletoneBehaviour::OnCreated();
   eng::Transform* canvas = Layout::Require(transform(), "Canvas");
@@ -24,8 +17,8 @@ void UIDragonStatus::OnCreated() {
   _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
   if (mover != nullptr) _uiStatusView.OnInitialize(mover, UIModule_StatusView::Mode::Album);
   _decideButton = ButtonProxy(
-      NodeOf(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
-  ButtonProxy(NodeOf(canvas, "CloseButton"), [this] { OnClickClose(); });
+      Layout::RequireNodeRecursive(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
+  ButtonProxy(Layout::RequireNodeRecursive(canvas, "CloseButton"), [this] { OnClickClose(); });
   _root->SetActive(false);
 }
 

@@ -37,11 +37,6 @@ eng::Sprite* CommonSprite(const char* name) {
   return SpriteManager::GetSprite(SpriteAtlasID::Common, name);
 }
 
-eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
-  eng::Transform* t = Layout::Require(root, path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-
 size_t LookIndex(Sex look) {
   return look == Sex::Female ? 1 : 0;
 }
@@ -71,12 +66,12 @@ void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
   eng::Transform* t = root->transform();
   eng::Transform* mover = Layout::Require(t, "Mover");
   _pageIndexText = Layout::Require<eng::Text>(mover, "Win/PageIndex");
-  _leftArrowButton = ButtonProxy(NodeOf(mover, "LeftArrow"), [this] { OnClickLeftArrow(); });
-  _rightArrowButton = ButtonProxy(NodeOf(mover, "RightArrow"), [this] { OnClickRightArrow(); });
+  _leftArrowButton = ButtonProxy(Layout::RequireNode(mover, "LeftArrow"), [this] { OnClickLeftArrow(); });
+  _rightArrowButton = ButtonProxy(Layout::RequireNode(mover, "RightArrow"), [this] { OnClickRightArrow(); });
   _equipButton = ButtonProxy(
-      NodeOf(mover, "EquipButton"), [this] { OnClickEquipRod(); }, LTX::Garden_Equip_EquipButton());
-  _boyButton = ButtonProxy(NodeOf(mover, "BoyButton"), [this] { OnClickEquipAcce(Sex::Male); });
-  _girlButton = ButtonProxy(NodeOf(mover, "GirlButton"), [this] { OnClickEquipAcce(Sex::Female); });
+      Layout::RequireNode(mover, "EquipButton"), [this] { OnClickEquipRod(); }, LTX::Garden_Equip_EquipButton());
+  _boyButton = ButtonProxy(Layout::RequireNode(mover, "BoyButton"), [this] { OnClickEquipAcce(Sex::Male); });
+  _girlButton = ButtonProxy(Layout::RequireNode(mover, "GirlButton"), [this] { OnClickEquipAcce(Sex::Female); });
   if (eng::Transform* tabs = Layout::RequireRecursive(t, "Tabs")) {
     auto* group = tabs->gameObject()->GetComponent<eng::ToggleGroup>();
     const std::string labels[kTabNum] = {LTX::Garden_Equip_Tab1(), LTX::Garden_Equip_Tab2()};
@@ -86,7 +81,7 @@ void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
       if (toggle == nullptr) continue;
       if (group != nullptr) toggle->group(group);
       if (auto* label = toggle->GetComponentInChildren<eng::Text>(true)) label->text(labels[i]);
-      _tabNewMarks[static_cast<size_t>(i)] = NodeOf(toggle->transform(), "NewMark");
+      _tabNewMarks[static_cast<size_t>(i)] = Layout::RequireNode(toggle->transform(), "NewMark");
       const auto tab = static_cast<TabKind>(i);
       toggle->onValueChanged.AddListener([this, tab](bool on) {
         if (!on) return;
@@ -95,18 +90,18 @@ void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
       });
     }
   }
-  _rodBurstRoot = NodeOf(mover, "RodBurst");
+  _rodBurstRoot = Layout::RequireNode(mover, "RodBurst");
   if (_rodBurstRoot != nullptr) {
     eng::Transform* burst = _rodBurstRoot->transform();
-    ButtonProxy(NodeOf(burst, "Base"), [] { DialogWindow::OpenYes(LTX::Garden_Equip_RodBurstHelp()); });
+    ButtonProxy(Layout::RequireNode(burst, "Base"), [] { DialogWindow::OpenYes(LTX::Garden_Equip_RodBurstHelp()); });
     _rodBurstValueText = Layout::Require<eng::Text>(burst, "Value");
     if (auto* label = Layout::Require<eng::Text>(burst, "Label")) label->text(LTX::Garden_Equip_RodBurst());
     _rodBurstRoot->SetActive(false);
   }
-  _emptyText = NodeOf(mover, "EmptyText");
+  _emptyText = Layout::RequireNode(mover, "EmptyText");
   if (auto* empty = _emptyText ? _emptyText->GetComponent<eng::Text>() : nullptr) empty->text(LTX::Common_EmptyList());
   ButtonProxy(
-      NodeOf(mover, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
+      Layout::RequireNode(mover, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
   _scroll = Layout::RequireInChildren<InfiniteScroll>(Layout::Require(mover, "Win"), "paging scroll list");
   if (_scroll != nullptr) {
     _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });

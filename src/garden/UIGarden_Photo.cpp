@@ -34,11 +34,6 @@
 namespace Garden {
 
 namespace {
-eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
-  eng::Transform* t = Layout::Require(root, path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-
 void FadeInFrom(eng::Color color, float duration) {
   ScreenFadeSystem::ColorOUT(color, 0.f);
   ScreenFadeSystem::IN(duration);
@@ -52,13 +47,13 @@ std::string UIGarden_Photo::ScreenShotPath() {
 void UIGarden_Photo::OnInitialize(eng::GameObject* root) {
   eng::Transform* t = root->transform();
   shutterButton = ButtonProxy(
-      NodeOf(t, "MoverR/ShutterButton"), [this] { OnClickShutter(); }, LTX::Garden_Photo_TakeButton());
+      Layout::RequireNode(t, "MoverR/ShutterButton"), [this] { OnClickShutter(); }, LTX::Garden_Photo_TakeButton());
   closeButton = ButtonProxy(
-      NodeOf(t, "MoverR/CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
+      Layout::RequireNode(t, "MoverR/CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
   yesButton = ButtonProxy(
-      NodeOf(t, "MsgButtons/YesButton"), [this] { OnClickYes(); }, LTX::Common_Yes());
+      Layout::RequireNode(t, "MsgButtons/YesButton"), [this] { OnClickYes(); }, LTX::Common_Yes());
   noButton = ButtonProxy(
-      NodeOf(t, "MsgButtons/NoButton"), [this] { OnClickNo(); }, LTX::Common_No());
+      Layout::RequireNode(t, "MsgButtons/NoButton"), [this] { OnClickNo(); }, LTX::Common_No());
   nameText = Layout::Require<eng::Text>(t, "MoverU/Name/Text");
   rankIcon = Layout::Require<eng::Image>(t, "MoverU/Name/Rank");
   dateText = Layout::Require<eng::Text>(t, "Date");

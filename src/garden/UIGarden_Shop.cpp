@@ -41,9 +41,6 @@ void SetActive(eng::GameObject* go, bool active) {
   if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
 }
 
-eng::GameObject* NodeOf(eng::Transform* t) {
-  return t ? t->gameObject() : nullptr;
-}
 }  // namespace
 
 UIGarden_Shop::UIGarden_Shop() : _buyDialog(std::make_unique<BuyDialog>(*this)) {}
@@ -73,8 +70,7 @@ void UIGarden_Shop::OnInitialize(eng::GameObject* root) {
     _rodBurstValue = Layout::Require<eng::Text>(burst, "Value");
     _rodBurstValue2 = Layout::Require<eng::Text>(burst, "Value2");
     if (auto* label = Layout::Require<eng::Text>(burst, "Label")) label->text(LTX::Garden_Equip_RodBurst());
-    ButtonProxy(NodeOf(Layout::Require(burst, "Base")),
-                [] { DialogWindow::OpenYes(LTX::Garden_Equip_RodBurstHelp()); });
+    ButtonProxy(Layout::RequireNode(burst, "Base"), [] { DialogWindow::OpenYes(LTX::Garden_Equip_RodBurstHelp()); });
     _rodBurstRoot->SetActive(false);
   }
   _buyDialog->Initialize(Layout::Require(mover, "BuyDialog"));

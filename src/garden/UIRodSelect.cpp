@@ -16,13 +16,6 @@
 #include "ui/UIAnimator.h"
 #include "ui/UIVsRodItem.h"
 
-namespace {
-eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
-  eng::Transform* t = Layout::RequireRecursive(root, path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-}  // namespace
-
 void UIRodSelect::OnCreated() {
   SingletoneBehaviour::OnCreated();
   eng::Transform* canvas = Layout::Require(transform(), "Canvas");
@@ -32,9 +25,9 @@ void UIRodSelect::OnCreated() {
   _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
                     [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _decideButton = ButtonProxy(
-      NodeOf(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
+      Layout::RequireNodeRecursive(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   ButtonProxy(
-      NodeOf(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
+      Layout::RequireNodeRecursive(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
   _root->SetActive(false);
 }
 

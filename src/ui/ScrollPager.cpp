@@ -7,19 +7,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
 
-namespace {
-eng::GameObject* NodeOf(eng::Transform* root, std::string_view path) {
-  eng::Transform* t = Layout::RequireRecursive(root, path);
-  return t != nullptr ? t->gameObject() : nullptr;
-}
-}  // namespace
-
 void ScrollPager::Initialize(eng::Transform* canvas, eng::Transform* win, InfiniteScroll::UpdateItem fill) {
   _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
-  _leftArrowButton = ButtonProxy(NodeOf(canvas, "LeftArrow"), [this] {
+  _leftArrowButton = ButtonProxy(Layout::RequireNodeRecursive(canvas, "LeftArrow"), [this] {
     if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
   });
-  _rightArrowButton = ButtonProxy(NodeOf(canvas, "RightArrow"), [this] {
+  _rightArrowButton = ButtonProxy(Layout::RequireNodeRecursive(canvas, "RightArrow"), [this] {
     if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
   });
   _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");

@@ -11,11 +11,6 @@ void Show(eng::GameObject* go, bool shown) {
   if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
 }
 
-eng::GameObject* NodeOf(eng::Transform* t, const char* path) {
-  eng::Transform* node = Layout::Require(t, path);
-  return node != nullptr ? node->gameObject() : nullptr;
-}
-
 bool Shown(const eng::GameObject* go) {
   return go != nullptr && go->activeSelf();
 }
@@ -27,10 +22,10 @@ void UIVsDragonItem::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   eng::Transform* t = node->transform();
   _faceIcon = Layout::Require<eng::Image>(t, "Face");
   _rankIcon = Layout::Require<eng::Image>(t, "Rank");
-  _nowMarkRoot = NodeOf(t, "NowMark");
+  _nowMarkRoot = Layout::RequireNode(t, "NowMark");
   _nowMarkText = Layout::Require<eng::Text>(t, "NowMark/Text");
   if (_nowMarkText != nullptr) _nowMarkText->text(LTX::Common_UnderContract());
-  _orderRoot = NodeOf(t, "Order");
+  _orderRoot = Layout::RequireNode(t, "Order");
   _orderText = Layout::Require<eng::Text>(t, "Order/Text");
 }
 
