@@ -13,6 +13,11 @@ class SceneObjectExtension {
     return obj ? obj->GetComponent<T>() : nullptr;
   }
 
+  // Only when the object exists and is in the other state, so one already there is left alone.
+  static void SetActiveAsSafe(eng::GameObject* obj, bool active) {
+    if (obj != nullptr && obj->activeSelf() != active) obj->SetActive(active);
+  }
+
   template <class T>
   static T* GetOrAddComponent(eng::GameObject* obj) {
     if (T* found = obj->GetComponent<T>()) return found;

@@ -11,16 +11,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIButton.h"
 
 namespace Garden {
-
-namespace {
-void SetActive(eng::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
-}  // namespace
 
 void AmountDialog::Figure::SetNum(int32_t num) {
   _num = num;
@@ -60,7 +55,7 @@ bool AmountDialog::isOpen() const {
 
 void AmountDialog::OpenBase(const std::string& title, SpriteAtlasID atlas, const std::string& iconName,
                             eng::Vector2 iconOffset, bool singleUse, int32_t possession, int32_t numOfCanUse) {
-  SetActive(_root, true);
+  SceneObjectExtension::SetActiveAsSafe(_root, true);
   BackKeyObserver::AddHandler(BackKeyHandler(), BackKeyObserver::Priority::SceneUIDialog);
   if (_title != nullptr) _title->text(title);
   if (_icon != nullptr) {
@@ -72,10 +67,10 @@ void AmountDialog::OpenBase(const std::string& title, SpriteAtlasID atlas, const
   _figures[0].SetNum(1);
   _figures[1].SetNum(0);
   // A single-use product keeps only the fixed ones digit 1.
-  for (Figure& figure : _figures) SetActive(figure._buttons, !singleUse);
-  SetActive(_figures[1]._text ? _figures[1]._text->gameObject() : nullptr, !singleUse);
-  SetActive(_bgSingle, singleUse);
-  SetActive(_bgMulti, !singleUse);
+  for (Figure& figure : _figures) SceneObjectExtension::SetActiveAsSafe(figure._buttons, !singleUse);
+  SceneObjectExtension::SetActiveAsSafe(_figures[1]._text ? _figures[1]._text->gameObject() : nullptr, !singleUse);
+  SceneObjectExtension::SetActiveAsSafe(_bgSingle, singleUse);
+  SceneObjectExtension::SetActiveAsSafe(_bgMulti, !singleUse);
   if (_possession != nullptr) _possession->text(std::to_string(possession));
   SetNumOfCanUse(numOfCanUse);
 }
@@ -110,7 +105,7 @@ void AmountDialog::ApplyAmount() {
 void AmountDialog::Close() {
   BackKeyObserver::RemoveHandler(BackKeyHandler());
   OnClosed();
-  SetActive(_root, false);
+  SceneObjectExtension::SetActiveAsSafe(_root, false);
 }
 
 bool AmountDialog::OnPushBackKey() {

@@ -8,15 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "ui/UIButton.h"
 
 namespace Garden {
-
-namespace {
-void SetActive(eng::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
-}  // namespace
 
 void ProductCell::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   _node = node;
@@ -34,7 +29,7 @@ void ProductCell::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
 }
 
 void ProductCell::SetShown(bool shown) {
-  SetActive(_node, shown);
+  SceneObjectExtension::SetActiveAsSafe(_node, shown);
 }
 
 void ProductCell::SetIcon(SpriteAtlasID atlas, const std::string& iconName, eng::Vector2 offset) {
@@ -50,11 +45,11 @@ void ProductCell::SetText(const std::string& text) {
 }
 
 void ProductCell::SetNewMark(bool shown) {
-  SetActive(_newMark, shown);
+  SceneObjectExtension::SetActiveAsSafe(_newMark, shown);
 }
 
 void ProductCell::SetSelect(bool shown) {
-  SetActive(_select, shown);
+  SceneObjectExtension::SetActiveAsSafe(_select, shown);
 }
 
 void ProductCell::SetColor(eng::Color color) {

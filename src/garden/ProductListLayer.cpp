@@ -12,18 +12,13 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "foundation/SoundEffectPlayer.h"
 #include "garden/ProductCell.h"
 #include "ui/InfiniteScroll.h"
 #include "ui/UIButton.h"
 
 namespace Garden {
-
-namespace {
-void SetActive(eng::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
-}  // namespace
 
 void ProductListLayer::InitializeList(eng::GameObject* root, const std::array<std::string, TabNum>& tabLabels,
                                       const std::string& buttonLabel, eng::Delegate<void()> onClickButton) {
@@ -80,7 +75,7 @@ void ProductListLayer::OpenTabs(const std::array<bool, TabNum>& marks, int32_t s
 }
 
 void ProductListLayer::SetTabMark(int32_t tab, bool shown) {
-  if (tab >= 0 && tab < TabNum) SetActive(_tabMarks[static_cast<size_t>(tab)], shown);
+  if (tab >= 0 && tab < TabNum) SceneObjectExtension::SetActiveAsSafe(_tabMarks[static_cast<size_t>(tab)], shown);
 }
 
 void ProductListLayer::OnToggleTab(int32_t tab, bool on) {
@@ -104,7 +99,7 @@ void ProductListLayer::OnClickTab(int32_t tab) {
 void ProductListLayer::ShowProducts(int32_t page) {
   const int32_t count = ProductNum();
   _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
-  SetActive(_emptyText, count == 0);
+  SceneObjectExtension::SetActiveAsSafe(_emptyText, count == 0);
   if (_scroll == nullptr) return;
   _scroll->SetMaxScrollItem(_pageNum);
   _scroll->SetViewItemIndex(page);
@@ -120,8 +115,8 @@ void ProductListLayer::RefreshPages() {
 void ProductListLayer::OnViewPage(int32_t page) {
   _pageIndex = page;
   if (_pageText != nullptr) _pageText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  SetActive(_leftArrow, _pageIndex > 0);
-  SetActive(_rightArrow, _pageIndex < _pageNum - 1);
+  SceneObjectExtension::SetActiveAsSafe(_leftArrow, _pageIndex > 0);
+  SceneObjectExtension::SetActiveAsSafe(_rightArrow, _pageIndex < _pageNum - 1);
 }
 
 void ProductListLayer::OnClickLeftArrow() {

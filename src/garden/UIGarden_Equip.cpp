@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "foundation/SoundEffectPlayer.h"
 #include "garden/GardenCtrl.h"
 #include "garden/UIEquipItem.h"
@@ -44,10 +45,6 @@ size_t LookIndex(Sex look) {
 BreederData* Breeder() {
   auto game = GameData::current();
   return game != nullptr ? game->breederData.get() : nullptr;
-}
-
-void ShowNode(eng::GameObject* go, bool shown) {
-  if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
 }
 }  // namespace
 
@@ -185,7 +182,8 @@ void UIGarden_Equip::InitializeProducts() {
 }
 
 void UIGarden_Equip::UpdateTabNewMark(TabKind tab) {
-  ShowNode(_tabNewMarks[static_cast<size_t>(tab)], _newItemNumInPages[static_cast<size_t>(tab)] > 0);
+  SceneObjectExtension::SetActiveAsSafe(_tabNewMarks[static_cast<size_t>(tab)],
+                                        _newItemNumInPages[static_cast<size_t>(tab)] > 0);
 }
 
 void UIGarden_Equip::OnClickTab(TabKind tab) {
@@ -204,12 +202,12 @@ void UIGarden_Equip::ChangeTab(TabKind tab) {
   } else {
     OnViewItemChange(0);
   }
-  ShowNode(_emptyText, count == 0);
+  SceneObjectExtension::SetActiveAsSafe(_emptyText, count == 0);
   if (tab == TabKind::Accessory) {
     _equipButton.SetActive(false);
     _boyButton.SetActive(true);
     _girlButton.SetActive(true);
-    ShowNode(_rodBurstRoot, false);
+    SceneObjectExtension::SetActiveAsSafe(_rodBurstRoot, false);
     SetInfoMessage(LTX::Garden_Equip_AccessoryHelp());
     return;
   }
@@ -218,7 +216,7 @@ void UIGarden_Equip::ChangeTab(TabKind tab) {
   _girlButton.SetActive(false);
   auto game = GameData::current();
   const bool burst = game != nullptr && game->IsEnabledRodBurst();
-  ShowNode(_rodBurstRoot, burst);
+  SceneObjectExtension::SetActiveAsSafe(_rodBurstRoot, burst);
   if (burst && _rodBurstValueText != nullptr && game->inventory != nullptr) {
     _rodBurstValueText->text(
         eng::sys::Format(LTX::Garden_Equip_RodBurstEffectValue(), game->inventory->CalculateRodBurstTime()));
@@ -300,7 +298,7 @@ void UIGarden_Equip::SetSelectedItem(UIEquipItem* item) {
     item->SetNewMark(false);
     int32_t& newNum = _newItemNumInPages[static_cast<size_t>(_tabKind)];
     --newNum;
-    if (newNum < 1) ShowNode(_tabNewMarks[static_cast<size_t>(_tabKind)], false);
+    if (newNum < 1) SceneObjectExtension::SetActiveAsSafe(_tabNewMarks[static_cast<size_t>(_tabKind)], false);
   }
   if (_tabKind == TabKind::Rod) {
     UpdateInfoMessage(product.helpMsg());

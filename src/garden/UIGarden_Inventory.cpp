@@ -13,6 +13,7 @@
 #include "foundation/FavoredStatusLevel.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "foundation/VarietyParam.h"
 #include "garden/GardenCtrl.h"
 #include "garden/ProductCell.h"
@@ -37,10 +38,6 @@ using TabKind = UIGarden_Inventory::TabKind;
 
 size_t TabIndex(TabKind tab) {
   return static_cast<size_t>(tab);
-}
-
-void SetActive(eng::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
 }
 
 const MasterData::DragonRace* TreasureRace(const UIGarden_Inventory::Product& product) {
@@ -241,7 +238,7 @@ void UIGarden_Inventory::ChangeTab(TabKind tab, int32_t specificMasterID) {
     }
   }
   ShowProducts(page);
-  SetActive(_foodLimitRoot, tab == TabKind::Food);
+  SceneObjectExtension::SetActiveAsSafe(_foodLimitRoot, tab == TabKind::Food);
   if (tab == TabKind::Food) {
     for (UIItemFoodLimit& row : _foodLimits) row.Refresh();
   }
@@ -260,7 +257,7 @@ void UIGarden_Inventory::Select(int32_t index) {
     SelectBase(-1);
     _buyButton.SetColor(false);
     _buyButton.SetActive(false);
-    SetActive(_treasureRoot, false);
+    SceneObjectExtension::SetActiveAsSafe(_treasureRoot, false);
     return;
   }
   if (!SelectBase(index)) return;
@@ -269,11 +266,11 @@ void UIGarden_Inventory::Select(int32_t index) {
   if (dynamic_cast<const ProductItemTreasure*>(&product) != nullptr) {
     if (std::optional<std::string> message = TreasureMessage(product)) {
       SetInfoMessage(*message);
-      SetActive(_treasureRoot, true);
+      SceneObjectExtension::SetActiveAsSafe(_treasureRoot, true);
     }
   } else {
     SetInfoMessage(product.helpMsg());
-    SetActive(_treasureRoot, false);
+    SceneObjectExtension::SetActiveAsSafe(_treasureRoot, false);
   }
   ShowCursor(true);
   _buyButton.SetColor(product.canUse());

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
 #include "garden/MedalAchieve.h"
@@ -35,10 +36,6 @@ constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 size_t TabIndex(TabKind tab) {
   return static_cast<size_t>(tab);
-}
-
-void SetActive(eng::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
 }
 
 }  // namespace
@@ -179,7 +176,7 @@ void UIGarden_Shop::ChangeTab(int32_t tab) {
   auto game = GameData::current();
   const bool rodTab = tabKind() == TabKind::Rod;
   const bool burst = rodTab && game != nullptr && game->IsEnabledRodBurst();
-  SetActive(_rodBurstRoot, burst);
+  SceneObjectExtension::SetActiveAsSafe(_rodBurstRoot, burst);
   if (burst) RefreshRodBurstValue();
   if (rodTab && ProductNum() == 0) {
     SetInfoMessage(LTX::Garden_Shop_RodSoldout());

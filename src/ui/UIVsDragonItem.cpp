@@ -5,12 +5,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 
 namespace {
-void Show(eng::GameObject* go, bool shown) {
-  if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
-}
-
 bool Shown(const eng::GameObject* go) {
   return go != nullptr && go->activeSelf();
 }
@@ -35,11 +32,11 @@ void UIVsDragonItem::SetIcons(eng::Sprite* face, eng::Sprite* rank) {
 }
 
 void UIVsDragonItem::SetNowMark(bool shown) {
-  Show(_nowMarkRoot, shown);
+  SceneObjectExtension::SetActiveAsSafe(_nowMarkRoot, shown);
 }
 
 void UIVsDragonItem::SetOrder(const std::string* text) {
-  Show(_orderRoot, text != nullptr);
+  SceneObjectExtension::SetActiveAsSafe(_orderRoot, text != nullptr);
   if (text != nullptr && _orderText != nullptr) _orderText->text(*text);
 }
 

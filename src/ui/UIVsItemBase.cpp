@@ -2,13 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
 #include "ui/UIButton.h"
-
-namespace {
-void Show(eng::GameObject* go, bool shown) {
-  if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
-}
-}  // namespace
 
 void UIVsItemBase::Bind(eng::GameObject* node, std::string_view cursorPath) {
   _root = node;
@@ -20,7 +15,7 @@ void UIVsItemBase::Bind(eng::GameObject* node, std::string_view cursorPath) {
 }
 
 void UIVsItemBase::SetActive(bool active) {
-  Show(_root, active);
+  SceneObjectExtension::SetActiveAsSafe(_root, active);
 }
 
 bool UIVsItemBase::IsActive() const {
@@ -28,7 +23,7 @@ bool UIVsItemBase::IsActive() const {
 }
 
 void UIVsItemBase::SetCursor(bool shown) {
-  Show(_cursor, shown);
+  SceneObjectExtension::SetActiveAsSafe(_cursor, shown);
 }
 
 bool UIVsItemBase::cursorShown() const {

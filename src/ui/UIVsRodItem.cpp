@@ -4,12 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
-
-namespace {
-void Show(eng::GameObject* go, bool shown) {
-  if (go != nullptr && go->activeSelf() != shown) go->SetActive(shown);
-}
-}  // namespace
+#include "foundation/SceneObjectExtension.h"
 
 void UIVsRodItem::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   Bind(node, "Select");
@@ -27,7 +22,7 @@ void UIVsRodItem::SetIcon(eng::Sprite* sprite) {
 }
 
 void UIVsRodItem::SetMark(const std::string* text) {
-  Show(_newMark, text != nullptr);
+  SceneObjectExtension::SetActiveAsSafe(_newMark, text != nullptr);
   if (text != nullptr && _newMarkText != nullptr) _newMarkText->text(*text);
 }
 
