@@ -48,6 +48,8 @@ BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot) : _specialWindow(scene
     v.totalDmg = ViewAt<TotalDmgCtrl>(sceneRoot, eng::sys::Format("UIRoot/TotalDmgCanvas/{0}", name));
     v.supportWord = ViewAt<SupportWordCtrl>(sceneRoot, eng::sys::Format("UIRoot/SupportWordCanvas/{0}", name));
     v.damage = ViewAt<DamageUICtrl>(sceneRoot, eng::sys::Format("SpriteRoot/Dragon/{0}Dragon/damage", name));
+    v.dragon = std::make_unique<DragonViewCtrl>(
+        Layout::Require(sceneRoot, eng::sys::Format("SpriteRoot/Dragon/{0}Dragon", name)));
     eng::Transform* chara = Layout::Require(sceneRoot, eng::sys::Format("SpriteRoot/Chara/{0}", name));
     v.rodBlur = ViewBelow<RodBlur>(chara, "RodBlur");
     v.breeder = std::make_unique<BreederViewCtrl>(chara);
@@ -142,6 +144,7 @@ void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
     }
     if (v.ability != nullptr) v.ability->Tick(battle.deltaTime());
     v.specialButtons->Refresh(dragon);
+    v.dragon->Follow(dragon, battle.IsDragonVisible(i), battle.deltaTime());
     FollowBreeder(v, battle.GetBreederCtrl(i), battle.deltaTime());
   }
 }

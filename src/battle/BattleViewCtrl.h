@@ -1,6 +1,6 @@
 #pragma once
 // Joins a battle to its scene's views: both sides' status panels, damage numbers, hit counters,
-// total-damage labels, support words, ability banners, breeders, rod blurs, rod burst and special
+// total-damage labels, support words, ability banners, dragons, breeders, rod blurs, rod burst and special
 // buttons, and the rod skill's screen, found by their node names under the battle's scene root. Set as the battle's
 // view, it is told what happens and takes up the fighters at the first tick; a battle without one (a headless run)
 // fights the same.
@@ -10,6 +10,7 @@
 
 #include "battle/BattleEvent.h"
 #include "battle/BreederViewCtrl.h"
+#include "battle/DragonViewCtrl.h"
 #include "battle/IBattleView.h"
 #include "battle/RodBurstUICtrl.h"
 #include "battle/SpecialButtonsUICtrl.h"
@@ -42,6 +43,7 @@ class BattleViewCtrl final : public IBattleView, public IBattleEventObserver {
     RodBlur* rodBlur = nullptr;
     std::unique_ptr<SpecialButtonsUICtrl> specialButtons;
     std::unique_ptr<BreederViewCtrl> breeder;
+    std::unique_ptr<DragonViewCtrl> dragon;
     std::unique_ptr<RodBurstUICtrl> rodBurstUI;
     // What the side's breeder showed at the last tick (its gauge moves the panel, its burst the blur).
     float rodRate = 0.f;

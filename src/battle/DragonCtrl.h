@@ -64,6 +64,7 @@ class DragonCtrl final : private IAbilityBannerView {
   bool IsPlayingOnce() const;
   bool IsAttackHitFrame() const;
   SpriteAnim::AnimationName playingAnim() const { return _playing; }
+  const SpriteAnim::AnimationDriver& spriteAnim() const { return _anim; }
 
   void ApplyTreasureEffect();
 

@@ -1,12 +1,14 @@
-// The battle's panels and pop-ups on the battle scene: what they show for damage, heals, combos,
+// The battle's panels, pop-ups and dragons on the battle scene: what they show for damage, heals, combos,
 // effects and abilities, and that a battle shown through them fights exactly as a headless one.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleFixture.h"
+#include "app/DragonModel.h"
 #include "battle/AbilityUICtrl.h"
 #include "battle/BattleRunner.h"
 #include "battle/BattleViewCtrl.h"
@@ -27,6 +29,7 @@
 #include "foundation/Layout.h"
 #include "foundation/SoundEffectPlayer.h"
 #include "masterdata/Ability.h"
+#include "ui/SpriteCtrl.h"
 
 namespace {
 using Battle::BattleViewCtrl;
@@ -90,6 +93,16 @@ TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
     EXPECT_FALSE(views.views(Battle::Side::Right).damage->shownText().empty());
     EXPECT_GT(views.views(Battle::Side::Left).rodRate, 0.f);
     EXPECT_EQ(views.views(Battle::Side::Right).breeder->shown(), spec.right.rod != 0);
+    // The last loser lies where it fell (only one with a member to come leaves) and the winner cheers,
+    // each in its own race.
+    const Battle::BattleRunner::Round& last = shown.rounds.back();
+    for (auto [side, pose] : {std::pair{last.looser, SpriteAnim::AnimationName::Battle_Dead},
+                              std::pair{last.winner, SpriteAnim::AnimationName::Battle_Win}}) {
+      const Battle::DragonViewCtrl& dragon = *views.views(static_cast<Battle::Side>(side)).dragon;
+      EXPECT_TRUE(dragon.shown()) << right;
+      ASSERT_NE(dragon.model()->spriteCtrl()->data(), nullptr);
+      EXPECT_EQ(dragon.model()->spriteCtrl()->GetPlayedAnimationName(), pose) << right;
+    }
   }
 }
 

@@ -31,6 +31,7 @@ class AnimationDriver {
   int32_t curFrameIndex() const { return _curFrameIndex; }
   void curFrameIndex(int32_t index) { _curFrameIndex = index; }
   AnimationState state() const { return _state; }
+  float speedRate() const { return _speedRate; }
   int32_t holdFrame() const { return _holdFrame; }
   void holdFrame(int32_t hold) { _holdFrame = hold; }
   int32_t directionSign() const { return _directionSign; }
