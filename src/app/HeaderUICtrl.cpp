@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/UIEventExtension.h"
 #include "savedata/AchievementData.h"
@@ -46,6 +47,8 @@ void HeaderUICtrl::OnCreated() {
       UIEventExtension::SetListener(achievement->onClick(),
                                     eng::Delegate<void()>::Bind<&HeaderUICtrl::OnClickAchievement>(this));
       _achivementNewMark = Layout::Require<eng::Image>(achievement->transform(), "NewMark");
+      if (auto* label = Layout::Require<eng::Text>(achievement->transform(), "Label"))
+        label->text(LTX::AchievementUI_Title());
     }
   }
   if (_winsUIAnimator != nullptr) _winsUIAnimator->Initialize();
