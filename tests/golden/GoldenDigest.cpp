@@ -3,12 +3,17 @@
 #include <openssl/sha.h>
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <sstream>
 
+#include "engine/codec/MsgPackDocument.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
@@ -76,20 +81,7 @@ std::vector<uint8_t> WithoutGameId(std::vector<uint8_t> plain) {
   return plain;
 }
 
-std::string SaveFileDigest(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return "absent";
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto plain = Crypto::Decrypt(bytes);
-  if (!plain) return "undecryptable";
-  const std::vector<uint8_t> digested = path.filename() == "Daza.sd" ? WithoutGameId(*plain) : *plain;
-  return Sha256Hex(digested.data(), digested.size());
-}
-
-}  // namespace
-
-std::string GoldenDigest::SceneTree() {
+std::string SceneTree() {
   std::ostringstream out;
   eng::Engine* engine = eng::Engine::current();
   if (engine == nullptr) return "no engine\n";
@@ -101,20 +93,132 @@ std::string GoldenDigest::SceneTree() {
   return out.str();
 }
 
-std::string GoldenDigest::Compute(const std::string& saveFolder) {
+// A save file's decrypted document, or why there is none.
+struct SaveFile {
+  std::optional<std::vector<uint8_t>> plain;
+  const char* missing = nullptr;
+};
+
+SaveFile ReadSaveFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {std::nullopt, "absent"};
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto plain = Crypto::Decrypt(bytes);
+  if (!plain) return {std::nullopt, "undecryptable"};
+  return {path.filename() == "Daza.sd" ? WithoutGameId(std::move(*plain)) : std::move(*plain), nullptr};
+}
+
+// The shortest text that reads back as the same value; a record's floats are mostly single precision.
+std::string Number(double value) {
+  char text[32];
+  const float single = static_cast<float>(value);
+  const auto end = static_cast<double>(single) == value ? std::to_chars(text, text + sizeof text, single).ptr
+                                                        : std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+std::string Hex(std::span<const uint8_t> bytes) {
+  std::string hex;
+  char byte[3];
+  for (uint8_t b : bytes) {
+    std::snprintf(byte, sizeof byte, "%02x", b);
+    hex += byte;
+  }
+  return hex;
+}
+
+void DescribeValue(const eng::codec::MsgPackNode& node, int depth, std::ostringstream& out);
+
+// A scalar on the line of its key; a map or array below it, one entry a line.
+void DescribeEntry(const std::string& key, const eng::codec::MsgPackNode& value, int depth, std::ostringstream& out) {
+  using Type = eng::codec::MsgPackNode::Type;
+  out << std::string(2 * depth, ' ') << key;
+  const bool nested =
+      (value.type() == Type::Map && value.MapSize() > 0) || (value.type() == Type::Array && value.ArraySize() > 0);
+  if (nested) {
+    out << '\n';
+    DescribeValue(value, depth + 1, out);
+    return;
+  }
+  out << ' ';
+  DescribeValue(value, depth, out);
+  out << '\n';
+}
+
+std::string KeyText(const eng::codec::MsgPackNode& key) {
+  using Type = eng::codec::MsgPackNode::Type;
+  if (key.type() == Type::Str) return std::string(key.AsStr()) + ':';
   std::ostringstream out;
-  const std::string tree = SceneTree();
-  out << "scene-tree " << Sha256Hex(tree.data(), tree.size()) << '\n';
+  DescribeValue(key, 0, out);
+  return out.str() + ':';
+}
+
+void DescribeValue(const eng::codec::MsgPackNode& node, int depth, std::ostringstream& out) {
+  using Type = eng::codec::MsgPackNode::Type;
+  switch (node.type()) {
+    case Type::Nil: out << "nil"; break;
+    case Type::Bool: out << (node.AsBool() ? "true" : "false"); break;
+    case Type::Int: try { out << node.AsInt(INT64_MIN, INT64_MAX);
+      } catch (const eng::codec::MsgPackError&) {
+        out << Number(node.AsReal());
+      }
+      break;
+    case Type::Float: out << Number(node.AsReal()); break;
+    case Type::Str: out << '"' << node.AsStr() << '"'; break;
+    case Type::Bin: out << "bin " << Hex(node.AsBin()); break;
+    case Type::Ext: out << "ext"; break;
+    case Type::Map:
+      if (node.MapSize() == 0) out << "{}";
+      for (uint32_t i = 0; i < node.MapSize(); ++i)
+        DescribeEntry(KeyText(node.MapKey(i)), node.MapValue(i), depth, out);
+      break;
+    case Type::Array:
+      if (node.ArraySize() == 0) out << "[]";
+      for (uint32_t i = 0; i < node.ArraySize(); ++i)
+        DescribeEntry('[' + std::to_string(i) + ']', node.ArrayAt(i), depth, out);
+      break;
+  }
+}
+
+std::string DescribeRecord(const std::vector<uint8_t>& plain) {
+  std::ostringstream out;
+  try {
+    const auto document = eng::codec::MsgPackDocument::Decode(plain);
+    DescribeEntry("", document.root(), 0, out);
+  } catch (const eng::codec::MsgPackError& e) {
+    out << " not a record: " << e.what() << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace
+
+GoldenDigest::Taken GoldenDigest::Take(const std::string& saveFolder, bool withGameRecord) {
+  Taken taken;
+  taken.sceneTree = SceneTree();
+  std::ostringstream digest, records;
+  digest << "scene-tree " << Sha256Hex(taken.sceneTree.data(), taken.sceneTree.size()) << '\n';
   const eng::Random::State s = eng::Random::state();
-  out << "random " << s.s0 << ' ' << s.s1 << ' ' << s.s2 << ' ' << s.s3 << '\n';
+  digest << "random " << s.s0 << ' ' << s.s1 << ' ' << s.s2 << ' ' << s.s3 << '\n';
   for (const char* name : BackupContainer::FileNames) {
-    out << "save " << name << ' ' << SaveFileDigest(std::filesystem::path(saveFolder) / name) << '\n';
+    if (!withGameRecord && std::string_view(name) == "Daza.sd") continue;
+    const SaveFile file = ReadSaveFile(std::filesystem::path(saveFolder) / name);
+    if (!file.plain) {
+      digest << "save " << name << ' ' << file.missing << '\n';
+      records << name << ' ' << file.missing << '\n';
+      continue;
+    }
+    digest << "save " << name << ' ' << Sha256Hex(file.plain->data(), file.plain->size()) << '\n';
+    records << name << DescribeRecord(*file.plain);
   }
   // The backup container holds the save files as written, IVs and all: only whether it is there.
   const auto backup =
       std::filesystem::path(saveFolder) / std::filesystem::path(GameDataManager::zipDataPath()).filename();
   std::error_code ec;
-  out << "save " << backup.filename().string() << ' ' << (std::filesystem::exists(backup, ec) ? "present" : "absent")
-      << '\n';
-  return out.str();
+  digest << "save " << backup.filename().string() << ' ' << (std::filesystem::exists(backup, ec) ? "present" : "absent")
+         << '\n';
+  taken.digest = digest.str();
+  taken.records = records.str();
+  return taken;
 }

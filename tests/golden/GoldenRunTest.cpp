@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
@@ -22,19 +23,29 @@
 
 namespace {
 
-const char* const kScript = SCALEGROVE_FIXTURES_DIR "/golden/run.txt";
-const char* const kDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/digest.txt";
-const char* const kGardenScript = SCALEGROVE_FIXTURES_DIR "/golden/garden.txt";
-const char* const kGardenDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/garden-digest.txt";
-const char* const kBattleScript = SCALEGROVE_FIXTURES_DIR "/golden/battle.txt";
-const char* const kBattleDigestFile = SCALEGROVE_FIXTURES_DIR "/golden/battle-digest.txt";
+// One golden run: its script, its digest and, beside the digest, the texts the digest is taken from.
+struct GoldenFiles {
+  const char* script;
+  const char* digest;
+  const char* sceneTree;
+  const char* records;
+};
+
+#define SCALEGROVE_GOLDEN(name) SCALEGROVE_FIXTURES_DIR "/golden/" name
+constexpr GoldenFiles kRun{SCALEGROVE_GOLDEN("run.txt"), SCALEGROVE_GOLDEN("digest.txt"),
+                           SCALEGROVE_GOLDEN("run-scene.txt"), SCALEGROVE_GOLDEN("run-records.txt")};
+constexpr GoldenFiles kGarden{SCALEGROVE_GOLDEN("garden.txt"), SCALEGROVE_GOLDEN("garden-digest.txt"),
+                              SCALEGROVE_GOLDEN("garden-scene.txt"), SCALEGROVE_GOLDEN("garden-records.txt")};
+constexpr GoldenFiles kBattle{SCALEGROVE_GOLDEN("battle.txt"), SCALEGROVE_GOLDEN("battle-digest.txt"),
+                              SCALEGROVE_GOLDEN("battle-scene.txt"), SCALEGROVE_GOLDEN("battle-records.txt")};
+#undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
     "# The golden run's digest: tests/golden/GoldenRunTest.cpp boots the game runner on assets/ with\n"
     "# seed 20240101, the wall clock standing at 2024-04-01 09:00 UTC, a UTC time zone, language EN, the\n"
     "# garden opened after the set-up and the commands of its script, then digests the scene tree, the shared\n"
-    "# generator's state and the decrypted save files. A change that alters them on purpose regenerates\n"
-    "# this file with\n"
+    "# generator's state and the decrypted save files, whose texts lie beside this file (*-scene.txt,\n"
+    "# *-records.txt). A change that alters them on purpose regenerates these files with\n"
     "#   SCALEGROVE_UPDATE_GOLDEN=1 build/dev/tests/test_golden\n"
     "# and says so in its commit message. Lines starting with # are not compared.\n";
 
@@ -75,24 +86,54 @@ class GoldenRunTest : public ::testing::Test {
   }
   // The game on the sample save, started from nothing but the saved files in `scene`; the digest
   // without the game record, whose new game's id is drawn from the system's entropy.
-  std::string RunOnSampleSave(const char* script, SceneName scene, std::string& printed);
+  GoldenDigest::Taken RunOnSampleSave(const char* script, SceneName scene, std::string& printed);
 
   std::filesystem::path dir_;
 };
 
-void ExpectDigest(const char* digestFile, const std::string& digest, const std::string& printed) {
+void Write(const char* path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Where `committed` and `now` part: the first few lines of each from there on.
+std::string FirstDifference(const char* path, const std::string& committed, const std::string& now) {
+  const std::vector<std::string> a = Lines(committed), b = Lines(now);
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() && at == b.size()) return "";
+  constexpr size_t kShown = 6;
+  std::ostringstream out;
+  out << path << " parts from the run at line " << at + 1 << ":\n";
+  for (size_t i = at; i < a.size() && i < at + kShown; ++i) out << "  committed: " << a[i] << '\n';
+  for (size_t i = at; i < b.size() && i < at + kShown; ++i) out << "  now:       " << b[i] << '\n';
+  return out.str();
+}
+
+void ExpectGolden(const GoldenFiles& files, const GoldenDigest::Taken& taken, const std::string& printed) {
   if (const char* update = std::getenv("SCALEGROVE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream(digestFile) << kDigestHeader << digest;
-    std::cout << "rewrote " << digestFile << ":\n" << digest;
+    Write(files.digest, kDigestHeader + taken.digest);
+    Write(files.sceneTree, taken.sceneTree);
+    Write(files.records, taken.records);
+    std::cout << "rewrote " << files.digest << ":\n" << taken.digest;
     return;
   }
-  EXPECT_EQ(WithoutComments(ReadFile(digestFile)), digest)
+  const std::string differences = FirstDifference(files.sceneTree, ReadFile(files.sceneTree), taken.sceneTree) +
+                                  FirstDifference(files.records, ReadFile(files.records), taken.records);
+  EXPECT_EQ(WithoutComments(ReadFile(files.digest)), taken.digest)
       << "The golden run changed. If the change is meant, regenerate the digest with\n"
          "  SCALEGROVE_UPDATE_GOLDEN=1 build/dev/tests/test_golden\n"
-         "The new digest:\n"
-      << digest << "The scene tree it digests:\n"
-      << GoldenDigest::SceneTree() << "The front end printed:\n"
+      << differences << "The front end printed:\n"
       << printed;
+  // The texts must be the ones the committed digest was taken from, so that its diff can be read.
+  EXPECT_TRUE(differences.empty()) << "The texts beside the digest are stale: regenerate them as above.\n"
+                                   << differences;
 }
 
 CommandLine GoldenOptions(const std::filesystem::path& dir, const char* script) {
@@ -106,16 +147,16 @@ CommandLine GoldenOptions(const std::filesystem::path& dir, const char* script) 
 }
 
 TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
-  CommandLine options = GoldenOptions(dir_, kScript);
+  CommandLine options = GoldenOptions(dir_, kRun.script);
   options.scene = SceneName::Garden;
   std::istringstream in;
   std::ostringstream out;
   GameRunner runner(options, in, out);
   ASSERT_EQ(runner.Run(), 0) << out.str();
-  ExpectDigest(kDigestFile, GoldenDigest::Compute(options.dataDir), out.str());
+  ExpectGolden(kRun, GoldenDigest::Take(options.dataDir), out.str());
 }
 
-std::string GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed) {
+GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed) {
   CommandLine options = GoldenOptions(dir_, script);
   std::ostringstream made;
   EXPECT_EQ(SampleSaveCommand::Run({"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"},
@@ -130,27 +171,20 @@ std::string GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, 
   GameRunner runner(options, in, out);
   EXPECT_EQ(runner.Run(), 0) << out.str();
   printed = out.str();
-  std::istringstream lines(GoldenDigest::Compute(options.dataDir));
-  std::string line, digest;
-  while (std::getline(lines, line)) {
-    if (line.rfind("save Daza.sd ", 0) != 0) digest += line + '\n';
-  }
-  return digest;
+  return GoldenDigest::Take(options.dataDir, false);
 }
 
 // The garden on the sample save: the status view opened, paged and closed.
 TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
   std::string printed;
-  const std::string digest = RunOnSampleSave(kGardenScript, SceneName::Garden, printed);
-  ExpectDigest(kGardenDigestFile, digest, printed);
+  ExpectGolden(kGarden, RunOnSampleSave(kGarden.script, SceneName::Garden, printed), printed);
 }
 
 // A battle by hand on the sample save: speed, a special, the pause dialog paged, the retire question
 // answered No and then Yes, and the way back to the battle-prepare scene.
 TEST_F(GoldenRunTest, BattleByHandOnTheSampleSaveMatchesItsDigest) {
   std::string printed;
-  const std::string digest = RunOnSampleSave(kBattleScript, SceneName::BattlePrepare, printed);
-  ExpectDigest(kBattleDigestFile, digest, printed);
+  ExpectGolden(kBattle, RunOnSampleSave(kBattle.script, SceneName::BattlePrepare, printed), printed);
   EXPECT_NE(printed.find("pause dialog open"), std::string::npos) << printed;
   EXPECT_NE(printed.find("battle: Ending"), std::string::npos) << printed;
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: BattlePrepare", 0), 0u) << printed;
@@ -166,7 +200,7 @@ TEST_F(GoldenRunTest, SaveFilesAreDigestedByTheirDocument) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   };
   auto saveLine = [this] {
-    std::istringstream lines(GoldenDigest::Compute(dir_.string()));
+    std::istringstream lines(GoldenDigest::Take(dir_.string()).digest);
     std::string line;
     while (std::getline(lines, line) && line.rfind("save Daza.sd ", 0) != 0) {
     }
