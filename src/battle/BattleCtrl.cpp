@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "adventure/WorldStartParam.h"
+#include "arena/AreanaStartParam.h"
+#include "arena/ResultStartParam.h"
 #include "battle/AIOperator.h"
 #include "battle/BattleWaitForSeconds.h"
 #include "battle/BreederCtrl.h"
@@ -470,8 +473,7 @@ void BattleCtrl::StartReviveSequence(Side side, float healRate) {
   sequence(BattleSequence::Revive);
 }
 
-BattleRoute BattleCtrl::GotoNextScene() {
-  BattleRoute route;
+SceneName BattleCtrl::GotoNextScene() {
   const bool won = _result == CombatResult::Win;
   switch (_param._sceneCaller) {
     case BattleSceneCaller::ADV:
@@ -479,37 +481,38 @@ BattleRoute BattleCtrl::GotoNextScene() {
         _param._caveADVResult->caveBattleResult =
             won ? ADVResult::CaveBattleResult::Win : ADVResult::CaveBattleResult::Lose;
       }
-      route.fromCaveBattle = true;
-      route.nextScene = SceneName::World;
-      return route;
-    case BattleSceneCaller::BattlePrepare: route.nextScene = SceneName::BattlePrepare; return route;
-    case BattleSceneCaller::AutoBattlePrepare: route.nextScene = SceneName::AutoBattlePrepare; return route;
+      World::WorldCtrl::startParam()._fromCaveBattle = true;
+      return SceneName::World;
+    case BattleSceneCaller::BattlePrepare: return SceneName::BattlePrepare;
+    case BattleSceneCaller::AutoBattlePrepare: return SceneName::AutoBattlePrepare;
     case BattleSceneCaller::PvP:
       if (_param._skipResult) {
-        route.backFromPvP = true;
-        route.nextScene = SceneName::Areana;
-        return route;
+        Areana::AreanaCtrl::startParam()._backFromPvP = true;
+        return SceneName::Areana;
       }
       break;
     default: break;
   }
+  Result::ResultCtrl::StartParam& next = Result::ResultCtrl::startParam();
   const DragonData& left = _dragons[0]->dragonData();
-  route.dragonRace = left.race;
-  route.treasureNum = left.GetTreasureNum();
-  route.pendant = left.recontractNum > 0;
+  next._dragonRace = left.race;
+  next._treasureNum = left.GetTreasureNum();
+  next._pendant = left.recontractNum > 0;
   auto game = GameData::current();
-  route.pvpMemberDragon =
+  next._pvpMemberDragon =
       game == nullptr || GetDragonCtrl(_param._localPlayerSide).dragonDataPtr() != game->currentDragon;
   if (_param._sceneCaller == BattleSceneCaller::PvP) {
     const DragonData& local = GetDragonCtrl(_param._localPlayerSide).dragonData();
-    route.fromPvP = true;
-    route.dragonRace = local.race;
-    route.treasureNum = local.GetTreasureNum();
-    route.pendant = local.recontractNum > 0;
+    next._fromPvP = true;
+    next._dragonRace = local.race;
+    next._treasureNum = local.GetTreasureNum();
+    next._pendant = local.recontractNum > 0;
+  } else {
+    // The start record is cleared when the scene ends; the match lives on in the result's record.
+    next._mstWrapper = _param._mstWrapper;
   }
-  route.won = won;
-  route.nextScene = SceneName::Result;
-  return route;
+  next._won = won;
+  return SceneName::Result;
 }
 
 }  // namespace Battle

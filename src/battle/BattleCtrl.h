@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "battle/BattleEvent.h"
-#include "battle/BattleRoute.h"
 #include "battle/BattleSceneCaller.h"
 #include "battle/BattleSequence.h"
 #include "battle/BattleTrace.h"
@@ -27,6 +26,7 @@
 #include "foundation/MasterEnum/DragonRace.h"
 #include "foundation/MasterEnum/Effect.h"
 #include "foundation/MasterEnum/SoundEffect.h"
+#include "foundation/SceneName.h"
 #include "savedata/Inventory.h"
 
 class ADVResult;
@@ -79,6 +79,8 @@ class BattleCtrl {
         std::vector<std::shared_ptr<DragonData>>(DragonMaxNum);
     std::vector<std::shared_ptr<DragonData>> _enemyDragonDataArray =
         std::vector<std::shared_ptr<DragonData>>(DragonMaxNum);
+    // The match fought (arena, championship, ex-arena, event battle); none for the other callers.
+    std::shared_ptr<Result::MatchMasterWrapper> _mstWrapper;
     bool _autoBattle = false;
     int32_t _randomSeed = 0;
     BattleSceneCaller _sceneCaller = BattleSceneCaller::Areana;
@@ -88,8 +90,6 @@ class BattleCtrl {
     std::shared_ptr<ADVResult> _caveADVResult;
     bool _teamBattle = false;
     bool _skipResult = false;
-    // The match fought (arena, championship, ex-arena, event battle); none for the other callers.
-    std::shared_ptr<Result::MatchMasterWrapper> _mstWrapper;
 
     // The left side from the save: the current dragon itself, the equipped rod, auto battle, the
     // breeder's look and accessories.
@@ -182,10 +182,11 @@ class BattleCtrl {
 
   void CheckBattleEnd();
   void StartReviveSequence(Side side, float healRate);
-  // The outcome's next scene and what it hands over; also writes the cave result.
-  BattleRoute GotoNextScene();
+  // Writes the outcome into the start record of the scene that follows (and a cave's result into its
+  // adventure result) and gives that scene.
+  SceneName GotoNextScene();
   // Where the ending routed to (set once the battle has ended).
-  const BattleRoute& route() const { return _route; }
+  SceneName nextScene() const { return _nextScene; }
 
   // Views hear the course's presentation; they never change the fight.
   void AddEventObserver(IBattleEventObserver* observer);
@@ -305,7 +306,7 @@ class BattleCtrl {
   float _roundStartEffectSeconds = 0.f;
   std::array<bool, TeamMaxNum> _dragonVisible{};
   std::vector<IBattleEventObserver*> _eventObservers;
-  BattleRoute _route;
+  SceneName _nextScene = SceneName::None;
 };
 
 }  // namespace Battle

@@ -170,7 +170,7 @@ BattleRoutine BattleCtrl::CoSequenceUpdate() {
   }
 
   co_yield BattleWaitForSeconds(vp.BattleEndingWaitTime, &_routineScheduler);
-  _route = GotoNextScene();
+  _nextScene = GotoNextScene();
   eng::Log::Info("waiting goto next scene.");
   _ended = true;
 }

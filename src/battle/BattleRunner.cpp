@@ -378,7 +378,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   }
   result.ended = battle->ended();
   result.result = battle->result();
-  result.route = battle->ended() ? battle->route() : battle->GotoNextScene();
+  result.nextScene = battle->ended() ? battle->nextScene() : battle->GotoNextScene();
   result.ticks = battle->tickCount();
   result.combatTicks = battle->combatTickCount();
   result.stoppedTicks = battle->stoppedTickCount();
@@ -407,7 +407,7 @@ std::string BattleRunner::Describe(const Result& r) {
   out += eng::sys::Format("result: {0}\n", r.result == BattleCtrl::CombatResult::Win    ? "Win"
                                            : r.result == BattleCtrl::CombatResult::Lose ? "Lose"
                                                                                         : "Draw");
-  out += eng::sys::Format("next scene: {0}\n", SceneNameText(r.route.nextScene));
+  out += eng::sys::Format("next scene: {0}\n", SceneNameText(r.nextScene));
   out += eng::sys::Format("seed: {0}\nframes: {1}\nticks: {2} (combat {3}, time stopped {4})\n", r.seed, r.frames,
                           r.ticks, r.combatTicks, r.stoppedTicks);
   out += eng::sys::Format("battle draws: {0}\ngenerator: ({1}, {2}, {3}, {4})\n", r.draws, r.generator[0],

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "battle/BattleCtrl.h"
-#include "battle/BattleRoute.h"
 #include "battle/BattleSceneCaller.h"
 #include "battle/Side.h"
+#include "foundation/SceneName.h"
 
 namespace Battle {
 
@@ -76,7 +76,7 @@ class BattleRunner {
     std::optional<std::string> error;  // a start that could not be fought, and why
     std::vector<Round> rounds;
     BattleCtrl::CombatResult result = BattleCtrl::CombatResult::Lose;
-    BattleRoute route;
+    SceneName nextScene = SceneName::None;
     bool ended = false;
     int32_t seed = 0;
     int64_t frames = 0;

@@ -105,11 +105,10 @@ void BattleSceneCtrl::Update() {
   eng::Time::timeScale(_battle->timeScale());
   _battle->FrameUpdate(eng::Time::unscaledDeltaTime() * _battle->timeScale());
   if (!_battle->ended()) return;
-  const BattleRoute route = _battle->GotoNextScene();
   if (BattleCtrl::startParam()._sceneCaller == BattleSceneCaller::AutoBattlePrepare) {
     AutoBattlePrepare::AutoBattlePrepareCtrl::ReceiveBattle(_checksum.crc(), std::move(_battle->trace.lines));
   }
-  Leave(route.nextScene);
+  Leave(_battle->nextScene());
 }
 
 void BattleSceneCtrl::OnTick(BattleCtrl& battle) {

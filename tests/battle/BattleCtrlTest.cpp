@@ -4,8 +4,14 @@
 #include <memory>
 
 #include "BattleFixture.h"
+#include "adventure/WorldStartParam.h"
+#include "arena/AreanaMatchMasterWrapper.h"
+#include "arena/AreanaStartParam.h"
+#include "arena/ResultStartParam.h"
 #include "battle/BattleCtrl.h"
+#include "masterdata/Areana.h"
 #include "masterdata/Enemy.h"
+#include "savedata/ADVResult.h"
 #include "savedata/DragonData.h"
 
 namespace {
@@ -140,5 +146,80 @@ TEST_F(BattleCtrlTest, AutoBattleOffLeavesThePlayerDragonWithAISetZero) {
   BattleCtrl b;
   EXPECT_EQ(mine->aiSetID, 0);
   EXPECT_NE(b.humanOperator(), nullptr);
+}
+}  // namespace
+
+namespace {
+using Battle::BattleCtrl;
+using Battle::BattleSceneCaller;
+
+class BattleRoutingTest : public BattleFixture {
+ protected:
+  void TearDown() override {
+    BattleCtrl::startParam().Clear();
+    BattleFixture::TearDown();
+  }
+};
+
+// Each caller's battle, won or lost, hands its outcome to the start record of the scene that follows.
+TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
+  const auto match = std::make_shared<Result::AreanaMatchMasterWrapper>(*MasterData::Areana::SelectByRank(0).at(0));
+  const struct {
+    BattleSceneCaller caller;
+    bool skipResult;
+    Battle::Side local;
+    bool leftWins;
+    SceneName next;
+    bool won;
+    bool fromPvP;
+    bool matchCarried;
+    int32_t raceOf;  // the side whose dragon the result shows, -1 when the result record is untouched
+  } cases[] = {
+      {BattleSceneCaller::Areana, false, Battle::Side::Left, true, SceneName::Result, true, false, true, 0},
+      {BattleSceneCaller::Event, false, Battle::Side::Left, false, SceneName::Result, false, false, true, 0},
+      {BattleSceneCaller::PvP, false, Battle::Side::Right, false, SceneName::Result, true, true, false, 1},
+      {BattleSceneCaller::PvP, true, Battle::Side::Left, true, SceneName::Areana, false, false, false, -1},
+      {BattleSceneCaller::ADV, false, Battle::Side::Left, true, SceneName::World, false, false, false, -1},
+      {BattleSceneCaller::ADV, false, Battle::Side::Left, false, SceneName::World, false, false, false, -1},
+      {BattleSceneCaller::BattlePrepare, false, Battle::Side::Left, true, SceneName::BattlePrepare, false, false, false,
+       -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.caller));
+    Result::ResultCtrl::startParam().Clear();
+    Areana::AreanaCtrl::startParam().Clear();
+    World::WorldCtrl::startParam().Clear();
+    auto b = Make(c.caller, false, {1}, {7});
+    BattleCtrl::StartParam& p = BattleCtrl::startParam();
+    p._skipResult = c.skipResult;
+    p._localPlayerSide = c.local;
+    p._mstWrapper = match;
+    auto cave = std::make_shared<ADVResult>();
+    p._caveADVResult = cave;
+    ToCombat(*b);
+    b->GetDragonCtrl(c.leftWins ? 1 : 0).status().HP(0.f);
+    b->CheckBattleEnd();
+    EXPECT_EQ(b->GotoNextScene(), c.next);
+    p.Clear();  // as when the battle scene ends
+
+    const Result::ResultCtrl::StartParam& result = Result::ResultCtrl::startParam();
+    EXPECT_EQ(result._won, c.won);
+    EXPECT_EQ(result._fromPvP, c.fromPvP);
+    EXPECT_EQ(result._mstWrapper, c.matchCarried ? match : nullptr);
+    if (c.raceOf >= 0) {
+      const DragonData& shown = b->GetDragonCtrl(c.raceOf).dragonData();
+      EXPECT_EQ(result._dragonRace, shown.race);
+      EXPECT_EQ(result._treasureNum, shown.GetTreasureNum());
+      EXPECT_TRUE(result._pvpMemberDragon);  // no save: no fighter is the current dragon
+    } else {
+      EXPECT_EQ(result._dragonRace, MasterEnum::DragonRace::None);
+    }
+    EXPECT_EQ(Areana::AreanaCtrl::startParam()._backFromPvP, c.next == SceneName::Areana);
+    EXPECT_EQ(World::WorldCtrl::startParam()._fromCaveBattle, c.next == SceneName::World);
+    const auto caveResult = c.caller != BattleSceneCaller::ADV ? ADVResult::CaveBattleResult::None
+                            : c.leftWins                       ? ADVResult::CaveBattleResult::Win
+                                                               : ADVResult::CaveBattleResult::Lose;
+    EXPECT_EQ(cave->caveBattleResult, caveResult);
+  }
 }
 }  // namespace

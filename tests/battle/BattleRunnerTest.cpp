@@ -119,7 +119,7 @@ TEST_F(BattleRunnerTest, ArenaTimeUpIsLostAndRetireLosesTheRound) {
   ASSERT_FALSE(r.rounds.empty());
   EXPECT_EQ(r.rounds[0].cause, Battle::BattleCtrl::RoundFinishCause::Retire);
   EXPECT_EQ(r.rounds[0].winner, 1);
-  EXPECT_EQ(r.route.nextScene, SceneName::Result);
+  EXPECT_EQ(r.nextScene, SceneName::Result);
 }
 }  // namespace
 

@@ -34,7 +34,7 @@ TEST_F(BattleStartTest, TheSavedDragonFightsByHandAndTheBattleComesBackToBattleP
   Battle::BattleCtrl* battle = SceneSystem::GetCurrent<Battle::BattleSceneCtrl>()->battle();
   ASSERT_NE(battle, nullptr);
   EXPECT_NE(battle->humanOperator(), nullptr);
-  EXPECT_EQ(battle->GotoNextScene().nextScene, SceneName::BattlePrepare);
+  EXPECT_EQ(battle->GotoNextScene(), SceneName::BattlePrepare);
   EXPECT_TRUE(BattleStart::Start("enemy:2"));
 }
 

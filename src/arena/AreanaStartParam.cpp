@@ -1,0 +1,7 @@
+#include "arena/AreanaStartParam.h"
+
+namespace Areana {
+
+eng::ProcessStatic<AreanaCtrl::StartParam> AreanaCtrl::_startParam{};
+
+}  // namespace Areana
