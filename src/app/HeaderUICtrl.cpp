@@ -1,5 +1,6 @@
 #include "app/HeaderUICtrl.h"
 
+#include "app/IAchievementScreen.h"
 #include "app/SceneCtrl.h"
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
@@ -54,6 +55,7 @@ void HeaderUICtrl::OnCreated() {
   if (_winsUIAnimator != nullptr) _winsUIAnimator->Initialize();
   if (_buttonsUIAnimator != nullptr) _buttonsUIAnimator->Initialize();
   if (_achivementNewMark != nullptr) _achivementNewMark->gameObject()->SetActive(false);
+  _uiAchievement = IAchievementScreen::Make();
   Show(_seqWin, false);
   Show(_menuWin, false);
   Show(_buttonsRoot, false);
@@ -130,9 +132,18 @@ void HeaderUICtrl::CloseWithAnim() {
   if (self->_buttonsUIAnimator != nullptr) self->_buttonsUIAnimator->Close();
 }
 
+void HeaderUICtrl::RegisterButtonsUI(UICtrl* uiCtrl) {
+  HeaderUICtrl* self = instance();
+  if (self == nullptr || uiCtrl == nullptr || self->_uiAchievement == nullptr) return;
+  uiCtrl->Register(UILayer_Achievement, self->_uiAchievement, self->transform());
+}
+
 void HeaderUICtrl::OnClickAchievement() {
   SceneCtrl* ctrl = SceneSystem::GetCurrent<SceneCtrl>();
-  if (ctrl != nullptr && ctrl->uiCtrl() != nullptr) ctrl->uiCtrl()->Change(UILayer_Achievement);
+  if (ctrl == nullptr || ctrl->uiCtrl() == nullptr) return;
+  UILayer* current = ctrl->uiCtrl()->currentLayer();
+  if (_uiAchievement != nullptr) _uiAchievement->SetToBeBackLayer(current ? current->layerName() : std::string());
+  ctrl->uiCtrl()->Change(UILayer_Achievement);
 }
 
 bool HeaderUICtrl::seqWinShown() const {

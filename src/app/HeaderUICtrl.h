@@ -1,6 +1,7 @@
 #pragma once
 // The header of the common UI: the sequence and menu title windows and the button bar with the
 // achievement button and its new mark.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace eng {
 class Image;
 class Text;
 }  // namespace eng
+class IAchievementScreen;
 class UIAnimator;
 class UIButton;
+class UICtrl;
 
 class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl>, public IHeaderDisplay {
   ENG_COMPONENT(HeaderUICtrl)
@@ -33,7 +36,10 @@ class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl>, public IHeaderDis
   static void SetInteractableButtons(bool interactable);
   static void OpenWithAnim();
   static void CloseWithAnim();
+  // Registers the achievement screen in a scene's layers (once per set), its node below the header.
+  static void RegisterButtonsUI(UICtrl* uiCtrl);
 
+  // Remembers the current layer as the one to return to, then changes to the achievement screen.
   void OnClickAchievement();
   void RefreshAchievementNewMark() override { UpdateAchievementNewMark(); }
 
@@ -57,4 +63,5 @@ class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl>, public IHeaderDis
   std::vector<UIButton*> _buttons;
   UIAnimator* _buttonsUIAnimator = nullptr;
   eng::Image* _achivementNewMark = nullptr;
+  std::shared_ptr<IAchievementScreen> _uiAchievement;
 };

@@ -23,7 +23,7 @@ void UICtrl::Initialize(SceneCtrl* parentScene, eng::Transform* uiRoot) {
   _uiRoot = uiRoot;
 }
 
-void UICtrl::Register(const std::string& layerName, std::unique_ptr<UILayer> layer, eng::Transform* parent) {
+void UICtrl::Register(const std::string& layerName, std::shared_ptr<UILayer> layer, eng::Transform* parent) {
   if (!layer || _layerDict.count(layerName) != 0) return;
   eng::Transform* node = Layout::Require(parent ? parent : _uiRoot, layerName);
   if (node == nullptr) return;
@@ -40,6 +40,11 @@ UILayer* UICtrl::Get(std::string_view layerName) const {
 }
 
 void UICtrl::Change(const std::string& layerName, bool stayActiveOld) {
+  // Closing the current layer first would leave the player on no screen at all.
+  if (Get(layerName) == nullptr) {
+    eng::Log::Warning(eng::sys::Format("UILayer:{0} not found", layerName));
+    return;
+  }
   Utility::SetEventSystemEanble(false, Lock::UICtrl);
   // A controller that cannot run the change (inactive) must not keep the input locked.
   if (_parentScene == nullptr || !_parentScene->StartCoroutine(CoChange(layerName, stayActiveOld))) {
@@ -53,12 +58,6 @@ eng::Routine UICtrl::CoChange(std::string layerName, bool stayActiveOld) {
   HeaderUICtrl::SetVisibilityMenuWin(false);
   InfoMessageUICtrl::Hide();
   UILayer* layer = Get(layerName);
-  if (layer == nullptr) {
-    eng::Log::Warning(eng::sys::Format("UILayer:{0} not found", layerName));
-    _currentLayer = nullptr;
-    Utility::SetEventSystemEanble(true, Lock::UICtrl);
-    co_return;
-  }
   _currentLayer = layer;
   co_await eng::WaitForEndOfFrame();
   if (eng::GameObject* node = layer->rootObject()) node->SetActive(true);

@@ -25,8 +25,10 @@ class UICtrl {
   // Called by the scene controller in its OnSystemReady, before it registers layers.
   void Initialize(SceneCtrl* parentScene, eng::Transform* uiRoot);
   // A name registered once keeps its first layer. The node of that name is looked up under `parent`
-  // (the UI root when none); a missing node is a layout miss and leaves the layer unregistered.
-  void Register(const std::string& layerName, std::unique_ptr<UILayer> layer, eng::Transform* parent = nullptr);
+  // (the UI root when none); a missing node is a layout miss and leaves the layer unregistered. A layer
+  // may stand in several scenes' sets (the header's achievement screen does).
+  void Register(const std::string& layerName, std::shared_ptr<UILayer> layer, eng::Transform* parent = nullptr);
+  // A name that is not registered is logged and changes nothing: the current layer stays open.
   void Change(const std::string& layerName, bool stayActiveOld = false);
   void ChangeDefault() { Change("Default", false); }
   bool IsCurrentLayerDefault() const;
@@ -43,6 +45,6 @@ class UICtrl {
 
   SceneCtrl* _parentScene = nullptr;
   eng::Transform* _uiRoot = nullptr;
-  std::map<std::string, std::unique_ptr<UILayer>, std::less<>> _layerDict;
+  std::map<std::string, std::shared_ptr<UILayer>, std::less<>> _layerDict;
   UILayer* _currentLayer = nullptr;
 };

@@ -616,7 +616,8 @@
   X(AutoBattlePrepare_Start)                     \
   X(AutoBattlePrepare_Stop)                      \
   X(AutoBattlePrepare_On)                        \
-  X(AutoBattlePrepare_Off)
+  X(AutoBattlePrepare_Off)                       \
+  X(AchievementUI_NotBuilt)
 
 namespace Localize {
 

@@ -126,6 +126,7 @@ void GardenCtrl::OnSystemReady() {
 void GardenCtrl::OnStartScene(SceneStartCause cause) {
   if (cause == SceneStartCause::SecondTimeOnwards) _standBreeder = nullptr;
   HeaderUICtrl::SetSeqWinText(LTX::Garden_SeqWin());
+  HeaderUICtrl::RegisterButtonsUI(uiCtrl());
   RemoveAllChara();
   GardenDragonCtrl* dragon = GardenDragonCtrl::instance();
   auto game = GameData::current();

@@ -102,12 +102,18 @@ TEST_F(UICtrlTest, LayerChangeClosesTheOldLayerAFrameLaterAndShowsTheNewOneAtThe
   EXPECT_EQ(ctrl->journal.text, "close Shop;open Shop;");
 }
 
-TEST_F(UICtrlTest, UnknownLayerWarnsLeavesNoLayerAndUnlocksInput) {
+TEST_F(UICtrlTest, AChangeToAnUnknownLayerWarnsOnceAndLeavesTheCurrentLayerOpen) {
+  ctrl->journal.text.clear();
   ctrl->uiCtrl()->Change("Nowhere");
-  ASSERT_TRUE(StepUntil([] { return InputOn(); }, 5));
+  EXPECT_TRUE(InputOn());
+  Step(5);
   EXPECT_EQ(log().Count("UILayer:Nowhere not found"), 1);
-  EXPECT_EQ(ctrl->uiCtrl()->currentLayer(), nullptr);
-  EXPECT_FALSE(Node("Default")->activeSelf());
+  EXPECT_TRUE(ctrl->uiCtrl()->IsCurrentLayerDefault());
+  EXPECT_TRUE(Node("Default")->activeSelf());
+  EXPECT_EQ(ctrl->journal.text, "");
+  // The screen still answers.
+  eng::test::PressBack();
+  EXPECT_EQ(ctrl->journal.text, "back Default;");
 }
 
 TEST_F(UICtrlTest, BackKeyReachesAnOpenDialogBeforeTheSceneAndIsIgnoredWhileLocked) {

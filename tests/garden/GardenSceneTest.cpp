@@ -3,6 +3,8 @@
 
 #include "GardenFixture.h"
 #include "app/DragonModel.h"
+#include "app/FooterUICtrl.h"
+#include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/SceneSystem.h"
 #include "app/UICtrl.h"
@@ -22,6 +24,7 @@
 #include "garden/UIModule_LearningAbility.h"
 #include "masterdata/Ability.h"
 #include "masterdata/Item.h"
+#include "menu/UIHeader_Achievement.h"
 #include "savedata/ADVData.h"
 #include "savedata/EventData.h"
 #include "savedata/Inventory.h"
@@ -77,6 +80,41 @@ TEST_F(GardenSceneTest, ContractedStartOpensTheHomeScreenWithTheDragonAndBreeder
             dragon().name.value_or(""));
   eng::test::PressBack();
   ASSERT_TRUE(StepUntil([&] { return Layer() == "Default"; }));
+}
+
+TEST_F(GardenSceneTest, TheHeadersAwardsButtonOpensItsScreenAndTheBackKeyOrCloseButtonComesBack) {
+  ctrl = EnterGarden();
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_TRUE(HeaderUICtrl::instance()->buttonsShown());
+  const auto opened = [&](const char* layer) {
+    return StepUntil([&] {
+      return Layer() == layer && *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
+    });
+  };
+  const auto awards = [&] {
+    EXPECT_TRUE(eng::test::TapOn("Header/Canvas/Mover1/achievement_button"));
+    EXPECT_TRUE(opened(HeaderUICtrl::UILayer_Achievement));
+  };
+  awards();
+  EXPECT_EQ(Find("Header/Achievement/Canvas/Win/Text")->GetComponent<eng::Text>()->text(),
+            LTX::AchievementUI_NotBuilt());
+  EXPECT_EQ(HeaderUICtrl::instance()->menuWinText(), LTX::AchievementUI_Title());
+  EXPECT_FALSE(HeaderUICtrl::instance()->buttonsShown());
+  EXPECT_EQ(*Header::UIHeader_Achievement::_toBeBackLayer, "Default");
+  eng::test::PressBack();
+  ASSERT_TRUE(opened("Default"));
+  EXPECT_TRUE(HeaderUICtrl::instance()->buttonsShown());
+  EXPECT_EQ(*Header::UIHeader_Achievement::_toBeBackLayer, "");
+  EXPECT_FALSE(Find("Header/Achievement")->activeSelf());
+
+  awards();
+  ASSERT_TRUE(eng::test::TapOn("Header/Achievement/Canvas/Win/CloseButton"));
+  ASSERT_TRUE(opened("Default"));
+  // The footer's garden button also brings the home screen back.
+  awards();
+  FooterUICtrl::instance()->OnClickGardenButton();
+  ASSERT_TRUE(opened("Default"));
+  EXPECT_EQ(LayoutMisses(), 0);
 }
 
 TEST_F(GardenSceneTest, CountdownShowsHoursMinutesSecondsWhileTheBoxWaits) {
