@@ -342,10 +342,7 @@ void DragonCtrl::Tick(float deltaTime) {
             _waitTime.Update(deltaTime);
             if (_waitTime.remain() == 0.f && _enemy->isAlive() && _enemy->IsActionDone()) DetermineAction();
           } else if (_action->done) {
-            _previousHitCount = _action->hitCount();
-            _previousTotalDamge = _action->totalDamage();
-            if (_action->kind() == Action::Kind::Beat) _waitTime.Reset(*this);
-            _action = nullptr;
+            ClearFinishedAction();
           }
         }
       } else if (_enemy->isAlive()) {
@@ -368,7 +365,10 @@ void DragonCtrl::TickForSpecial(float deltaTime) {
   _specialCtrl->Tick(IsActionSpecial() ? 0.f : deltaTime);
   const MasterData::Special* active = _specialCtrl->activeSpecial();
   if (active == nullptr) return;
-  Action* running = IsActionDone() ? nullptr : _action;
+  // A special that takes over from an action finished this tick settles it first, as the tick would
+  // after the special tick: its combo carries over and a normal attack restarts the wait.
+  if (_action != nullptr && _action->done) ClearFinishedAction();
+  Action* running = _action;
   if (running != nullptr) {
     running->RequestInterrupt();
     if (!running->acceptInterrupt()) return;
@@ -392,6 +392,13 @@ void DragonCtrl::TickForSpecial(float deltaTime) {
   Trace("special", static_cast<int32_t>(active->id()));
   _special.Begin();
   _specialCtrl->UseActive();
+}
+
+void DragonCtrl::ClearFinishedAction() {
+  _previousHitCount = _action->hitCount();
+  _previousTotalDamge = _action->totalDamage();
+  if (_action->kind() == Action::Kind::Beat) _waitTime.Reset(*this);
+  _action = nullptr;
 }
 
 void DragonCtrl::OnStatusEffectShown(Kind kind) {

@@ -90,6 +90,7 @@ class DragonCtrl final : private IAbilityBannerView {
 
   void Tick(float deltaTime);
   void TickForSpecial(float deltaTime);
+  void ClearFinishedAction();
 
   // Hooks of the status and actions into the views (the trace, when it is on).
   void OnStatusEffectShown(MasterEnum::StatusEffectKind kind);
