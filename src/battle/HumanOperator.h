@@ -1,5 +1,6 @@
 #pragma once
-// The player's hand: a tap on a special button waits here until the fighter may act.
+// The player's hand: a tap on a special button goes to the fighter's specials as it arrives, which take
+// it or drop it by the rule of that moment.
 #include <cstdint>
 
 #include "battle/IBattleOperator.h"
@@ -9,14 +10,12 @@ namespace Battle {
 class HumanOperator final : public IBattleOperator {
  public:
   bool isHuman() const override { return true; }
-  void Initialize(DragonCtrl* /*owner*/) override {}
-  // The tapped slot (0 … 2) not yet taken, or -1; taking it clears it.
-  int32_t TakeSpecialInput();
+  void Initialize(DragonCtrl* owner) override { _owner = owner; }
   // A slot outside 0 … 2 is ignored.
   void TapSpecial(int32_t slot);
 
  private:
-  int32_t _clickedSlot = -1;
+  DragonCtrl* _owner = nullptr;
 };
 
 }  // namespace Battle

@@ -7,7 +7,6 @@
 #include "battle/AIOperator.h"
 #include "battle/BattleCtrl.h"
 #include "battle/DragonCtrl.h"
-#include "battle/HumanOperator.h"
 #include "engine/core/Log.h"
 #include "masterdata/Special.h"
 #include "savedata/DragonData.h"
@@ -131,8 +130,10 @@ void SpecialCtrl::Click(int32_t i) {
 }
 
 void SpecialCtrl::OnClickButton(int32_t i) {
+  // A tap that may not be taken now is dropped, silently.
+  if (!ValidSlot(i) || !IsClickable()) return;
   PlaySound(MasterEnum::SoundEffect::Decide);
-  Click(i);
+  _clickedWork = i;
 }
 
 void SpecialCtrl::PlaySound(MasterEnum::SoundEffect se) const {
@@ -141,11 +142,6 @@ void SpecialCtrl::PlaySound(MasterEnum::SoundEffect se) const {
 
 void SpecialCtrl::Tick(float deltaTime) {
   IBattleOperator* op = _owner->battleOperator;
-  // A tap arrives between ticks; it is taken by the rule of the moment it is read.
-  if (op != nullptr && op->isHuman()) {
-    const int32_t tapped = static_cast<HumanOperator*>(op)->TakeSpecialInput();
-    if (ValidSlot(tapped)) OnClickButton(tapped);
-  }
   _sealed = _owner->status().IsEnabledEffect(MasterEnum::StatusEffectKind::Seal);
   if (_sealed) {
     _clickedWork = -1;

@@ -65,7 +65,8 @@ class SpecialCtrl {
   int32_t GetCastableCount() const;
   bool IsClickable() const;
   void Click(int32_t i);
-  // The slot's button pressed: the press sound, then the click rule.
+  // The slot's button pressed: a tap that may be taken now becomes the clicked slot, with the press
+  // sound; any other is dropped.
   void OnClickButton(int32_t i);
   // Input, activation and recast; deltaTime is 0 while the owner's own special runs.
   void Tick(float deltaTime);

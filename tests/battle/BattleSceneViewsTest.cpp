@@ -29,7 +29,7 @@ TEST_F(BattleSceneViewsTest, SpecialButtonsShowTheirFacesAndUsesAndHandAPressToT
   // The enemy's side is the AI's: its buttons take no touches.
   EXPECT_FALSE(views.views(Battle::Side::Right).specialButtons->slot(0)._button->interactable());
 
-  // The press reaches the fighter's specials, which take it with its sound at the next tick.
+  // The press reaches the fighter's specials, which take it with its sound.
   ASSERT_EQ(filled._button->pressSE(), UIButton::SoundType::None);
   const int before = AudioManager::instance()->sePlayCount(MasterEnum::SoundEffect::Decide);
   ASSERT_TRUE(eng::test::TapOn("Battle/UIRoot/Canvas/BackSprite/PlayerSkill/Button_Skill_0"));

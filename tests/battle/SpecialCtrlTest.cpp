@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "BattleFixture.h"
 #include "battle/BattleCtrl.h"
+#include "battle/HumanOperator.h"
 #include "foundation/BattleRandom.h"
 #include "masterdata/Special.h"
 
@@ -249,4 +251,68 @@ TEST_F(SpecialSlotsTest, ExtraEffectsMeanWhatTheyNameInDamage) {
   EXPECT_LT(missed, 50);
 }
 
+}  // namespace
+
+namespace {
+using Battle::SpecialCtrl;
+
+class SpecialTapTest : public BattleFixture, public Battle::IBattleEventObserver {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    IdleAI();
+    battle = Make(Battle::BattleSceneCaller::Areana, false, {5}, {6});
+    Battle::BattleCtrl::startParam()._autoBattle = false;
+    battle = std::make_unique<Battle::BattleCtrl>();  // the left side by hand
+    ToCombat(*battle);
+    battle->AddEventObserver(this);
+  }
+  void TearDown() override {
+    battle->RemoveEventObserver(this);
+    BattleFixture::TearDown();
+  }
+  void OnBattleEvent(Battle::BattleCtrl&, const Battle::BattleEvent& e) override {
+    if (e.kind == Battle::BattleEvent::Kind::Sound && e.id == static_cast<int32_t>(MasterEnum::SoundEffect::Decide)) {
+      ++decideSounds;
+    }
+  }
+  int decideSounds = 0;
+};
+
+// A tap that may not be taken is dropped without its sound, and nothing of it fires once the fighter
+// may act again; a tap that is taken sounds and makes the slot active at the next tick.
+TEST_F(SpecialTapTest, ATapThatMayNotBeTakenIsDroppedNotHeld) {
+  Battle::DragonCtrl& left = battle->GetDragonCtrl(0);
+  SpecialCtrl& s = left.specialCtrl();
+  s.SetRecastRate(1.f);
+  ASSERT_TRUE(s.IsCastable(0));
+  ASSERT_NE(battle->humanOperator(), nullptr);
+  const struct {
+    const char* why;
+    std::function<void(bool)> block;
+  } cases[] = {
+      {"the enemy's special", [&](bool on) { battle->TimeProgressStopped = on; }},
+      {"sleep",
+       [&](bool on) {
+         if (on) {
+           left.status().AddStatusEffect(MasterEnum::StatusEffect::Sleep_1);
+         } else {
+           left.status().RemoveStatusEffect(MasterEnum::StatusEffectKind::Sleep);
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    c.block(true);
+    battle->humanOperator()->TapSpecial(0);
+    c.block(false);
+    s.Tick(0.f);
+    EXPECT_EQ(s.activeSpecial(), nullptr);
+    EXPECT_EQ(decideSounds, 0);
+  }
+  battle->humanOperator()->TapSpecial(0);
+  EXPECT_EQ(decideSounds, 1);
+  s.Tick(0.f);
+  EXPECT_NE(s.activeSpecial(), nullptr);
+}
 }  // namespace
