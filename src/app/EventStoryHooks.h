@@ -1,6 +1,7 @@
 #pragma once
-// What a scene's world taps need of the story player, which sits in a higher layer: it fills these
-// in when it is created. Empty, no episode is playing and an event story cannot begin.
+// What the shell needs of the story player and its presentation, which sit in a higher layer: the
+// story presentation fills these in when it is created. Empty, no episode is playing, an event story
+// cannot begin and there is no tutorial window to close.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@ struct EventStoryHooks {
   std::function<void(int32_t position, MasterEnum::Event id, MasterEnum::Episode episode,
                      std::shared_ptr<EventData::HappenEvent> happen)>
       beginEventStory;
+  std::function<void()> closeTutorial;
 
   static eng::ProcessStatic<EventStoryHooks>& current();
 };

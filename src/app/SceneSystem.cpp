@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/BlankScene.h"
+#include "app/EventStoryHooks.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
@@ -17,7 +18,6 @@
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "ui/DialogWindow.h"
-#include "ui/StoryUICtrl.h"
 
 namespace {
 using Lock = Utility::EventSystemSetEnableLayer;
@@ -253,7 +253,7 @@ eng::Routine SceneSystem::CoChangeScene() {
 
 eng::Routine SceneSystem::CoLeaveScene(ChangeSceneParam param) {
   if (!param.withoutFadeout) co_await ScreenFadeSystem::CoImageOUT(-1.f);
-  if (StoryUICtrl* story = StoryUICtrl::instance()) story->CloseTutorial();
+  if (const auto& closeTutorial = EventStoryHooks::current()->closeTutorial) closeTutorial();
   InfoMessageUICtrl::Hide();
   if (DialogWindow::isOpen()) DialogWindow::Close();
   if (SceneCtrl* current = _currentSceneCtrl.get()) {

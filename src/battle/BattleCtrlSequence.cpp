@@ -18,8 +18,8 @@
 #include "masterdata/Special.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
-#include "story/EventUtility.h"
-#include "story/IEpisodePlayer.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 
 namespace Battle {
 namespace {
@@ -109,7 +109,8 @@ BattleRoutine BattleCtrl::CoSequenceUpdate() {
   ScreenFadeSystem::IN(-1.f);
   Notify({BattleEvent::Kind::FadeIn});
   while (ScreenFadeSystem::status() != ScreenFadeSystem::Status::FadeIN_Completely) co_yield Next{};
-  if (IEpisodePlayer* player = EventUtility::episodePlayer()) {
+  {
+    IStoryStage& story = StorySystem::stage();
     const bool arena = caller == BattleSceneCaller::Areana;
     const bool rankC = arena && _param._mstWrapper != nullptr && _param._mstWrapper->rank() == AreanaRank::C;
     auto game = GameData::current();
@@ -118,8 +119,8 @@ BattleRoutine BattleCtrl::CoSequenceUpdate() {
                                                                {MasterEnum::Tutorial::Tutorial_010, rankC},
                                                                {MasterEnum::Tutorial::Tutorial_025, rodBurst}};
     for (const auto& [tutorial, wanted] : tutorials) {
-      if (!wanted || !player->ShowTutorialIfNeverShow(tutorial)) continue;
-      while (player->IsShowingTutorial()) co_yield Next{};
+      if (!wanted || !story.ShowTutorialIfNeverShow(tutorial, nullptr)) continue;
+      while (story.showingTutorial()) co_yield Next{};
     }
   }
   _dragons[0]->abilityCtrl().DisplayOnBattleStart();

@@ -5,6 +5,7 @@
 
 #include "engine/core/ProcessStatic.h"
 #include "masterdata/Event.h"
+#include "masterdata/Story.h"
 
 namespace {
 
@@ -21,6 +22,19 @@ void EventContext::Initialize(int32_t index, const MasterData::Event* row, Maste
   mstEvent = row;
   episode = ep;
   happenEvent = std::move(happen);
+}
+
+eng::Routine EventContext::StoryCmd_EventCallback(const MasterData::Story& /*row*/,
+                                                  StorySystem::EventCallbackContext& /*callback*/) {
+  co_return;
+}
+
+std::string EventContext::OnStoryCmd_MsgMakeRuntime(const MasterData::Story& row) {
+  return row.message().current;
+}
+
+eng::Routine EventContext::CoOnStoryCmdAllFinished() {
+  co_return;
 }
 
 std::string EventContext::ToString() const {

@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "foundation/MasterEnum/Episode.h"
 #include "foundation/MasterEnum/EventKind.h"
 #include "savedata/EventData.h"
+#include "story/StorySystem.h"
 
 namespace MasterData {
 class Event;
+class Story;
 }  // namespace MasterData
 
 class EventContext {
@@ -30,6 +33,13 @@ class EventContext {
 
   virtual void Initialize(int32_t charaIndex, const MasterData::Event* mstEvent, MasterEnum::Episode episode,
                           std::shared_ptr<EventData::HappenEvent> happenEvent);
+  // The event commands of its episode: an event-callback row (may ask for a jump or a scene change),
+  // a message made at run time (the row's own message unless the kind makes one), and the end of the
+  // script.
+  virtual eng::Routine StoryCmd_EventCallback(const MasterData::Story& row,
+                                              StorySystem::EventCallbackContext& callback);
+  virtual std::string OnStoryCmd_MsgMakeRuntime(const MasterData::Story& row);
+  virtual eng::Routine CoOnStoryCmdAllFinished();
   // Ends the context once its episode is over.
   virtual void Terminate() = 0;
   virtual std::string ToString() const;

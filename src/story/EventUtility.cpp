@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
 #include "foundation/AppConst.h"
@@ -14,8 +13,8 @@
 #include "savedata/MedalData.h"
 #include "savedata/SystemFlagData.h"
 #include "story/EventContext.h"
-#include "story/IEpisodePlayer.h"
-#include "ui/DialogWindow.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 
 namespace {
 
@@ -32,13 +31,6 @@ const std::vector<const MasterData::Event*>* Candidates(EventUtility::OpenTimmin
     case T::MemorialBattle: return &MasterData::Event::dependMemoryRecords();
   }
   return nullptr;
-}
-
-// Until the story player is installed an episode completes as soon as it starts.
-bool PlayEpisode(IEpisodePlayer* player, MasterEnum::Episode episode) {
-  if (player != nullptr) return player->TryPlayEpisode(episode);
-  EventUtility::FinishEventStory();
-  return true;
 }
 
 }  // namespace
@@ -86,8 +78,9 @@ eng::Routine EventUtility::CoCheckEventOpenAll() {
 eng::Routine EventUtility::CoEventOpen(const MasterData::Event* mstEvent) {
   if (mstEvent == nullptr) co_return;
   if (const auto game = GameData::current(); game && game->eventData) game->eventData->Open(mstEvent->id());
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::JingleEventOpen);
-  co_await DialogWindow::CoOpenYes(eng::sys::Format(LTX::Event_OpenEvent(), mstEvent->name().ToString()));
+  IStoryStage& screen = StorySystem::stage();
+  screen.PlaySE(MasterEnum::SoundEffect::JingleEventOpen);
+  co_await screen.CoOpenYes(eng::sys::Format(LTX::Event_OpenEvent(), mstEvent->name().ToString()));
 }
 
 void EventUtility::BeginEventStory(int32_t charaIndex, MasterEnum::Event eventID, MasterEnum::Episode episode,
@@ -103,7 +96,8 @@ void EventUtility::BeginEventStory(int32_t charaIndex, MasterEnum::Event eventID
     *_currentContext = std::move(made);
     eng::Log::Info("BeginEventStory: " + (*_currentContext)->ToString());
   }
-  if (!PlayEpisode(*_episodePlayer, episode)) {
+  StorySystem* story = StorySystem::instance();
+  if (story == nullptr || !story->TryPlayEpisode(episode)) {
     eng::Log::Error("Happen event failed to play: " + std::to_string(Num(episode)));
     FinishEventStory();
   }

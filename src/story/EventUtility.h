@@ -16,7 +16,6 @@ class Event;
 class Story;
 }  // namespace MasterData
 class EventContext;
-class IEpisodePlayer;
 
 class EventUtility {
  public:
@@ -40,12 +39,7 @@ class EventUtility {
   static int32_t afterBattleEpisodeNumber() { return *_afterBattleEpisodeNumber; }
   static void SetAfterBattleEpisodeNumber(const MasterData::Story& row);
 
-  // The story player installs itself here; none plays every episode as complete at once.
-  static void SetEpisodePlayer(IEpisodePlayer* player) { *_episodePlayer = player; }
-  static IEpisodePlayer* episodePlayer() { return *_episodePlayer; }
-
  private:
   static inline eng::ProcessStatic<std::shared_ptr<EventContext>> _currentContext;
   static inline eng::ProcessStatic<int32_t> _afterBattleEpisodeNumber{0};
-  static inline eng::ProcessStatic<IEpisodePlayer*> _episodePlayer{nullptr};
 };

@@ -7,7 +7,6 @@
 #include "engine/core/Waits.h"
 #include "foundation/SoundEffectPlayer.h"
 #include "foundation/Utility.h"
-#include "ui/StoryUICtrl.h"
 #include "ui/TapArrow.h"
 
 void UIButton::Fields(eng::FieldVisitor& f) {
@@ -61,11 +60,11 @@ eng::Routine UIButton::CoFinishSubmit() {
 }
 
 void UIButton::SetTapArrow() {
-  StoryUICtrl* story = StoryUICtrl::instance();
-  if (story == nullptr) return;
+  const TapArrowMaker& maker = *tapArrowMaker;
+  if (!maker) return;
   TapArrow* arrow = _tapArrow->get();
   if (arrow == nullptr) {
-    arrow = story->InstantiateTapArrow(this);
+    arrow = maker(this);
     if (arrow == nullptr) return;
     *_tapArrow = arrow;
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The application's button: press sound, click-down event, back-key binding and the tap-arrow guard.
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Delegate.h"
@@ -32,7 +33,11 @@ class UIButton : public eng::Selectable, public eng::IPointerClickHandler, publi
   void OnPointerClick(eng::PointerEventData& e) override;
   void OnSubmit() override;
 
-  // Puts the tutorial's tap arrow on this button (only while the story UI exists).
+  // Makes a tap arrow under a button; the story presentation installs it while it exists.
+  using TapArrowMaker = std::function<TapArrow*(UIButton*)>;
+  static inline eng::ProcessStatic<TapArrowMaker> tapArrowMaker;
+
+  // Puts the tutorial's tap arrow on this button (only while a tap-arrow maker is installed).
   void SetTapArrow();
   void RemoveTapArrow();
   static TapArrow* tapArrow() { return _tapArrow->get(); }

@@ -10,8 +10,8 @@
 #include "battle/BattleCtrl.h"
 #include "battle/BattleEvent.h"
 #include "engine/random/Random.h"
-#include "story/EventUtility.h"
-#include "story/IEpisodePlayer.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 
 namespace {
 using Battle::BattleCtrl;
@@ -46,10 +46,6 @@ class Recorder final : public Battle::IBattleEventObserver, public Battle::IBatt
 
 class BattleSequenceTest : public BattleFixture {
  protected:
-  void TearDown() override {
-    EventUtility::SetEpisodePlayer(nullptr);
-    BattleFixture::TearDown();
-  }
   // Plays the battle to its end in frames of `ms`; `inCombat` runs after every frame of the fight.
   static void Play(BattleCtrl& b, Recorder& r, const std::function<void(BattleCtrl&)>& inCombat = {}, float ms = 16.f) {
     b.AddEventObserver(&r);
@@ -204,15 +200,14 @@ TEST_F(BattleSequenceTest, TheEntranceOrderChangesNothingInTheOutcome) {
   EXPECT_EQ(std::count(hp.begin(), hp.end(), hp[0]), 8);
 }
 
-class TutorialPlayer final : public IEpisodePlayer {
+class TutorialPlayer final : public IStoryStage {
  public:
-  bool TryPlayEpisode(MasterEnum::Episode /*episode*/) override { return true; }
-  bool ShowTutorialIfNeverShow(MasterEnum::Tutorial tutorial) override {
+  bool ShowTutorialIfNeverShow(MasterEnum::Tutorial tutorial, std::function<void()> /*onEnd*/) override {
     asked.push_back(static_cast<int>(tutorial));
     showing = 100;
     return true;
   }
-  bool IsShowingTutorial() const override { return --showing > 0; }
+  bool showingTutorial() const override { return --showing > 0; }
 
   std::vector<int> asked;
   mutable int showing = 0;
@@ -221,7 +216,7 @@ class TutorialPlayer final : public IEpisodePlayer {
 TEST_F(BattleSequenceTest, TheArenaTutorialsShowOnlyForArenaBattles) {
   IdleAI();
   TutorialPlayer player;
-  EventUtility::SetEpisodePlayer(&player);
+  StorySystem::InstallStage(&player);
   auto arena = Make(BattleSceneCaller::Areana, false, {1}, {2});
   for (int i = 0; i < 50; ++i) arena->FrameUpdate(0.016f);
   EXPECT_EQ(arena->sequence(), BattleSequence::Initial);  // held while the page is on screen

@@ -16,7 +16,8 @@
 #include "savedata/SystemFlagData.h"
 #include "story/EventContext.h"
 #include "story/EventUtility.h"
-#include "story/IEpisodePlayer.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 
 namespace {
@@ -46,16 +47,6 @@ class FakeContext : public EventContext {
   void Terminate() override { ++terminated; }
 };
 
-class Player : public IEpisodePlayer {
- public:
-  bool starts = true;
-  std::vector<MasterEnum::Episode> played;
-  bool TryPlayEpisode(MasterEnum::Episode episode) override {
-    played.push_back(episode);
-    return starts;
-  }
-};
-
 // The common game UI, with a sub-story context that counts its ends.
 class EventUtilityTest : public GameUiTest {
  protected:
@@ -63,11 +54,6 @@ class EventUtilityTest : public GameUiTest {
     GameUiTest::SetUp();
     FakeContext::terminated = 0;
     EventContext::Register(MasterEnum::EventKind::EventKind_SubStory, [] { return std::make_shared<FakeContext>(); });
-  }
-
-  void TearDown() override {
-    EventUtility::SetEpisodePlayer(nullptr);
-    GameUiTest::TearDown();
   }
 
   static std::vector<int> Ids(const std::vector<const MasterData::Event*>& rows) {
@@ -128,28 +114,30 @@ TEST_F(EventUtilityTest, OpenDialogsComeOneAfterTheOtherInCandidateOrder) {
   EXPECT_EQ(AudioManager::instance()->sePlayCount(MasterEnum::SoundEffect::JingleEventOpen), 4);
 }
 
-TEST_F(EventUtilityTest, WithoutAStoryPlayerAnEpisodeCompletesAtOnce) {
-  auto happen = EventData::HappenEvent::Create(E(2));
-  EventUtility::BeginEventStory(1, E(2), P(100), happen);
+TEST_F(EventUtilityTest, TheEpisodesEndEndsItsContext) {
+  IStoryStage blank;  // nothing on screen: the episode runs straight through
+  StorySystem::InstallStage(&blank);
+  EventUtility::BeginEventStory(1, E(2), P(100), EventData::HappenEvent::Create(E(2)));
+  EXPECT_TRUE(EventUtility::currentContext());
+  ASSERT_TRUE(StepUntil([] { return !StorySystem::instance()->isPlayingEpisode(); }, 600));
   EXPECT_EQ(FakeContext::terminated, 1);
   EXPECT_EQ(EventUtility::currentContext(), nullptr);
 }
 
 TEST_F(EventUtilityTest, TheContextLivesFromTheStartToTheEndOfItsEpisode) {
-  Player player;
-  EventUtility::SetEpisodePlayer(&player);
   auto happen = EventData::HappenEvent::Create(E(2));
   EventUtility::BeginEventStory(1, E(2), P(100), happen);
   auto context = EventUtility::currentContext();
   ASSERT_TRUE(context);
   EXPECT_EQ(context->charaIndex, 1);
   EXPECT_EQ(context->happenEvent, happen);
-  EXPECT_EQ(player.played, std::vector<MasterEnum::Episode>{P(100)});
+  EXPECT_EQ(StorySystem::instance()->playingEpisode(), P(100));
 
-  // Waiting for its battle: the episode's end leaves it current, and a main-story episode played
-  // meanwhile neither replaces it nor takes it over.
+  // Waiting for its battle: the episode's end leaves it current, and a main-story episode begun
+  // meanwhile (here one that cannot play) neither replaces it nor takes it over.
   context->allowedTermination = false;
   EventUtility::FinishEventStory();
+  SystemFlagData::SetEpisodeFlag(1, true);
   EventUtility::BeginEventStory(0, Ev::Event_MainStory, P(1), nullptr);
   EXPECT_EQ(EventUtility::currentContext(), context);
   EXPECT_EQ(context->episode, P(100));
@@ -162,16 +150,14 @@ TEST_F(EventUtilityTest, TheContextLivesFromTheStartToTheEndOfItsEpisode) {
 }
 
 TEST_F(EventUtilityTest, AnEpisodeThatCannotStartEndsItsContext) {
-  Player player;
-  player.starts = false;
-  EventUtility::SetEpisodePlayer(&player);
+  SystemFlagData::SetEpisodeFlag(100, true);  // played before
   EventUtility::BeginEventStory(1, E(2), P(100), EventData::HappenEvent::Create(E(2)));
   EXPECT_EQ(log().Count("Happen event failed to play: 100"), 1);
   EXPECT_EQ(FakeContext::terminated, 1);
   EXPECT_EQ(EventUtility::currentContext(), nullptr);
 
-  EventUtility::BeginEventStory(1, E(99), P(100), nullptr);  // not in the table
-  EXPECT_EQ(player.played.size(), 1u);
+  EventUtility::BeginEventStory(1, E(99), P(101), nullptr);  // not in the table
+  EXPECT_FALSE(StorySystem::instance()->isPlayingEpisode());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Utility.h"
 #include "ui/DialogWindow.h"
-#include "ui/StoryUICtrl.h"
 #include "ui/TapArrow.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIBlinkAnimation.h"
