@@ -46,8 +46,8 @@ void FaceWindow::Open(std::shared_ptr<DragonData> dragonData) {
   if (dragonData == nullptr) return;
   const DragonData& dragon = *dragonData;
   if (_faceIcon != nullptr) {
-    _faceIcon->sprite(SpriteManager::GetSprite(SpriteAtlasID::IconsP,
-                                               eng::sys::Format("icon_dragon_{0}", static_cast<int32_t>(dragon.race))));
+    _faceIcon->sprite(SpriteManager::GetSprite(
+        SpriteAtlasID::IconsP, eng::sys::Format("icon_dragon_{0:D4}", static_cast<int32_t>(dragon.race))));
   }
   if (_rankIcon != nullptr)
     _rankIcon->sprite(SpriteManager::GetSprite(SpriteAtlasID::IconsB, AppPath::RankIconName(dragon.rank)));

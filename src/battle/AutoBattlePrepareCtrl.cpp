@@ -116,6 +116,17 @@ void AutoBattlePrepareCtrl::OnStartScene(SceneStartCause /*cause*/) {
 
 void AutoBattlePrepareCtrl::TakeReturnedBattle() {
   Run& run = *_run;
+  if (run.previousBattleRefusal) {
+    eng::Log::Error(eng::sys::Format("BattleCRC failed: set {0}, run {1} could not start: {2}", run._currentSetIndex,
+                                     run._battleIndex, *run.previousBattleRefusal));
+    run.previousBattleRefusal.reset();
+    run.previousBattleTrace.clear();
+    run._battleTraces = {};
+    run._battleIndex = 0;
+    run._currentSetIndex += 1;
+    _stop = true;
+    return;
+  }
   const size_t index = static_cast<size_t>(std::clamp(run._battleIndex, 0, 1));
   run._battleCRCs[index] = run.previousBattleCRC;
   run._battleTraces[index] = std::move(run.previousBattleTrace);
@@ -239,6 +250,10 @@ std::vector<AutoBattlePrepareCtrl::SetData> AutoBattlePrepareCtrl::SetupSetData(
 void AutoBattlePrepareCtrl::ReceiveBattle(uint32_t crc, std::vector<std::string> trace) {
   _run->previousBattleCRC = crc;
   _run->previousBattleTrace = std::move(trace);
+}
+
+void AutoBattlePrepareCtrl::ReceiveRefusedBattle(std::string reason) {
+  _run->previousBattleRefusal = std::move(reason);
 }
 
 std::string AutoBattlePrepareCtrl::FirstDifference(const std::vector<std::string>& a,

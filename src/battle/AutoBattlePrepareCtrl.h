@@ -52,6 +52,8 @@ class AutoBattlePrepareCtrl : public SceneCtrl {
     int32_t _parameterRandomSeed = 0;
     int32_t _battleRandomSeed = 0;
     uint32_t previousBattleCRC = 0;
+    // Why the battle that just came back could not start; none when it was fought.
+    std::optional<std::string> previousBattleRefusal;
     bool _battleLog = false;
     // Each run's trace of the current set, and the trace of the battle that just came back.
     std::array<std::vector<std::string>, 2> _battleTraces;
@@ -71,6 +73,8 @@ class AutoBattlePrepareCtrl : public SceneCtrl {
 
   // The battle scene hands back each harness battle's checksum and trace before it leaves.
   static void ReceiveBattle(uint32_t crc, std::vector<std::string> trace);
+  // A battle the start check refused: the run stops on it as a failure.
+  static void ReceiveRefusedBattle(std::string reason);
   static const Run& run() { return *_run; }
   // "fight line N: A | B" for the first line of the fight where the two traces differ; empty when
   // they fought alike.

@@ -241,12 +241,10 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
   _teamRule = _param._teamBattle;
   _roundTime.Reset(_teamRule ? 1 : rightTeam().memberNum);
 
-  const BattleSceneCaller caller = _param._sceneCaller;
-  if (caller == BattleSceneCaller::Areana || caller == BattleSceneCaller::PvP || caller == BattleSceneCaller::Event ||
-      caller == BattleSceneCaller::ADV) {
+  if (countsInRecords()) {
     if (auto game = GameData::current(); game != nullptr && game->recordData != nullptr) {
       game->recordData->battleNum += 1;
-      if (caller == BattleSceneCaller::PvP) game->recordData->PvPNum += 1;
+      if (_param._sceneCaller == BattleSceneCaller::PvP) game->recordData->PvPNum += 1;
     }
   }
   LastMaxGaveDamage(0);
@@ -452,6 +450,12 @@ void BattleCtrl::CheckBattleEnd() {
   }
   TraceLine("[CheckBattleEnd] Time is up. Even and Player Lose");
   FinishRound(IndexRight, IndexLeft);
+}
+
+bool BattleCtrl::countsInRecords() const {
+  const BattleSceneCaller caller = _param._sceneCaller;
+  return caller == BattleSceneCaller::Areana || caller == BattleSceneCaller::PvP ||
+         caller == BattleSceneCaller::Event || caller == BattleSceneCaller::ADV;
 }
 
 void BattleCtrl::FinishRound(int32_t winner, int32_t looser) {

@@ -199,6 +199,9 @@ class BattleCtrl {
   // The normal rule's round number from 0: the dragons defeated on both sides.
   int32_t GetCurrentRound() const;
   bool teamRule() const { return _teamRule; }
+  // A battle of the game's own (not of the harness scenes): it counts in the game record and raises
+  // the damage records.
+  bool countsInRecords() const;
   // The effect paths the set-up went through, and whether the course has begun.
   const std::vector<std::string>& preloadedEffects() const { return _preloadedEffects; }
   bool sequenceStarted() const { return _sequenceStarted; }

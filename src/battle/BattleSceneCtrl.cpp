@@ -60,6 +60,9 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   BattleCtrl::StartParam& param = BattleCtrl::startParam();
   if (auto invalid = BattleCtrl::Validate(param)) {
     eng::Log::Error("[BattleSceneCtrl] the battle cannot start: " + *invalid);
+    if (param._sceneCaller == BattleSceneCaller::AutoBattlePrepare) {
+      AutoBattlePrepare::AutoBattlePrepareCtrl::ReceiveRefusedBattle(*invalid);
+    }
     Leave(RefusedRoute(param._sceneCaller));
     return;
   }

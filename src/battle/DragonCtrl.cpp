@@ -272,7 +272,7 @@ void DragonCtrl::UpdateHitCount(int32_t hitCount, int32_t totalDamage) {
   _currentHitCount = hitCount;
   _currentComboDamage = totalDamage;
   if (IBattleView* v = view()) v->OnHit(*this, hitCount, totalDamage);
-  if (isLocalPlayer) {
+  if (isLocalPlayer && _battle->countsInRecords()) {
     if (auto game = GameData::current();
         game != nullptr && game->recordData != nullptr && game->recordData->maxGaveDamage < totalDamage) {
       game->recordData->maxGaveDamage = totalDamage;

@@ -227,7 +227,8 @@ void DragonStatus::RemoveBadStatusEffects() {
 bool DragonStatus::RemoveRandom(bool good) {
   const int32_t n = good ? GetGoodStatusEffectCount() : GetBadStatusEffectCount();
   if (n == 0) return false;
-  int32_t r = BattleRandom::Index(n);
+  // The rare draw of n itself lands past every slot: nothing is removed.
+  int32_t r = BattleRandom::Range(0, n);
   for (Effect& e : _effects) {
     if (!e.enabled()) continue;
     if (good ? (!e.good() || e.antiClearBuff()) : !e.bad()) continue;

@@ -10,7 +10,9 @@
 #include "app/SideBySideFaceWindow.h"
 #include "app/SideBySideSkillWindow.h"
 #include "app/SideBySideStatusWindow.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/test/TestInput.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"
+#include "foundation/AppPath.h"
 #include "masterdata/Ability.h"
 #include "savedata/DragonData.h"
 
@@ -135,6 +138,18 @@ TEST_F(SideBySideTest, TheFaceWindowSkipsMissingPartsAndNamesTheRecordKind) {
   auto& full = static_cast<UI::SideBySide::FaceWindow&>(*page._left);
   full.SetBattleResult(left->battleResult.get(), true);
   EXPECT_EQ(TextAt("Face/Left/Layout/Record"), "PvP record 5 battles, 3 wins");
+}
+
+// The face is the race's icon, named by its four-digit id.
+TEST_F(SideBySideTest, TheFaceShowsTheIconOfTheRacesFourDigitId) {
+  eng::AssetStore::instance().Overlay(
+      std::string(AppPath::SpriteAtlas_ResourceDir) + "IconsP",
+      R"({"$type": "SpriteAtlas", "texture": "", "textureSize": [64, 64], "sprites": [)"
+      R"({"name": "icon_dragon_0101", "rect": [0, 0, 64, 64], "pivot": [0.5, 0.5], "pixelsPerUnit": 1}]})");
+  MakePage<UI::SideBySide::FaceWindow>("Face", "SideBySideFaceWindow");
+  const eng::Sprite* face = Node("Face/Left/Face")->GetComponent<eng::Image>()->sprite();
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->name(), "icon_dragon_0101");
 }
 
 }  // namespace

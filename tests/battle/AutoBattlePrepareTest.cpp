@@ -152,3 +152,28 @@ TEST_F(AutoBattlePrepareTest, EveryRowHasItsCaptionAndTheLogToggleShowsItsState)
 }
 
 }  // namespace
+
+namespace {
+using AutoBattlePrepare::AutoBattlePrepareCtrl;
+
+class AutoBattleRefusalTest : public AutoBattlePrepareTest {};
+
+// A set whose battle the start check refuses is a failure of the run, never a matching checksum.
+TEST_F(AutoBattleRefusalTest, ARefusedBattleStopsTheRunAsAFailure) {
+  EnterPanel("2", "7", "9");
+  panel()->OnClickBattleStart();
+  run()._setDataArray->at(0).playerDragon->raceData = nullptr;  // the start record holds this dragon
+  ASSERT_TRUE(StepUntil([this] { return log().Count(eng::LogLevel::Error) >= 2; }, 200));
+  ASSERT_TRUE(StepUntil(OnPanel, 200));
+  Step(2);
+  EXPECT_TRUE(panel()->stopped());
+  EXPECT_EQ(run()._currentCRC, 0u);
+  EXPECT_EQ(run()._currentSetIndex, 1);
+  bool named = false;
+  for (const auto& e : log().entries()) {
+    EXPECT_EQ(e.message.find("BattleCRC OK"), std::string::npos);
+    named = named || e.message.find("could not start: a dragon has an unknown race") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+}
+}  // namespace

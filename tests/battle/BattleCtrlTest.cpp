@@ -223,3 +223,27 @@ TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
   }
 }
 }  // namespace
+
+namespace {
+using Battle::BattleCtrl;
+using Battle::BattleSceneCaller;
+
+class DamageRecordTest : public BattleFixture {};
+
+// The largest combo counts only in the game's own battles, never in the harness scenes'.
+TEST_F(DamageRecordTest, OnlyTheGamesBattlesRaiseTheLargestCombo) {
+  const struct {
+    BattleSceneCaller caller;
+    int32_t recorded;
+  } cases[] = {{BattleSceneCaller::Areana, 500},
+               {BattleSceneCaller::ADV, 500},
+               {BattleSceneCaller::BattlePrepare, 0},
+               {BattleSceneCaller::AutoBattlePrepare, 0}};
+  for (const auto& c : cases) {
+    auto b = Make(c.caller, false, {1}, {2});
+    ToCombat(*b);
+    b->GetDragonCtrl(BattleCtrl::IndexLeft).UpdateHitCount(2, 500);
+    EXPECT_EQ(BattleCtrl::LastMaxGaveDamage(), c.recorded) << static_cast<int>(c.caller);
+  }
+}
+}  // namespace

@@ -97,6 +97,16 @@ TEST_F(FighterTest, ARandomRemovalCanLandOnAProtectedEffectAndRemoveNothing) {
   EXPECT_EQ(Battle::BattleRandom::drawCount(), draws + 1);
 }
 
+TEST_F(FighterTest, TheRareDrawOfTheCountItselfRemovesNothing) {
+  status().AddStatusEffect(Id::RedPOW_1);
+  status().AddStatusEffect(Id::Sleep_1);
+  constexpr int32_t kSeedDrawingOne = 1856804443;  // its first value is exactly 1: Range(0, 2) gives 2
+  Battle::BattleRandom::Initialize(kSeedDrawingOne, 0, false);
+  EXPECT_FALSE(status().RemoveBadStatusEffectRandom());
+  EXPECT_TRUE(status().IsEnabledEffect(Kind::RedPOW));
+  EXPECT_TRUE(status().IsEnabledEffect(Kind::Sleep));
+}
+
 TEST_F(FighterTest, AnEffectExpiringInATickStillCountsInItAndStandsStillWhileTimeIsStopped) {
   const float pow = status().POW();
   status().AddStatusEffect(Id::BstPOW_1);
