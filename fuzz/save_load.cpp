@@ -1,5 +1,6 @@
-// The reading of a save file from untrusted bytes: decryption and decoding of each root record, and
-// of its plain MessagePack document, followed by the record's load step and a write-back.
+// The reading of a save file from untrusted bytes, on the sample master data as the game loads it:
+// decryption and decoding of each root record, or of its plain MessagePack document (sealed first,
+// so both go through the reader's limits), followed by the record's load step and a write-back.
 // Byte 0 picks the record (bits 0-1) and whether the rest is the encrypted file (bit 7 clear) or the
 // plain document (bit 7 set).
 #include <cstdint>
@@ -7,10 +8,10 @@
 #include <exception>
 #include <span>
 
+#include "FuzzSetup.h"
 #include "engine/codec/MsgPackDocument.h"
-#include "engine/core/Log.h"
+#include "savedata/Crypto.h"
 #include "savedata/GameDataManager.h"
-#include "services/Settings.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ void Exercise(std::span<const uint8_t> bytes, bool encrypted) {
     if (encrypted) {
       record = GameDataManager::Load<T>(bytes);
     } else {
-      const auto doc = eng::codec::MsgPackDocument::Decode(bytes);
-      record = savefmt::Value<std::shared_ptr<T>>::Read(doc.root());
+      const auto sealed = Crypto::Encrypt(bytes);
+      if (!sealed) return;
+      record = GameDataManager::Load<T>(*sealed);
     }
   } catch (const std::exception&) {
     return;
@@ -40,9 +42,7 @@ void Exercise(std::span<const uint8_t> bytes, bool encrypted) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
-    eng::Log::SetConsole(false);
-    eng::Log::SetEnabled(false);
-    Settings::instance().Set("SaveDataCryptoKey", "fuzz-save-key-0123456789abcdefgh");
+    fuzz::LoadSampleGame();
     return true;
   }();
   (void)ready;

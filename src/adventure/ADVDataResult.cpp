@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int32_t kTopLevel = 3;
 // The result window shows at most this many found items.
 constexpr int32_t kItemSlotMax = 4;
 constexpr auto kPresentItem = static_cast<MasterEnum::Item>(900);

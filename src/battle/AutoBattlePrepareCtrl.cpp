@@ -95,7 +95,7 @@ void AutoBattlePrepareCtrl::OnSystemReady() {
     UIButton* button = Layout::Require<UIButton>(panel, name);
     if (button == nullptr) continue;
     button->onClick().RemoveAllListeners();
-    button->onClick().AddListener([this, action]() { (this->*action)(); });
+    button->onClick().AddListener([this, handler = action]() { (this->*handler)(); });
   }
 }
 

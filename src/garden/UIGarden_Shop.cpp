@@ -243,7 +243,7 @@ void UIGarden_Shop::AfterBuy() {
     const auto id = static_cast<MasterEnum::Rod>(product->masterID());
     DialogWindow::OpenYesNo(
         LTX::Garden_Shop_EquipNow(),
-        [this, id] {
+        [id] {
           auto game = GameData::current();
           if (game == nullptr || game->breederData == nullptr || game->inventory == nullptr) return;
           game->breederData->EquipRod(game->inventory->GetRodForShop(id));
