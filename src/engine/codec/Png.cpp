@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "engine/codec/Zlib.h"
+
 namespace eng::codec {
 
 namespace {
@@ -34,12 +36,10 @@ std::vector<uint8_t> Png::EncodeRgb(int32_t width, int32_t height, const std::ve
     const auto row = rgb.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(y));
     raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(stride));
   }
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
+  const std::optional<std::vector<uint8_t>> packed = Zlib::Compress(raw, Zlib::BestCompression);
+  if (!packed) {
     return {};
   }
-  packed.resize(packedSize);
 
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
@@ -47,7 +47,7 @@ std::vector<uint8_t> Png::EncodeRgb(int32_t width, int32_t height, const std::ve
   PutU32(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, 2, 0, 0, 0});  // depth 8, RGB, deflate, adaptive filters, no interlace
   PutChunk(out, "IHDR", header);
-  PutChunk(out, "IDAT", packed);
+  PutChunk(out, "IDAT", *packed);
   PutChunk(out, "IEND", {});
   return out;
 }
