@@ -617,7 +617,8 @@
   X(AutoBattlePrepare_Stop)                      \
   X(AutoBattlePrepare_On)                        \
   X(AutoBattlePrepare_Off)                       \
-  X(AchievementUI_NotBuilt)
+  X(AchievementUI_NotBuilt)                      \
+  X(ADV_ConfirmBalloonAd_AdRemoved)
 
 namespace Localize {
 
