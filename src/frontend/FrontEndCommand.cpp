@@ -33,6 +33,8 @@ const char* FrontEndCommand::Help() {
          "battle DRAGONS [vs DRAGONS]\n"
          "                a battle played by hand: the current dragon (or the first list) against the\n"
          "                last list; dragons are enemy:ID or random:SEED, comma-separated\n"
+         "focus lost      the game loses the application's focus (as when another app comes up)\n"
+         "focus gained    the game has the focus again\n"
          "wait SECONDS    run the game for SECONDS on its clock\n"
          "help            this list\n"
          "quit            end the game\n";
@@ -63,6 +65,10 @@ std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std
     c.kind = Kind::Open;
     c.text = std::string(rest);
     if (c.text.empty()) error = "open needs a URL";
+  } else if (verb == "focus") {
+    c.kind = Kind::Focus;
+    c.focus = rest == "gained";
+    if (rest != "gained" && rest != "lost") error = "focus takes lost or gained";
   } else if (verb == "battle") {
     c.kind = Kind::Battle;
     c.text = std::string(rest);

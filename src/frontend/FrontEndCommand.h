@@ -7,9 +7,10 @@
 #include <string_view>
 
 struct FrontEndCommand {
-  enum class Kind { Show, Tap, Back, Type, Open, Battle, Wait, Help, Quit };
+  enum class Kind { Show, Tap, Back, Type, Open, Battle, Wait, Help, Quit, Focus };
   Kind kind = Kind::Show;
-  bool all = false;  // show all: with the engine's plumbing
+  bool all = false;    // show all: with the engine's plumbing
+  bool focus = false;  // focus gained (true) or lost
   std::string path;
   std::string text;  // type: the text; open: the link; battle: the sides
   double seconds = 0;

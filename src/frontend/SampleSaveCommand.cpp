@@ -9,11 +9,14 @@
 #include "engine/random/Random.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "frontend/CommandLine.h"
+#include "masterdata/ADV.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/MasterDataExtension.h"
+#include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
 #include "savedata/DragonData.h"
+#include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/Inventory.h"
@@ -44,7 +47,26 @@ void StockSampleGoods(GameData& game) {
   game.AddMoney(kSampleMoney - static_cast<int32_t>(game.GetMoney()), false);
 }
 
-int Write(const CommandLine& options, bool turnsOut, std::ostream& out, std::ostream& err) {
+// Under way from now: the first two sample courses with their balloons, and two of each adventure item.
+void StartSampleAdventure(GameData& game) {
+  std::vector<std::shared_ptr<ADVData::Destination>> dests;
+  for (int32_t id : {1, 2}) {
+    const MasterData::ADV* row = MasterData::ADV::Select(static_cast<MasterEnum::ADV>(id));
+    if (row == nullptr) continue;
+    auto dest = std::make_shared<ADVData::Destination>();
+    dest->advID = row->id();
+    dest->takeTime = row->takeTime();
+    dest->InitializeBalloon(*row);
+    dests.push_back(dest);
+  }
+  if (dests.empty()) return;
+  dests.front()->status = ADVData::DestStatus::Going;
+  dests.front()->startTime = GameClock::Now();
+  game.advData->StartADV(dests);
+  for (int32_t item : {22, 23, 24, 30, 31}) game.inventory->AddItem(static_cast<MasterEnum::Item>(item), 2);
+}
+
+int Write(const CommandLine& options, bool turnsOut, bool adventure, std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
   if (auto read = settings.LoadDeployment(deployment); !read) {
@@ -101,28 +123,34 @@ int Write(const CommandLine& options, bool turnsOut, std::ostream& out, std::ost
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   StockSampleGoods(*game);
+  if (adventure) StartSampleAdventure(*game);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
   }
-  out << "saved a new game with a contracted dragon" << (turnsOut ? " whose turns have run out" : "") << " at "
-      << GameDataManager::savePath() << '\n';
+  out << "saved a new game with a contracted dragon" << (turnsOut ? " whose turns have run out" : "")
+      << (adventure ? " on an adventure" : "") << " at " << GameDataManager::savePath() << '\n';
   return 0;
 }
 }  // namespace
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
+         "       [--adventure]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
-         "  with --turns-out the dragon's contract turns have run out\n";
+         "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
+         "  adventure of two courses (--scene ADV shows it)\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> rest;
   bool turnsOut = false;
+  bool adventure = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
+    } else if (arg == "--adventure") {
+      adventure = true;
     } else {
       rest.push_back(arg);
     }
@@ -138,5 +166,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, out, err);
+  return Write(*options, turnsOut, adventure, out, err);
 }

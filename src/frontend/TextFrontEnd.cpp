@@ -134,6 +134,7 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
       }
       return true;
     case FrontEndCommand::Kind::Help: out_ << FrontEndCommand::Help(); return true;
+    case FrontEndCommand::Kind::Focus: eng::InputQueue::Focus(command.focus); return true;
     default: out_ << "not a screen command\n"; return false;
   }
 }

@@ -22,6 +22,8 @@ TEST(FrontEndCommandTest, ParsesCommands) {
       {"battle enemy:2 vs random:3", K::Battle, "", "enemy:2 vs random:3", 0},
       {"wait 1.5", K::Wait, "", "", 1.5},
       {"quit", K::Quit, "", "", 0},
+      {"focus lost", K::Focus, "", "", 0},
+      {"focus gained", K::Focus, "", "", 0},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -32,6 +34,7 @@ TEST(FrontEndCommandTest, ParsesCommands) {
     EXPECT_EQ(cmd->text, c.text) << c.line;
     EXPECT_DOUBLE_EQ(cmd->seconds, c.seconds) << c.line;
     EXPECT_EQ(cmd->all, std::string_view(c.line) == "show all") << c.line;
+    EXPECT_EQ(cmd->focus, std::string_view(c.line) == "focus gained") << c.line;
   }
 }
 
@@ -52,8 +55,8 @@ TEST(FrontEndCommandTest, BlankLinesAndCommentsAreSkippedAndBadLinesExplained) {
   EXPECT_TRUE(error.empty());
   EXPECT_FALSE(FrontEndCommand::Parse("# note", error));
   EXPECT_TRUE(error.empty());
-  for (const char* bad :
-       {"tap", "open", "battle", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me", "help me"}) {
+  for (const char* bad : {"tap", "open", "battle", "wait", "wait -1", "wait 2s", "wait nan", "jump", "show me",
+                          "help me", "focus", "focus away"}) {
     EXPECT_FALSE(FrontEndCommand::Parse(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
