@@ -229,6 +229,8 @@ TEST_F(ADVSceneTest, TheDestinationListMarksDoneAndCurrentAndShowsTheCurrentsDet
   EXPECT_FALSE(Find("ADV/UIRoot/Destination/Win/BG/Cave")->activeSelf());
   EXPECT_EQ(TextAt("ADV/UIRoot/Destination/Win/Title/Text"), LTX::ADV_DestWin_CourseDetailTitle());
   EXPECT_NE(NavigatorText().find(Dest(1).GetADVName()), std::string::npos);
+  Step(60);  // the floating texts fade out behind the list too
+  for (const auto& font : ctrl->moveFonts()) EXPECT_FALSE(font._go->activeSelf());
   eng::test::PressBack();
   EXPECT_TRUE(StepUntil([&] { return ctrl->uiCtrl()->currentLayer()->layerName() == "Default"; }));
 }

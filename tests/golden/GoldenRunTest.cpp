@@ -38,6 +38,8 @@ constexpr GoldenFiles kGarden{SCALEGROVE_GOLDEN("garden.txt"), SCALEGROVE_GOLDEN
                               SCALEGROVE_GOLDEN("garden-scene.txt"), SCALEGROVE_GOLDEN("garden-records.txt")};
 constexpr GoldenFiles kBattle{SCALEGROVE_GOLDEN("battle.txt"), SCALEGROVE_GOLDEN("battle-digest.txt"),
                               SCALEGROVE_GOLDEN("battle-scene.txt"), SCALEGROVE_GOLDEN("battle-records.txt")};
+constexpr GoldenFiles kAdventure{SCALEGROVE_GOLDEN("adventure.txt"), SCALEGROVE_GOLDEN("adventure-digest.txt"),
+                                 SCALEGROVE_GOLDEN("adventure-scene.txt"), SCALEGROVE_GOLDEN("adventure-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -86,7 +88,8 @@ class GoldenRunTest : public ::testing::Test {
   }
   // The game on the sample save, started from nothing but the saved files in `scene`; the digest
   // without the game record, whose new game's id is drawn from the system's entropy.
-  GoldenDigest::Taken RunOnSampleSave(const char* script, SceneName scene, std::string& printed);
+  GoldenDigest::Taken RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
+                                      std::vector<std::string> sampleOptions = {});
 
   std::filesystem::path dir_;
 };
@@ -156,13 +159,13 @@ TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
   ExpectGolden(kRun, GoldenDigest::Take(options.dataDir), out.str());
 }
 
-GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed) {
+GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
+                                                   std::vector<std::string> sampleOptions) {
   CommandLine options = GoldenOptions(dir_, script);
   std::ostringstream made;
-  EXPECT_EQ(SampleSaveCommand::Run({"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"},
-                                   made, made),
-            0)
-      << made.str();
+  std::vector<std::string> args = {"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"};
+  args.insert(args.end(), sampleOptions.begin(), sampleOptions.end());
+  EXPECT_EQ(SampleSaveCommand::Run(args, made, made), 0) << made.str();
   eng::ResetProcessStatics();
   InstallClock();
   options.scene = scene;
@@ -178,6 +181,14 @@ GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName
 TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
   std::string printed;
   ExpectGolden(kGarden, RunOnSampleSave(kGarden.script, SceneName::Garden, printed), printed);
+}
+
+// An adventure on the sample save: taps, the destination list, a click booster, the focus lost and regained,
+// the advance with its balloon pay-out into the second destination, and the cancel to the world map.
+TEST_F(GoldenRunTest, AdventureOnTheSampleSaveMatchesItsDigest) {
+  std::string printed;
+  ExpectGolden(kAdventure, RunOnSampleSave(kAdventure.script, SceneName::ADV, printed, {"--adventure"}), printed);
+  EXPECT_NE(printed.find("scene: ADV"), std::string::npos) << printed;
 }
 
 // A battle by hand on the sample save: speed, a special, the pause dialog paged, the retire question

@@ -124,6 +124,8 @@ void ADVCtrl::OnStartScene(SceneStartCause /*cause*/) {
   _destData = game && game->advData ? game->advData->GetCurrentDest() : nullptr;
   _lastUpdateTimeDate = GameClock::Now();
   _tapShortingSec = ADVTapRule::TapShortingSec();
+  // The screen opens on the record's time, before the first frame syncs it again.
+  if (_destData != nullptr) _timeKeeper.SyncToProperTime(*_destData);
 
   eng::Transform* uiRoot = Layout::Find(transform(), "UIRoot");
   if (!_balloonUIsBuilt) {
