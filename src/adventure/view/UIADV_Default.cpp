@@ -30,8 +30,8 @@
 #include "masterdata/Item.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
-#include "story/EventUtility.h"
-#include "story/IEpisodePlayer.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/UIButton.h"
 
@@ -157,10 +157,7 @@ void UIADV_Default::OnOpen() {
   _shownRemainSeconds = -1;
   if (scene != nullptr) UpdateTimeUI(static_cast<int32_t>(std::ceil(scene->remainSeconds())));
   UpdateItemUseStatsText();
-  if (InPlayAdvTutorial()) {
-    if (IEpisodePlayer* player = EventUtility::episodePlayer())
-      player->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_004);
-  }
+  if (InPlayAdvTutorial()) StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_004, nullptr);
   const auto game = GameData::current();
   if (game && game->enabledADVAutoTap()) {
     StartAutoTapInfo();
