@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::create_directories(folder);
   BackupContainer::UnzipExistingDataRequest request;
   request.decrypt = (data[0] & 1) == 0;
-  const bool restored = BackupContainer::UnzipExistingData(std::span<const uint8_t>(data + 1, size - 1), request, folder);
+  const bool restored =
+      BackupContainer::UnzipExistingData(std::span<const uint8_t>(data + 1, size - 1), request, folder);
   if (!restored) {
     if (FilesIn(folder) != 0) std::abort();
     return 0;

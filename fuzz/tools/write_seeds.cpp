@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/savedata/SampleRecords.h"
 #include "../FuzzSetup.h"
+#include "../tests/savedata/SampleRecords.h"
 #include "engine/sys/TimeZone.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/Crypto.h"
