@@ -1,7 +1,9 @@
 // The UI framework's fixed costs: an idle frame with the common UI loaded, one cached scene and an
 // open dialog (heap allocations counted by a replaced operator new, time against the 16.7 ms frame),
 // a world frame (ten animating dragons with shadows, companions and afterimages, twenty live effects,
-// a camera following one dragon), and a whole scene change across the blank scene (frames and game
+// a camera following one dragon), the adventure frame (the flying dragon with its rider and wing, the
+// scrolling strips, a destination of ten balloons with three afloat, the floating seconds and the gauge,
+// on a game clock moved with the frames), and a whole scene change across the blank scene (frames and game
 // time until input is unlocked).
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 
 #include "AllocationCounter.h"
 #include "DragonNodes.h"
+#include "adventure/view/ADVCtrl.h"
 #include "app/AppCamera.h"
 #include "app/AudioManager.h"
 #include "app/DragonModel.h"
@@ -28,6 +31,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sys/FakeWallClock.h"
 #include "foundation/BackKeyObserver.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "foundation/MasterEnum/Tutorial.h"
@@ -35,6 +39,8 @@
 #include "masterdata/BGM.h"
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/SoundEffect.h"
+#include "savedata/ADVData.h"
+#include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/SystemFlagData.h"
@@ -171,6 +177,55 @@ void BM_IdleGardenFrame(benchmark::State& state) {
   std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_IdleGardenFrame);
+
+// The adventure under way: the real scene, its dragon and strips, ten balloons of which three float
+// (the others missed), a floating text and a gauge step every second of the game clock.
+void BM_AdventureFrame(benchmark::State& state) {
+  eng::Engine engine;
+  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "scalegrove-ui-bench-adv";
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  eng::Application::SetPersistentDataPath(dataDir.string());
+  Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefgh");
+  auto clock = std::make_shared<eng::sys::FakeWallClock>();
+  eng::sys::WallClock::Install(clock);
+  Boot(engine);
+  MasterData::MasterDataExtension::Preprocess();
+  GameDataManager::instance()->LoadGameDataStep();
+  auto game = GameData::current();
+  game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
+  game->storyProgress = StoryProgress::DoneTutorial;
+  auto dest = std::make_shared<ADVData::Destination>();
+  dest->advID = static_cast<MasterEnum::ADV>(1);
+  dest->takeTime = 600;
+  dest->status = ADVData::DestStatus::Going;
+  dest->startTime = GameClock::Now();
+  for (int i = 0; i < 10; ++i) {
+    auto balloon = std::make_shared<ADVData::Balloon>();
+    balloon->prize = 100;
+    balloon->rare = i == 9;
+    dest->_balloons.push_back(balloon);
+  }
+  game->advData->StartADV({dest});
+  SceneSystem::instance()->ChangeScene(SceneName::ADV);
+  const auto frame = [&] {
+    clock->Advance(eng::sys::TimeSpan::FromSeconds(1.0 / 60.0));
+    engine.RunFrame();
+  };
+  for (int i = 0; i < 600 && !(SceneSystem::GetCurrent<ADV::ADVCtrl>() && Utility::IsEventSystemEnabled()); ++i)
+    frame();
+  for (int i = 0; i < 600; ++i) frame();  // the balloons afloat, every floating text used once
+
+  const int64_t frames = bench::RunFramesCountingAllocations(state, frame);
+  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const ADV::ADVCtrl* ctrl = SceneSystem::GetCurrent<ADV::ADVCtrl>();
+  state.counters["balloons_afloat"] = ctrl ? ctrl->balloonCount() : -1;
+  eng::ResetProcessStatics();
+  eng::sys::WallClock::Install(nullptr);
+  std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_AdventureFrame);
 
 void BM_SceneChangeAcrossBlank(benchmark::State& state) {
   eng::Engine engine;

@@ -283,4 +283,19 @@ TEST_F(ADVSceneTest, FourDueBalloonsShowThreeTheRareOfferCanBeDeclinedAndTheRest
   EXPECT_FALSE(DialogWindow::isOpen());
 }
 
+TEST_F(ADVSceneTest, ADamagedSavedAdventureShowsAndEndsCleanly) {
+  // An unknown course, no duration, balloons with a negative minute and prize, and more balloons than
+  // the scene ever shows at once.
+  StartAdventure({0}, {Balloon(-5, -100), Balloon(0, 100, true), Balloon(99999, 100), Balloon(0, 100), Balloon(0, 1)});
+  Dest(0).advID = static_cast<MasterEnum::ADV>(999);
+  const int64_t money = game->GetMoney();
+  ADVCtrl* ctrl = EnterADV();
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_TRUE(ctrl->nowTimeAdvanceSequence());  // nothing left to run: the advance starts at once
+  ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }, 120));
+  Answer(true);  // the pay-out of the balloons never shown: 301, the negative prize paying nothing
+  EXPECT_EQ(game->GetMoney(), money + 301);
+  EXPECT_TRUE(StepUntil(AtWorldMap, 900));
+}
+
 }  // namespace
