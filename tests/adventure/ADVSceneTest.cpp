@@ -6,6 +6,7 @@
 #include "ADVFixture.h"
 #include "adventure/view/ADVBalloonCtrl.h"
 #include "adventure/view/UIADV_Destination.h"
+#include "app/FooterUICtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -281,6 +282,13 @@ TEST_F(ADVSceneTest, FourDueBalloonsShowThreeTheRareOfferCanBeDeclinedAndTheRest
   EXPECT_EQ(game->GetMoney(), money + 700);
   Step(2);
   EXPECT_FALSE(DialogWindow::isOpen());
+}
+
+TEST_F(ADVSceneTest, TheFootersAdventureButtonLeadsHereWhileTheAdventureRuns) {
+  StartAdventure({10});
+  EnterGarden();
+  FooterUICtrl::instance()->OnClickAdventureButton();
+  EXPECT_TRUE(StepUntil([] { return SceneSystem::GetCurrent<ADVCtrl>() != nullptr; }, 900));
 }
 
 TEST_F(ADVSceneTest, ADamagedSavedAdventureShowsAndEndsCleanly) {
