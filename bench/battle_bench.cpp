@@ -98,15 +98,20 @@ void BM_RunningBattleTick(benchmark::State& state) {
 BENCHMARK(BM_RunningBattleTick)->Iterations(12000);
 
 // Keeps both fighters at full HP after every combat tick, so each round runs out its clock.
-class NoKnockOut final : public Battle::IBattleTickObserver {
+class NoKnockOut final : public Battle::IBattleView {
  public:
-  void OnTick(BattleCtrl& battle) override {
+  explicit NoKnockOut(BattleCtrl& battle) : _battle(battle) {}
+  void OnTick(const BattleCtrl& /*ticked*/) override {
+    BattleCtrl& battle = _battle;
     if (!battle.inCombat()) return;
     for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) {
       Battle::DragonStatus& s = battle.GetDragonCtrl(i).status();
       s.HP(s.MaxHP());
     }
   }
+
+ private:
+  BattleCtrl& _battle;
 };
 
 // The longest battle the rules allow: 5 against 5 under the team rule, every one of its 9 rounds
@@ -118,8 +123,8 @@ void BM_WorstCaseFiveOnFive(benchmark::State& state) {
   for (auto _ : state) {
     BattleCtrl::StartParam& param = PrepareTeamBattle(BattleCtrl::DragonMaxNum, 3);
     auto battle = std::make_unique<BattleCtrl>();
-    NoKnockOut keep;
-    battle->tickObserver = &keep;
+    NoKnockOut keep(*battle);
+    battle->AddView(&keep);
     while (!battle->ended()) battle->FrameUpdate(0.016f * battle->timeScale());
     ticks += battle->tickCount();
     rounds = battle->rounds();

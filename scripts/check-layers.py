@@ -2,7 +2,9 @@
 """Fails on an include against the folder layering (see the README's folder table).
 
 A file under src/<folder>/ may include a folder of a lower layer, its own folder, or, among the
-subsystems, a peer. tests/engine/ may include only the engine. Exceptions are listed in
+subsystems, a peer. A subsystem folder that has a view/ subfolder keeps its rules apart from its
+screens: its rules never include its own view/, app/ or ui/ (nor a peer's view/); its view/ may include
+its rules and any peer's rules. tests/engine/ may include only the engine. Exceptions are listed in
 scripts/layer-exceptions.txt, one `file -> included header: reason` a line; an entry that no longer
 matches an include is an error too, so the list only shrinks.
 """
@@ -55,6 +57,29 @@ def allowed(source_folder, target_folder):
     return target_rank < source_rank
 
 
+SCREEN_FOLDERS = ("app", "ui")
+
+
+def has_view(folder):
+    return RANK.get(folder) == RANK["garden"] and (ROOT / "src" / folder / "view").is_dir()
+
+
+def split_allowed(relative, source_folder, header):
+    """The rules-and-screens split of a subsystem folder that has a view/ subfolder."""
+    parts = header.split("/")
+    in_view = relative.startswith(f"src/{source_folder}/view/")
+    if not in_view and has_view(source_folder) and parts[0] in SCREEN_FOLDERS:
+        return f"{source_folder}'s rules include {header} of the screens"
+    if RANK.get(source_folder) != RANK["garden"]:
+        return None
+    if len(parts) > 2 and parts[1] == "view" and has_view(parts[0]):
+        if parts[0] != source_folder:
+            return f"{source_folder} includes {header} of a peer's screens"
+        if not in_view:
+            return f"{source_folder}'s rules include {header} of its own screens"
+    return None
+
+
 def check_file(path, checked_folder, exceptions, used, problems):
     relative = path.relative_to(ROOT).as_posix()
     for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
@@ -63,13 +88,18 @@ def check_file(path, checked_folder, exceptions, used, problems):
             continue
         header = match.group(1)
         target = header.split("/", 1)[0]
-        ok = target == "engine" if checked_folder == "tests/engine" else allowed(checked_folder, target)
-        if ok:
+        if checked_folder == "tests/engine":
+            problem = None if target == "engine" else f"{checked_folder} includes {header} of a higher layer"
+        elif not allowed(checked_folder, target):
+            problem = f"{checked_folder} includes {header} of a higher layer"
+        else:
+            problem = split_allowed(relative, checked_folder, header)
+        if problem is None:
             continue
         if (relative, header) in exceptions:
             used.add((relative, header))
             continue
-        problems.append(f"{relative}:{number}: {checked_folder} includes {header} of a higher layer")
+        problems.append(f"{relative}:{number}: {problem}")
 
 
 def main():

@@ -90,7 +90,7 @@ SE ReductionOf(Kind kind) {
 }
 }  // namespace
 
-AbilityCtrl::AbilityCtrl(DragonCtrl* owner, IAbilityBannerView* uiCtrl) : _owner(owner), _uiCtrl(uiCtrl) {
+AbilityCtrl::AbilityCtrl(DragonCtrl* owner) : _owner(owner) {
   InitializeModules();
 }
 
@@ -151,7 +151,7 @@ void AbilityCtrl::ProcessingDisplay() {
     if (!m.displayRequest) continue;
     m.ProccessedDisplayRequest();
     _owner->OnAbilityDisplay(m.abilityData());
-    if (_uiCtrl != nullptr) _uiCtrl->Appear(m.abilityData());
+    _owner->ShowAbilityBanner(m.abilityData());
   }
 }
 

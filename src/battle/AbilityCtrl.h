@@ -19,20 +19,11 @@ namespace Battle {
 
 class DragonCtrl;
 
-// The side's ability banner: told of each ability whose banner is due, in module order.
-class IAbilityBannerView {
- public:
-  virtual void Appear(const MasterData::Ability& ability) = 0;
-
- protected:
-  ~IAbilityBannerView() = default;
-};
-
 class AbilityCtrl {
  public:
   using Kind = MasterEnum::AbilityKind;
 
-  AbilityCtrl(DragonCtrl* owner, IAbilityBannerView* uiCtrl);
+  explicit AbilityCtrl(DragonCtrl* owner);
 
   AbilityModule* FindModule(Kind kind);
   AbilityModule* FindActivatableModule(Kind kind);
@@ -80,7 +71,6 @@ class AbilityCtrl {
 
   DragonCtrl* _owner;
   std::vector<AbilityModule> _modules;
-  IAbilityBannerView* _uiCtrl;
 };
 
 }  // namespace Battle

@@ -11,17 +11,13 @@
 #include "battle/BattleWaitForSeconds.h"
 #include "battle/BreederCtrl.h"
 #include "battle/HumanOperator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/DateTime.h"
 #include "foundation/AppPath.h"
 #include "foundation/BattleRandom.h"
-#include "foundation/ResourceLoader.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/DragonPersonality.h"
-#include "masterdata/Effect.h"
 #include "masterdata/Rod.h"
 #include "savedata/ADVResult.h"
 #include "savedata/BreederData.h"
@@ -46,18 +42,6 @@ int32_t HPPercent(const DragonStatus& s) {
   return static_cast<int32_t>(std::floor(p));
 }
 
-// How long an effect plays in scaled seconds: its longest particle system's emission and last
-// particles, read from the template (0 without one, or for a loop, which only a stop ends).
-float EffectPlaySeconds(MasterEnum::Effect id) {
-  const MasterData::Effect* row = MasterData::Effect::Select(id);
-  const eng::GameObject* tpl = row != nullptr ? ResourceLoader::Load<eng::GameObject>(row->path().current) : nullptr;
-  if (tpl == nullptr) return 0.f;
-  float seconds = 0.f;
-  for (const eng::ParticleSystem* ps : tpl->GetComponentsInChildren<eng::ParticleSystem>(true)) {
-    if (!ps->loop) seconds = std::max(seconds, ps->duration + ps->startLifetime);
-  }
-  return seconds;
-}
 }  // namespace
 
 // ---- StartParam ----
@@ -248,7 +232,6 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
     }
   }
   LastMaxGaveDamage(0);
-  _roundStartEffectSeconds = EffectPlaySeconds(MasterEnum::Effect::BattleRoundStart);
 }
 
 BattleCtrl::~BattleCtrl() {
@@ -290,8 +273,7 @@ void BattleCtrl::Tick(float scaledDeltaTime, float timeScale) {
   _dragons[0]->Tick(_deltaTime);
   _dragons[1]->Tick(_deltaTime);
   CheckBattleEnd();
-  if (view != nullptr) view->OnTick(*this);
-  if (tickObserver != nullptr) tickObserver->OnTick(*this);
+  _views.OnTick(*this);
 }
 
 void BattleCtrl::UpdateTimeScaleByGameSpeed() {
@@ -332,17 +314,6 @@ void BattleCtrl::Retire() {
 
 void BattleCtrl::OnClickRodBurstButton() {
   if (BreederCtrl* breeder = GetBreederCtrl(IndexLeft)) breeder->OnClickRodBurst();
-}
-
-void BattleCtrl::AddEventObserver(IBattleEventObserver* observer) {
-  if (observer != nullptr &&
-      std::find(_eventObservers.begin(), _eventObservers.end(), observer) == _eventObservers.end()) {
-    _eventObservers.push_back(observer);
-  }
-}
-
-void BattleCtrl::RemoveEventObserver(IBattleEventObserver* observer) {
-  _eventObservers.erase(std::remove(_eventObservers.begin(), _eventObservers.end(), observer), _eventObservers.end());
 }
 
 BattleCtrl::Team& BattleCtrl::GetTeam(int32_t index) {

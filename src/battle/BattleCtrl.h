@@ -15,6 +15,7 @@
 #include "battle/BattleSceneCaller.h"
 #include "battle/BattleSequence.h"
 #include "battle/BattleTrace.h"
+#include "battle/BattleViewList.h"
 #include "battle/DragonCtrl.h"
 #include "battle/IBattleView.h"
 #include "battle/PauseFlag.h"
@@ -43,15 +44,6 @@ class HumanOperator;
 class IBattleOperator;
 
 class BattleCtrl;
-
-// Told after every tick, inside the frame that ran it (a replay folds its checksum here).
-class IBattleTickObserver {
- public:
-  virtual void OnTick(BattleCtrl& battle) = 0;
-
- protected:
-  ~IBattleTickObserver() = default;
-};
 
 class BattleCtrl {
  public:
@@ -90,6 +82,9 @@ class BattleCtrl {
     std::shared_ptr<ADVResult> _caveADVResult;
     bool _teamBattle = false;
     bool _skipResult = false;
+    // Scaled seconds the round-start effect plays, which the round start waits for; the battle scene
+    // takes it from the effect (0 plays no wait).
+    float _roundStartEffectSeconds = 0.f;
 
     // The left side from the save: the current dragon itself, the equipped rod, auto battle, the
     // breeder's look and accessories.
@@ -188,9 +183,12 @@ class BattleCtrl {
   // Where the ending routed to (set once the battle has ended).
   SceneName nextScene() const { return _nextScene; }
 
-  // Views hear the course's presentation; they never change the fight.
-  void AddEventObserver(IBattleEventObserver* observer);
-  void RemoveEventObserver(IBattleEventObserver* observer);
+  // Views hear the fight and the course's presentation through their one channel; they never change
+  // the fight. A view added twice is told once.
+  void AddView(IBattleView* view) { _views.Add(view); }
+  void RemoveView(IBattleView* view) { _views.Remove(view); }
+  // Every subscribed view as one; none while nothing is subscribed (a headless run).
+  IBattleView* view() { return _views.empty() ? nullptr : &_views; }
   void Notify(const BattleEvent& event);
   void PlaySound(MasterEnum::SoundEffect se);
   void PlayEffect(MasterEnum::Effect effect, BattleEvent::Place place = BattleEvent::Place::Origin, int32_t index = 0,
@@ -249,13 +247,11 @@ class BattleCtrl {
 
   BattleTrace trace;
   bool TimeProgressStopped = false;
-  IBattleTickObserver* tickObserver = nullptr;
-  // The screen's panels and pop-ups; none in a headless run.
-  IBattleView* view = nullptr;
 
  private:
   // One item of the set-up per frame; the course starts after the last.
   void StepSetup();
+  void PreloadEffect(const std::string& path);
   BattleRoutine CoSequenceUpdate();
   BattleRoutine CoUpdate_Appear(int32_t index);
   BattleRoutine CoRoundStart();
@@ -305,10 +301,8 @@ class BattleCtrl {
   int32_t _setupSlot = -1;
   bool _sequenceStarted = false;
   std::vector<std::string> _preloadedEffects;
-  // Scaled seconds the round-start effect plays, read from its template.
-  float _roundStartEffectSeconds = 0.f;
   std::array<bool, TeamMaxNum> _dragonVisible{};
-  std::vector<IBattleEventObserver*> _eventObservers;
+  BattleViewList _views;
   SceneName _nextScene = SceneName::None;
 };
 

@@ -1,10 +1,6 @@
 // The battle's course: the set-up preload, then one routine on the battle scheduler from the opening
 // through the rounds, their finishes and breaks to the ending. It decides presentation and order
 // only; every wait is counted on the scheduler, so the course lasts the same ticks whatever the frames.
-#include "app/AudioManager.h"
-#include "app/DragonModel.h"
-#include "app/EffectManager.h"
-#include "app/ScreenFadeSystem.h"
 #include "arena/MatchMasterWrapper.h"
 #include "battle/BattleCtrl.h"
 #include "battle/BattleWaitForSeconds.h"
@@ -25,19 +21,20 @@ namespace Battle {
 namespace {
 using Anim = SpriteAnim::AnimationName;
 
-void PreloadEffect(const std::string& path, std::vector<std::string>& preloaded) {
-  if (path.empty()) return;
-  if (EffectManager* effects = EffectManager::instance()) effects->Stop(effects->Play(path, {}), true);
-  preloaded.push_back(path);
-}
 }  // namespace
+
+void BattleCtrl::PreloadEffect(const std::string& path) {
+  if (path.empty()) return;
+  _preloadedEffects.push_back(path);
+  Notify({BattleEvent::Kind::PreloadEffect, static_cast<int32_t>(_preloadedEffects.size() - 1)});
+}
 
 void BattleCtrl::StepSetup() {
   while (_setupDragon < rightTeam().memberNum) {
     const DragonData& dragon = *rightTeam().dragonData(_setupDragon);
     if (_setupSlot < 0) {
       DragonVarietyParam::GetOrLoad(dragon.race);
-      DragonModel::FetchSpriteData(dragon.race);
+      Notify({BattleEvent::Kind::PreloadDragon, static_cast<int32_t>(dragon.race)});
       _setupSlot = 0;
       return;
     }
@@ -45,8 +42,8 @@ void BattleCtrl::StepSetup() {
       const MasterData::Special* special = dragon.specials != nullptr ? dragon.specials->GetData(_setupSlot) : nullptr;
       ++_setupSlot;
       if (special == nullptr || special->id() == MasterEnum::Special::None) continue;
-      PreloadEffect(special->effect(), _preloadedEffects);
-      PreloadEffect(special->hitEffect(), _preloadedEffects);
+      PreloadEffect(special->effect());
+      PreloadEffect(special->hitEffect());
       return;
     }
     ++_setupDragon;
@@ -62,17 +59,15 @@ void BattleCtrl::Notify(const BattleEvent& event) {
                                                     std::to_string(event.id) + " " +
                                                     std::to_string(static_cast<int32_t>(event.side)));
   }
-  for (IBattleEventObserver* observer : _eventObservers) observer->OnBattleEvent(*this, event);
+  _views.OnBattleEvent(*this, event);
 }
 
 void BattleCtrl::PlayMusic(MasterEnum::BGM bgm, float fade) {
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayBGM(bgm, fade, true);
   Notify({BattleEvent::Kind::Music, static_cast<int32_t>(bgm), Side::Left, BattleEvent::Place::Origin, fade});
 }
 
 void BattleCtrl::PlaySound(MasterEnum::SoundEffect se) {
   if (se == MasterEnum::SoundEffect::None) return;
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(se);
   Notify({BattleEvent::Kind::Sound, static_cast<int32_t>(se)});
 }
 
@@ -106,9 +101,8 @@ BattleRoutine BattleCtrl::CoSequenceUpdate() {
             : caller == BattleSceneCaller::PvP ? MasterEnum::BGM::PvPBattle
                                                : MasterEnum::BGM::Battle,
             0.f);
-  ScreenFadeSystem::IN(-1.f);
   Notify({BattleEvent::Kind::FadeIn});
-  while (ScreenFadeSystem::status() != ScreenFadeSystem::Status::FadeIN_Completely) co_yield Next{};
+  while (!_views.IsFadeInFinished()) co_yield Next{};
   {
     IStoryStage& story = StorySystem::stage();
     const bool arena = caller == BattleSceneCaller::Areana;
@@ -215,7 +209,7 @@ BattleRoutine BattleCtrl::CoRoundStart() {
   rightTeam().SetCurrentDragonEntered();
 
   PlayEffect(MasterEnum::Effect::BattleRoundStart);
-  co_yield BattleWaitForSeconds(_roundStartEffectSeconds, &_routineScheduler);
+  co_yield BattleWaitForSeconds(_param._roundStartEffectSeconds, &_routineScheduler);
   PlaySound(MasterEnum::SoundEffect::BattleStart);
   PlayEffect(MasterEnum::Effect::BattleStart);
   co_yield BattleWaitForSeconds(vp.BattleOpeningWaitTime, &_routineScheduler);
@@ -333,7 +327,6 @@ BattleRoutine BattleCtrl::CoEnding(bool won) {
   const int32_t looser = _roundLooserIndex;
   if (won) {
     PlayMusic(MasterEnum::BGM::BattleWinIntro, 0.f);
-    if (AudioManager* audio = AudioManager::instance()) audio->SetReservedPlayBGM(MasterEnum::BGM::BattleWinLoop);
     Notify({BattleEvent::Kind::ReservedMusic, static_cast<int32_t>(MasterEnum::BGM::BattleWinLoop)});
   } else {
     PlayMusic(MasterEnum::BGM::BattleLose, 0.f);

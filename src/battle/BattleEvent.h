@@ -1,13 +1,11 @@
 #pragma once
 // What the battle's course shows and plays: music, sounds, effects, poses, the death light, the
-// round display. Views subscribe to it; nothing they do feeds back into the fight.
+// round display. Views hear it through their channel; nothing they do feeds back into the fight.
 #include <cstdint>
 
 #include "battle/Side.h"
 
 namespace Battle {
-
-class BattleCtrl;
 
 struct BattleEvent {
   enum class Kind : int32_t {
@@ -28,6 +26,8 @@ struct BattleEvent {
     LoserCollider,   // side: the losing dragon gets its collider for the thrown rod
     ScreenDim,       // the black full-screen image fades to alpha `value` over 0.25 s
     SpecialWindow,   // value 1 shown, 0 hidden; id: the rod whose name it shows, 0 the rod burst's title
+    PreloadDragon,   // id: the race whose sprite data the set-up loads
+    PreloadEffect,   // id: the index of the path in the battle's preloaded effects
   };
   enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2, Rod = 3 };
 
@@ -36,14 +36,6 @@ struct BattleEvent {
   Side side = Side::Left;
   Place place = Place::Origin;
   float value = 0.f;
-};
-
-class IBattleEventObserver {
- public:
-  virtual void OnBattleEvent(BattleCtrl& battle, const BattleEvent& event) = 0;
-
- protected:
-  ~IBattleEventObserver() = default;
 };
 
 }  // namespace Battle

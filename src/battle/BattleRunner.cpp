@@ -21,14 +21,18 @@ namespace {
 using nlohmann::json;
 
 // Folds the state of one combat tick into the checksum without allocating.
-class ChecksumFolder final : public IBattleTickObserver {
+class ChecksumFolder final : public IBattleView {
  public:
   ChecksumFolder(const BattleRunner::Spec& spec, BattleRunner::Result& result) : _inputs(spec.inputs), _result(result) {
     std::stable_sort(_inputs.begin(), _inputs.end(),
                      [](const BattleRunner::Input& a, const BattleRunner::Input& b) { return a.tick < b.tick; });
   }
 
-  void OnTick(BattleCtrl& battle) override {
+  // The battle whose ticks it hears; the inputs due after a tick are applied to it.
+  void Attach(BattleCtrl& battle) { _battle = &battle; }
+
+  void OnTick(const BattleCtrl& /*ticked*/) override {
+    BattleCtrl& battle = *_battle;
     checksum.OnTick(battle);
     if (battle.sequence() == BattleSequence::FinishEffect && _lastSequence != BattleSequence::FinishEffect) {
       RecordRound(battle);
@@ -80,6 +84,7 @@ class ChecksumFolder final : public IBattleTickObserver {
   }
 
   std::vector<BattleRunner::Input> _inputs;
+  BattleCtrl* _battle = nullptr;
   BattleRunner::Result& _result;
   BattleSequence _lastSequence = BattleSequence::Initial;
   size_t _nextInput = 0;
@@ -354,6 +359,7 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   param._teamBattle = spec.teamBattle;
   param._autoBattle = spec.autoBattle;
   param._skipResult = spec.skipResult;
+  param._roundStartEffectSeconds = spec.roundStartEffectSeconds;
   param._localPlayerSide = spec.localPlayerSide;
   param._randomSeed = spec.seed;
   if (auto invalid = BattleCtrl::Validate(param)) {
@@ -366,9 +372,9 @@ BattleRunner::Result BattleRunner::Run(const Spec& spec, const std::function<voi
   result.seed = param._randomSeed;
   battle->trace.enabled = spec.trace;
   ChecksumFolder folder(spec, result);
-  battle->tickObserver = &folder;
-  battle->view = spec.view;
-  if (spec.eventObserver != nullptr) battle->AddEventObserver(spec.eventObserver);
+  folder.Attach(*battle);
+  battle->AddView(&folder);
+  for (IBattleView* view : spec.views) battle->AddView(view);
   FrameSource frames(spec.frames);
   while (!battle->ended() && result.frames < spec.maxFrames) {
     folder.ApplyDue(*battle);

@@ -59,9 +59,9 @@ class BattleRunner {
     bool trace = false;
     int64_t maxFrames = 2'000'000;
     // The screen's views, when something shows the battle; they never change its course.
-    IBattleView* view = nullptr;
-    // What the screen's views hear of the battle's course, likewise.
-    IBattleEventObserver* eventObserver = nullptr;
+    std::vector<IBattleView*> views;
+    // Scaled seconds the round-start effect plays (the start record's length; 0 waits for none).
+    float roundStartEffectSeconds = 0.f;
   };
   struct Round {
     int32_t winner = -1;

@@ -57,7 +57,7 @@ void DragonCtrl::Initialize(std::shared_ptr<DragonData> data, DragonCtrl* enemy,
   _status.reset();
   _status.emplace(this, *_dragonData);
   _abilityCtrl.reset();
-  _abilityCtrl.emplace(this, static_cast<IAbilityBannerView*>(this));
+  _abilityCtrl.emplace(this);
   _specialCtrl.reset();
   _specialCtrl.emplace(this);
   _spriteData = _battle->SpriteDataOf(_dragonData->race);
@@ -419,13 +419,12 @@ void DragonCtrl::ShowSupportWord(const char* word) {
   if (IBattleView* v = view()) v->OnSupportWord(*this, word);
 }
 
-void DragonCtrl::Appear(const MasterData::Ability& ability) {
+void DragonCtrl::ShowAbilityBanner(const MasterData::Ability& ability) {
   if (IBattleView* v = view()) v->OnAbilityShown(*this, ability);
-  if (abilityBannerView != nullptr) abilityBannerView->Appear(ability);
 }
 
 IBattleView* DragonCtrl::view() const {
-  return _battle->view;
+  return _battle->view();
 }
 
 void DragonCtrl::OnAbilityDisplay(const MasterData::Ability& ability) {

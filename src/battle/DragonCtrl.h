@@ -29,8 +29,7 @@ class BreederCtrl;
 class IBattleOperator;
 class IBattleView;
 
-// The abilities' banners pass through the fighter, so the battle's view hears them too.
-class DragonCtrl final : private IAbilityBannerView {
+class DragonCtrl final {
  public:
   class WaitTime {
    public:
@@ -97,6 +96,8 @@ class DragonCtrl final : private IAbilityBannerView {
   void UpdateSleepDisplay(bool sleeping);
   void ShowSupportWord(const char* word);
   void OnAbilityDisplay(const MasterData::Ability& ability);
+  // An ability's banner is due: the views show it.
+  void ShowAbilityBanner(const MasterData::Ability& ability);
 
   BattleCtrl& battle() const { return *_battle; }
   DragonData& dragonData() const { return *_dragonData; }
@@ -118,14 +119,12 @@ class DragonCtrl final : private IAbilityBannerView {
 
   BreederCtrl* breederCtrl = nullptr;
   IBattleOperator* battleOperator = nullptr;
-  IAbilityBannerView* abilityBannerView = nullptr;
   bool isLocalPlayer = false;
   int32_t roundReceivedDamage = 0;
 
   IBattleView* view() const;
 
  private:
-  void Appear(const MasterData::Ability& ability) override;
   void ShowHeal(int32_t amount, float oldHP);
   void Trace(const char* what, int32_t a = 0, int32_t b = 0) const;
 

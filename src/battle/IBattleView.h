@@ -1,8 +1,11 @@
 #pragma once
-// What the battle's views hear of the fight: numbers, gauges, combos, effect names and words as
-// they happen, and every tick once it ran. Views only show; a battle without one runs the same.
+// The one channel from a battle to whatever shows or follows it: numbers, gauges, combos, effect names
+// and words as they happen, the course's music, sounds, effects, fades and poses as events, and every
+// tick once it ran. Views only show; a battle without one runs the same. The course's one question, whether
+// the screen's fade-in has finished, is answered yes when no view says otherwise.
 #include <cstdint>
 
+#include "battle/BattleEvent.h"
 #include "battle/Side.h"
 #include "foundation/MasterEnum/StatusEffectKind.h"
 
@@ -31,6 +34,9 @@ class IBattleView {
   virtual void OnSupportWord(const DragonCtrl& /*dragon*/, const char* /*word*/) {}
   virtual void OnAbilityShown(const DragonCtrl& /*dragon*/, const MasterData::Ability& /*ability*/) {}
   virtual void OnTick(const BattleCtrl& /*battle*/) {}
+  // What the course shows and plays (music, sounds, effects, poses, the round display...).
+  virtual void OnBattleEvent(BattleCtrl& /*battle*/, const BattleEvent& /*event*/) {}
+  virtual bool IsFadeInFinished() const { return true; }
 
  protected:
   ~IBattleView() = default;

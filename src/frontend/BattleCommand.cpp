@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "battle/BattleRunner.h"
+#include "battle/view/BattleEffectLengths.h"
 #include "engine/assets/AssetStore.h"
 #include "foundation/Language.h"
 #include "foundation/LocalizeTextHelper.h"
@@ -146,6 +147,7 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
   LocalizeTextHelper::Load(Language::EN);
   MasterData::MasterDataExtension::Preprocess();
   MasterData::MasterDataExtension::ChangeMasterDataLanguages(Language::EN);
+  spec.roundStartEffectSeconds = Battle::BattleEffectLengths::PlaySeconds(MasterEnum::Effect::BattleRoundStart);
   BattleTextView view(out);
   auto result = BattleRunner::Run(spec, show ? std::function<void(const Battle::BattleCtrl&)>(
                                                    [&view](const Battle::BattleCtrl& b) { view.OnFrame(b); })

@@ -19,9 +19,13 @@ using Battle::DragonCtrl;
 using Id = MasterEnum::StatusEffect;
 using Kind = MasterEnum::StatusEffectKind;
 
-class BannerLog final : public Battle::IAbilityBannerView {
+// The banners one dragon shows, as the battle's views hear them.
+class BannerLog final : public Battle::IBattleView {
  public:
-  void Appear(const MasterData::Ability& ability) override { shown.push_back(static_cast<int>(ability.id())); }
+  void OnAbilityShown(const DragonCtrl& dragon, const MasterData::Ability& ability) override {
+    if (&dragon == of) shown.push_back(static_cast<int>(ability.id()));
+  }
+  const DragonCtrl* of = nullptr;
   std::vector<int> shown;
 };
 
@@ -42,7 +46,10 @@ class AbilityCtrlTest : public BattleFixture {
       slot->__ID = static_cast<int16_t>(i < ids.size() ? ids[i] : 0);
       data->abilities[i] = slot;
     }
-    dragon.abilityBannerView = log;
+    if (log != nullptr) {
+      log->of = &dragon;
+      dragon.battle().AddView(log);
+    }
     dragon.ResetDragon(data);
   }
   static std::vector<int> Shown(DragonCtrl& dragon, BannerLog& log) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BattleSceneFixture.h"
-#include "battle/AutoBattlePrepareCtrl.h"
+#include "battle/view/AutoBattlePrepareCtrl.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

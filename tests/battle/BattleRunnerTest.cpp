@@ -6,6 +6,7 @@
 #include "BattleFixture.h"
 #include "battle/BattleCurve.h"
 #include "battle/BattleRunner.h"
+#include "battle/view/BattleEffectLengths.h"
 #include "engine/assets/Resources.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
@@ -310,6 +311,7 @@ TEST_F(SpecialTakeOverTest, ASpecialAfterABeatFinishedInItsTickCarriesThatBeatsC
   ASSERT_TRUE(BattleRunner::ParseDragonList("random:1053", spec.right.dragons, error));
   spec.seed = 53;
   spec.trace = true;
+  spec.roundStartEffectSeconds = Battle::BattleEffectLengths::PlaySeconds(MasterEnum::Effect::BattleRoundStart);
   constexpr int64_t kSpecialTick = 3534;
   float waitAtSpecial = -1.f;
   float restartedWait = -2.f;

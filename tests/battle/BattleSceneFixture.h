@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "app/SceneSystem.h"
-#include "battle/BattleSceneCtrl.h"
+#include "battle/view/BattleSceneCtrl.h"
 #include "foundation/Utility.h"
 #include "garden/GardenFixture.h"
 #include "masterdata/Enemy.h"

@@ -4,7 +4,7 @@
 
 #include "BattleSceneFixture.h"
 #include "app/AudioManager.h"
-#include "battle/BattleViewCtrl.h"
+#include "battle/view/BattleViewCtrl.h"
 #include "engine/assets/Sprite.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Image.h"

@@ -20,10 +20,10 @@ using Battle::BattleSceneCaller;
 using Battle::BattleSequence;
 using Kind = BattleEvent::Kind;
 
-class Recorder final : public Battle::IBattleEventObserver, public Battle::IBattleTickObserver {
+class Recorder final : public Battle::IBattleView {
  public:
   void OnBattleEvent(BattleCtrl& /*battle*/, const BattleEvent& e) override { events.push_back(e); }
-  void OnTick(BattleCtrl& b) override {
+  void OnTick(const BattleCtrl& b) override {
     if (phases.back() != b.sequence()) phases.push_back(b.sequence());
     minScale = std::min(minScale, b.timeScale());
   }
@@ -48,8 +48,7 @@ class BattleSequenceTest : public BattleFixture {
  protected:
   // Plays the battle to its end in frames of `ms`; `inCombat` runs after every frame of the fight.
   static void Play(BattleCtrl& b, Recorder& r, const std::function<void(BattleCtrl&)>& inCombat = {}, float ms = 16.f) {
-    b.AddEventObserver(&r);
-    b.tickObserver = &r;
+    b.AddView(&r);
     for (int i = 0; i < 200000 && !b.ended(); ++i) {
       b.FrameUpdate(ms / 1000.f * b.timeScale());
       if (inCombat && b.inCombat()) inCombat(b);
@@ -82,7 +81,7 @@ TEST_F(BattleSequenceTest, TheOpeningMusicIsTheClimaxAgainstOneEnemy) {
   for (const auto& c : cases) {
     auto b = Make(c.caller, false, {1}, c.right);
     Recorder r;
-    b->AddEventObserver(&r);
+    b->AddView(&r);
     ToCombat(*b);
     ASSERT_FALSE(r.Ids(Kind::Music).empty());
     EXPECT_EQ(r.Ids(Kind::Music).front(), BGM(c.music)) << static_cast<int>(c.caller);

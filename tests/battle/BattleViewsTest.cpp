@@ -9,15 +9,16 @@
 
 #include "BattleFixture.h"
 #include "app/DragonModel.h"
-#include "battle/AbilityUICtrl.h"
 #include "battle/BattleRunner.h"
-#include "battle/BattleViewCtrl.h"
-#include "battle/DamageUICtrl.h"
-#include "battle/HitCountCtrl.h"
-#include "battle/RodBlur.h"
-#include "battle/StatusUICtrl.h"
-#include "battle/SupportWordCtrl.h"
-#include "battle/TotalDmgCtrl.h"
+#include "battle/view/AbilityUICtrl.h"
+#include "battle/view/BattleShellView.h"
+#include "battle/view/BattleViewCtrl.h"
+#include "battle/view/DamageUICtrl.h"
+#include "battle/view/HitCountCtrl.h"
+#include "battle/view/RodBlur.h"
+#include "battle/view/StatusUICtrl.h"
+#include "battle/view/SupportWordCtrl.h"
+#include "battle/view/TotalDmgCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -81,8 +82,8 @@ TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
     const Battle::BattleRunner::Result headless = Battle::BattleRunner::Run(spec);
     BattleViewCtrl views(root);
     for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
-    spec.view = &views;
-    spec.eventObserver = &views;
+    Battle::BattleShellView shell;
+    spec.views = {&views, &shell};
     const Battle::BattleRunner::Result shown = Battle::BattleRunner::Run(spec);
     ASSERT_TRUE(headless.ended);
     EXPECT_EQ(shown.checksum, headless.checksum) << right;

@@ -232,11 +232,14 @@ TEST_F(BreederCtrlTest, ARodBurstIsUsedOnceOnlyInCombatAndDoublesGains) {
 
 // A tap at a fixed combat tick replays alike under any frame pattern: the start-up counts battle ticks.
 TEST_F(BreederCtrlTest, ARodBurstReplaysByTick) {
-  struct Tap final : Battle::IBattleTickObserver {
-    void OnTick(BattleCtrl& b) override {
+  // The player's hand, after the tick it waits for.
+  struct Tap final : Battle::IBattleView {
+    void OnTick(const BattleCtrl& /*ticked*/) override {
+      BattleCtrl& b = *battle;
       if (b.combatTickCount() == 400) b.GetBreederCtrl(0)->OnClickRodBurst();
       if (b.GetBreederCtrl(0)->rodBurstEnabled() && enabledAt < 0) enabledAt = b.combatTickCount();
     }
+    BattleCtrl* battle = nullptr;
     int64_t enabledAt = -1;
   };
   std::vector<int64_t> outcome[2];
@@ -245,12 +248,13 @@ TEST_F(BreederCtrlTest, ARodBurstReplaysByTick) {
     Start(kRaise, kHealing);
     left().InitializeRodBurst(10.f);
     Tap tap;
-    battle->tickObserver = &tap;
+    tap.battle = battle.get();
+    battle->AddView(&tap);
     for (int i = 0; i < 200000 && !battle->ended(); ++i) battle->FrameUpdate(frames[run][i % 3]);
     outcome[run] = {tap.enabledAt, battle->combatTickCount(), Battle::BattleRandom::drawCount(),
                     static_cast<int64_t>(battle->GetDragonCtrl(0).status().HP()),
                     static_cast<int64_t>(battle->GetDragonCtrl(1).status().HP())};
-    battle->tickObserver = nullptr;
+    battle->RemoveView(&tap);
   }
   EXPECT_GT(outcome[0][0], 400);
   EXPECT_EQ(outcome[0], outcome[1]);

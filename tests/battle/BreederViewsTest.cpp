@@ -9,9 +9,9 @@
 #include "BattleFixture.h"
 #include "app/SpriteManager.h"
 #include "battle/BattleCtrl.h"
-#include "battle/BattleViewCtrl.h"
 #include "battle/BreederCtrl.h"
 #include "battle/RodBurst.h"
+#include "battle/view/BattleViewCtrl.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,8 +57,7 @@ class BreederViewsTest : public BattleFixture {
     if (rodBurst > 0.f) left().InitializeRodBurst(rodBurst);
     views = std::make_unique<Battle::BattleViewCtrl>(root);
     for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
-    battle->view = views.get();
-    battle->AddEventObserver(views.get());
+    battle->AddView(views.get());
     Frames(1);
   }
   // Battle frames with the game clock's animations alongside.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
-#include "battle/PauseDialogWindow.h"
+#include "battle/view/PauseDialogWindow.h"
 #include "engine/core/Time.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"

@@ -78,16 +78,16 @@ namespace {
 using Battle::DragonCtrl;
 using Battle::SpecialCtrl;
 
-class SpecialSlotsTest : public BattleFixture, public Battle::IBattleEventObserver {
+class SpecialSlotsTest : public BattleFixture, public Battle::IBattleView {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
     IdleAI();
     StartDuel(5, 6);
-    battle->AddEventObserver(this);
+    battle->AddView(this);
   }
   void TearDown() override {
-    battle->RemoveEventObserver(this);
+    battle->RemoveView(this);
     BattleFixture::TearDown();
   }
   void OnBattleEvent(Battle::BattleCtrl&, const Battle::BattleEvent& e) override {
@@ -256,7 +256,7 @@ TEST_F(SpecialSlotsTest, ExtraEffectsMeanWhatTheyNameInDamage) {
 namespace {
 using Battle::SpecialCtrl;
 
-class SpecialTapTest : public BattleFixture, public Battle::IBattleEventObserver {
+class SpecialTapTest : public BattleFixture, public Battle::IBattleView {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
@@ -265,10 +265,10 @@ class SpecialTapTest : public BattleFixture, public Battle::IBattleEventObserver
     Battle::BattleCtrl::startParam()._autoBattle = false;
     battle = std::make_unique<Battle::BattleCtrl>();  // the left side by hand
     ToCombat(*battle);
-    battle->AddEventObserver(this);
+    battle->AddView(this);
   }
   void TearDown() override {
-    battle->RemoveEventObserver(this);
+    battle->RemoveView(this);
     BattleFixture::TearDown();
   }
   void OnBattleEvent(Battle::BattleCtrl&, const Battle::BattleEvent& e) override {

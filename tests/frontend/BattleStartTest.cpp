@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneSystem.h"
-#include "battle/BattleSceneCtrl.h"
+#include "battle/view/BattleSceneCtrl.h"
 #include "frontend/BattleStart.h"
 #include "garden/GardenFixture.h"
 

@@ -3,7 +3,7 @@
 // while the combo goes on, slid out when the combo timer runs out.
 #include <cstdint>
 
-#include "battle/ComboLabel.h"
+#include "battle/view/ComboLabel.h"
 #include "engine/core/ComponentType.h"
 
 namespace Battle {

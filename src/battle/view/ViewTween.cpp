@@ -1,4 +1,4 @@
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 
 #include <cmath>
 

@@ -8,7 +8,8 @@
 #include "app/SceneCtrl.h"
 #include "battle/BattleChecksum.h"
 #include "battle/BattleCtrl.h"
-#include "battle/BattleViewCtrl.h"
+#include "battle/view/BattleShellView.h"
+#include "battle/view/BattleViewCtrl.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "ui/ButtonProxy.h"
@@ -20,7 +21,7 @@ class Text;
 
 namespace Battle {
 
-class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
+class BattleSceneCtrl : public SceneCtrl, private IBattleView {
   ENG_COMPONENT(Battle::BattleSceneCtrl)
 
  public:
@@ -42,7 +43,8 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   void Update() override;
 
  private:
-  void OnTick(BattleCtrl& battle) override;
+  // Each tick folds into the checksum.
+  void OnTick(const BattleCtrl& battle) override;
   eng::Routine CoPause();
   void Resume();
   void UpdateSpeedLabel();
@@ -51,6 +53,8 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleTickObserver {
   std::unique_ptr<BattleCtrl> _battle;
   // The panels, pop-ups and special buttons of the running battle.
   std::unique_ptr<BattleViewCtrl> _views;
+  // Music, sounds, the fade-in and the preloads.
+  BattleShellView _shell;
   BattleChecksum _checksum;
   ButtonProxy _pauseButton;
   ButtonProxy _speedButton;

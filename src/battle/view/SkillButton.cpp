@@ -1,4 +1,4 @@
-#include "battle/SkillButton.h"
+#include "battle/view/SkillButton.h"
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Fields.h"

@@ -1,10 +1,10 @@
-#include "battle/SpecialButtonsUICtrl.h"
+#include "battle/view/SpecialButtonsUICtrl.h"
 
 #include "app/SpriteManager.h"
 #include "battle/DragonCtrl.h"
 #include "battle/HumanOperator.h"
-#include "battle/SkillButton.h"
-#include "battle/ViewTween.h"
+#include "battle/view/SkillButton.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/sys/Format.h"
 #include "engine/ui/Image.h"

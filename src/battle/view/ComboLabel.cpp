@@ -1,8 +1,8 @@
-#include "battle/ComboLabel.h"
+#include "battle/view/ComboLabel.h"
 
 #include <string>
 
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -1,13 +1,14 @@
-#include "battle/BattleSceneCtrl.h"
+#include "battle/view/BattleSceneCtrl.h"
 
 #include <cmath>
 #include <string>
 
 #include "app/AudioManager.h"
 #include "app/SceneSystem.h"
-#include "battle/AutoBattlePrepareCtrl.h"
 #include "battle/BreederCtrl.h"
-#include "battle/PauseDialogWindow.h"
+#include "battle/view/AutoBattlePrepareCtrl.h"
+#include "battle/view/BattleEffectLengths.h"
+#include "battle/view/PauseDialogWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -72,11 +73,12 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
     referee->gameObject()->SetActive(!param._cave);
   }
   _checksum = BattleChecksum();
+  BattleEffectLengths::Fill(param);
   _battle = std::make_unique<BattleCtrl>();
-  _battle->tickObserver = this;
   _views = std::make_unique<BattleViewCtrl>(transform());
-  _battle->view = _views.get();
-  _battle->AddEventObserver(_views.get());
+  _battle->AddView(_views.get());
+  _battle->AddView(&_shell);
+  _battle->AddView(this);
   // The automatic runner compares two runs of a set: their traces show where they part.
   const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
   _battle->trace.enabled = harness;
@@ -114,8 +116,8 @@ void BattleSceneCtrl::Update() {
   Leave(_battle->nextScene());
 }
 
-void BattleSceneCtrl::OnTick(BattleCtrl& battle) {
-  _checksum.OnTick(battle);
+void BattleSceneCtrl::OnTick(const BattleCtrl& /*ticked*/) {
+  _checksum.OnTick(*_battle);
 }
 
 void BattleSceneCtrl::Leave(SceneName next) {

@@ -1,4 +1,4 @@
-#include "battle/PauseDialogWindow.h"
+#include "battle/view/PauseDialogWindow.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "battle/HitCountCtrl.h"
+#include "battle/view/HitCountCtrl.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "battle/BreederViewCtrl.h"
+#include "battle/view/BreederViewCtrl.h"
 
 #include <cmath>
 

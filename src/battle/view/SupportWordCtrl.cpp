@@ -1,6 +1,6 @@
-#include "battle/SupportWordCtrl.h"
+#include "battle/view/SupportWordCtrl.h"
 
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

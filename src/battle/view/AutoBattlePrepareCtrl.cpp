@@ -1,4 +1,4 @@
-#include "battle/AutoBattlePrepareCtrl.h"
+#include "battle/view/AutoBattlePrepareCtrl.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "battle/TotalDmgCtrl.h"
+#include "battle/view/TotalDmgCtrl.h"
 
 #include "engine/sys/Format.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A breeder's rod gauge: the front bar moves to each new rate over the gauge time and the red bar
 // follows it when it arrives; while the front bar stands exactly full its glow throbs.
-#include "battle/HPGuageUICtrl.h"
+#include "battle/view/HPGuageUICtrl.h"
 
 namespace Battle {
 

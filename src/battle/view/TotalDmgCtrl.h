@@ -3,7 +3,7 @@
 // first is shown only changes the number.
 #include <cstdint>
 
-#include "battle/ComboLabel.h"
+#include "battle/view/ComboLabel.h"
 #include "engine/core/ComponentType.h"
 
 namespace Battle {

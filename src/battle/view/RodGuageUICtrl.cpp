@@ -1,6 +1,6 @@
-#include "battle/RodGuageUICtrl.h"
+#include "battle/view/RodGuageUICtrl.h"
 
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "foundation/Layout.h"

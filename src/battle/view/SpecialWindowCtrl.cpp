@@ -1,6 +1,6 @@
-#include "battle/SpecialWindowCtrl.h"
+#include "battle/view/SpecialWindowCtrl.h"
 
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "battle/DragonViewCtrl.h"
+#include "battle/view/DragonViewCtrl.h"
 
 #include "app/DragonModel.h"
 #include "battle/DragonCtrl.h"

@@ -1,4 +1,4 @@
-#include "battle/RodBlur.h"
+#include "battle/view/RodBlur.h"
 
 #include <algorithm>
 #include <string>

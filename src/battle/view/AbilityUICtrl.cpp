@@ -1,8 +1,8 @@
-#include "battle/AbilityUICtrl.h"
+#include "battle/view/AbilityUICtrl.h"
 
 #include <algorithm>
 
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"

@@ -1,8 +1,8 @@
-#include "battle/RodBurstUICtrl.h"
+#include "battle/view/RodBurstUICtrl.h"
 
 #include <cmath>
 
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sys/Format.h"

@@ -1,11 +1,11 @@
-#include "battle/DamageUICtrl.h"
+#include "battle/view/DamageUICtrl.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "app/SpriteManager.h"
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/VarietyParam.h"

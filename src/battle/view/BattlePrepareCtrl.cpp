@@ -1,4 +1,4 @@
-#include "battle/BattlePrepareCtrl.h"
+#include "battle/view/BattlePrepareCtrl.h"
 
 namespace BattlePrepare {
 

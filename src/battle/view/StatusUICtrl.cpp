@@ -1,11 +1,11 @@
-#include "battle/StatusUICtrl.h"
+#include "battle/view/StatusUICtrl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/SpriteManager.h"
-#include "battle/ViewTween.h"
+#include "battle/view/ViewTween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"

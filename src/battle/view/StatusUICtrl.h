@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "battle/HPGuageUICtrl.h"
-#include "battle/RodGuageUICtrl.h"
+#include "battle/view/HPGuageUICtrl.h"
+#include "battle/view/RodGuageUICtrl.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"

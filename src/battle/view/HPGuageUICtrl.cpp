@@ -1,4 +1,4 @@
-#include "battle/HPGuageUICtrl.h"
+#include "battle/view/HPGuageUICtrl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "battle/BattleEvent.h"
-#include "battle/BreederViewCtrl.h"
-#include "battle/DragonViewCtrl.h"
 #include "battle/IBattleView.h"
-#include "battle/RodBurstUICtrl.h"
-#include "battle/SpecialButtonsUICtrl.h"
-#include "battle/SpecialWindowCtrl.h"
+#include "battle/view/BreederViewCtrl.h"
+#include "battle/view/DragonViewCtrl.h"
+#include "battle/view/RodBurstUICtrl.h"
+#include "battle/view/SpecialButtonsUICtrl.h"
+#include "battle/view/SpecialWindowCtrl.h"
 
 namespace eng {
 class Transform;
@@ -31,7 +31,7 @@ class StatusUICtrl;
 class SupportWordCtrl;
 class TotalDmgCtrl;
 
-class BattleViewCtrl final : public IBattleView, public IBattleEventObserver {
+class BattleViewCtrl final : public IBattleView {
  public:
   struct SideViews {
     StatusUICtrl* status = nullptr;
