@@ -21,7 +21,7 @@ LAYERS = [
     ["savedata"],
     ["ui"],
     ["app"],
-    ["garden", "battle", "adventure", "arena", "story", "menu"],
+    ["garden", "battle", "adventure", "arena", "pvp", "story", "menu"],
     ["frontend"],
     ["main"],
 ]

@@ -355,18 +355,17 @@ nlohmann::ordered_json Inventory::Rod::ToDictionary() const {
 }
 
 std::shared_ptr<Inventory::Rod> Inventory::Rod::FromDictionary(const nlohmann::ordered_json& dict) {
+  const Network::DataDict reader(dict);
   auto rod = std::make_shared<Rod>();
-  rod->ID = static_cast<MasterEnum::Rod>(Network::DataDict(dict).GetInt("id"));
+  rod->ID = static_cast<MasterEnum::Rod>(reader.GetInt("id"));
   if (MasterData::Rod::Select(rod->ID) == nullptr) rod->ID = AppConst::InitialEquipRod;
   if (MasterData::Rod::IsUltimateRod(rod->ID)) {
+    const auto ids = reader.GetIntArray("effects");
+    if (!ids) throw Network::DataError("an ultimate rod without effects");
     rod->effects.emplace();
-    const bool hasList = dict.is_object() && dict.contains("effects") && dict["effects"].is_array();
-    for (const auto& value : hasList ? dict["effects"] : nlohmann::ordered_json::array()) {
+    for (const int32_t id : *ids) {
       if (rod->effects->size() >= 2) break;
-      if (!value.is_number()) continue;
-      const double number = value.get<double>();
-      if (!(number >= 1 && number <= 1e9)) continue;
-      const auto effect = static_cast<MasterEnum::RodEffect>(static_cast<int32_t>(number));
+      const auto effect = static_cast<MasterEnum::RodEffect>(id);
       if (MasterData::RodEffect::Select(effect) != nullptr) rod->effects->push_back(effect);
     }
   }

@@ -43,7 +43,8 @@ class Inventory {
     // The PvP team record's form: "id", and for an ultimate rod its "effects".
     nlohmann::ordered_json ToDictionary() const;
     // From another player's team record: an id without a rod row reads as the first rod, and only
-    // effect ids with a row count (two at most).
+    // effect ids with a row count (two at most); an ultimate rod without its effect list throws
+    // Network::DataError.
     static std::shared_ptr<Rod> FromDictionary(const nlohmann::ordered_json& dict);
 
    private:

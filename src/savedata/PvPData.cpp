@@ -24,8 +24,8 @@ bool PvPData::ConsumeBP(int32_t bp) {
   return true;
 }
 
-void PvPData::SetBasicPostData(std::map<std::string, std::string>& postData) const {
-  if (uid != 0) postData["id"] = std::to_string(uid);
+void PvPData::SetBasicPostData(PostData& postData) const {
+  if (uid != 0) postData.emplace_back("id", std::to_string(uid));
   const auto game = GameData::current();
-  postData["guid"] = game ? game->uuid.value_or("") : std::string();
+  postData.emplace_back("guid", game ? game->uuid.value_or("") : std::string());
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The player's PvP state.
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "savedata/SaveFormat.h"
 
 class PvPData {
  public:
+  // Form fields in the order they are sent.
+  using PostData = std::vector<std::pair<std::string, std::string>>;
+
   int32_t uid = 0;
   int32_t rank = 0;
   int32_t nextRewardRank = 0;
@@ -23,7 +27,7 @@ class PvPData {
   // False, and nothing spent, when fewer points are left.
   bool ConsumeBP(int32_t bp);
   // The fields every PvP request starts from: "id" once the server gave one, and "guid".
-  void SetBasicPostData(std::map<std::string, std::string>& postData) const;
+  void SetBasicPostData(PostData& postData) const;
 };
 
 void Serialize(SaveWriter& w, const PvPData& v);

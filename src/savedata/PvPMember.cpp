@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/sys/Parse.h"
 #include "foundation/DataDict.h"
+#include "foundation/NetUtil.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
@@ -73,61 +73,22 @@ std::shared_ptr<PvPMember::DragonInfo> PvPMember::DragonInfo::CreateByCurrentDra
   return info;
 }
 
-namespace {
-
-// The round-trip text the team record carries ("2024-05-10T12:00:00.0000000+09:00", "…Z", or no
-// zone); none for anything else.
-std::optional<eng::sys::DateTime> ParseRoundTripDate(const std::optional<std::string>& text) {
-  using eng::sys::DateTime;
-  if (!text || text->size() < 19) return std::nullopt;
-  const std::string& t = *text;
-  auto number = [&](size_t at, size_t length) { return eng::sys::Parse::Int32(t.substr(at, length)); };
-  if (t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':') return std::nullopt;
-  const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
-  const auto hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  if (*year < 1 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 ||
-      *day > DateTime::DaysInMonth(*year, *month) || *hour > 23 || *minute > 59 || *second > 59 || *hour < 0 ||
-      *minute < 0 || *second < 0) {
-    return std::nullopt;
-  }
-  size_t at = 19;
-  int64_t fraction = 0;
-  if (at < t.size() && t[at] == '.') {
-    int64_t scale = 1'000'000;
-    for (++at; at < t.size() && t[at] >= '0' && t[at] <= '9'; ++at) {
-      if (scale > 0) fraction += (t[at] - '0') * scale;
-      scale /= 10;
-    }
-  }
-  DateTime date = DateTime(*year, *month, *day, *hour, *minute, *second).AddTicks(fraction);
-  if (at == t.size()) return date;
-  if (t.substr(at) == "Z") return DateTime::SpecifyKind(date, eng::sys::DateTimeKind::Utc).ToLocalTime();
-  if (t.size() - at != 6 || (t[at] != '+' && t[at] != '-') || t[at + 3] != ':') return std::nullopt;
-  const auto offsetHours = number(at + 1, 2), offsetMinutes = number(at + 4, 2);
-  if (!offsetHours || !offsetMinutes || *offsetHours > 14 || *offsetMinutes > 59) return std::nullopt;
-  const int64_t offset = (int64_t{*offsetHours} * 60 + *offsetMinutes) * eng::sys::TimeSpan::TicksPerMinute;
-  const int64_t utc = date.Ticks() - (t[at] == '+' ? offset : -offset);
-  if (utc < 0 || utc > DateTime::MaxTicks) return std::nullopt;
-  return DateTime(utc, eng::sys::DateTimeKind::Utc).ToLocalTime();
-}
-
-}  // namespace
-
 nlohmann::ordered_json PvPMember::DragonInfo::ToDictionary() const {
   nlohmann::ordered_json dict;
-  dict["date"] = date.ToString("o");
+  dict["date"] = Network::NetUtil::DateText(date);
   dict["battleResult"] = battleResult ? battleResult->ToDictionary() : DragonData::BattleResult().ToDictionary();
   dict["dragon"] = data ? data->ToDictionary() : nlohmann::ordered_json::object();
   return dict;
 }
 
 std::shared_ptr<PvPMember::DragonInfo> PvPMember::DragonInfo::FromDictionary(const nlohmann::ordered_json& dict) {
+  if (!dict.is_object()) throw Network::DataError("a team entry is not a dictionary");
   const Network::DataDict reader(dict);
+  const auto dragon = reader.GetDict("dragon");
+  if (!dragon) throw Network::DataError("a team entry has no dragon");
   auto info = std::make_shared<DragonInfo>();
-  const bool hasDragon = dict.is_object() && dict.contains("dragon") && dict["dragon"].is_object();
-  info->data = DragonData::FromDictionary(hasDragon ? dict["dragon"] : nlohmann::ordered_json::object());
-  info->date = ParseRoundTripDate(reader.GetString("date")).value_or(eng::sys::DateTime());
+  info->data = DragonData::FromDictionary(dragon->data());
+  info->date = reader.GetDate("date");
   if (const auto battle = reader.GetDict("battleResult"))
     info->battleResult = DragonData::BattleResult::FromDictionary(*battle);
   return info;

@@ -25,7 +25,8 @@ class PvPMember {
 
     // The team record's form: "date", "battleResult", "dragon".
     nlohmann::ordered_json ToDictionary() const;
-    // From another player's team record: what is missing or unreadable reads as empty or the zero date.
+    // From another player's team record: a missing scalar reads as 0 or the zero date; an entry that
+    // is not a dictionary or holds no dragon throws Network::DataError.
     static std::shared_ptr<DragonInfo> FromDictionary(const nlohmann::ordered_json& dict);
     std::string ToString() const;
   };

@@ -26,8 +26,8 @@ TEST_F(UtilityTest, ConvertVersionAtoI) {
     const char* text;
     int32_t value;
   } cases[] = {
-      {"1.2.3", 1002003}, {"2.10", 2010}, {"1.x.3", 1000003}, {"", 0},         {"7", 7},
-      {"1..3", 1000003},  {" 1.2", 1002}, {"1.2.", 1002000},  {"-1.0", -1000}, {"abc", 0},
+      {"1.2.3", 1002003}, {"2.10", 2010},    {"1.x.3", 1000003}, {"", 0},    {"7", 7},      {"1..3", 1000003},
+      {" 1.2", 1002},     {"1.2.", 1002000}, {"-1.0", -1000},    {"abc", 0}, {"2.0", 2000},
   };
   for (const Case& c : cases) EXPECT_EQ(Utility::ConvertVersionAtoI(c.text), c.value) << c.text;
   // Many parts wrap like 32-bit arithmetic instead of misbehaving.

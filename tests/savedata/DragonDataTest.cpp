@@ -250,7 +250,7 @@ TEST_F(DragonDataOnSampleGameTest, DictionaryFromOutsideIsKeptWithinTheRules) {
                              {"contractTurn", 120},
                              {"race", 101},
                              {"personality", 2.9},
-                             {"battleResult", "lost"},
+                             {"battleResult", {1}},
                              {"prize", 1e30},
                              {"HP", 50000},
                              {"POW", -5},
@@ -281,7 +281,7 @@ TEST_F(DragonDataOnSampleGameTest, DictionaryFromOutsideIsKeptWithinTheRules) {
   EXPECT_TRUE(log().Contains("Failed GetInt: id is null"));
   EXPECT_TRUE(log().Contains("Failed GetString: name is not found"));
   EXPECT_TRUE(log().Contains("Failed GetInt: HIT is not double: string"));
-  EXPECT_TRUE(log().Contains("Failed GetDict: battleResult is not dictionary: string"));
+  EXPECT_TRUE(log().Contains("Failed GetDict: battleResult is not dict: array"));
 
   for (const char* ticks : {"", "-5", "12abc", "99999999999999999999", "3155378976000000000"}) {
     ordered_json dated = sent;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "foundation/AppConst.h"
+#include "foundation/DataDict.h"
 #include "foundation/MasterEnum/MapCategory.h"
 #include "foundation/Utility.h"
 #include "masterdata/Rod.h"
@@ -188,12 +189,17 @@ TEST_F(InventoryTest, RodDictionaryFormKeepsTheDrawnEffects) {
   EXPECT_EQ(back->helpText(), ultimate->helpText());
   EXPECT_FALSE(Inventory::CreateRod(R(2))->ToDictionary().contains("effects"));
 
-  // From outside: an unknown rod is the first rod; unknown, odd or surplus effects are left out.
+  // From outside: an unknown rod is the first rod; unknown, odd or surplus effects are left out; an
+  // ultimate rod without a list of effect numbers cannot be read.
   EXPECT_EQ(Inventory::Rod::FromDictionary(nlohmann::ordered_json::parse(R"({"id": 4242})"))->ID, R(1));
   const auto odd = Inventory::Rod::FromDictionary(
-      nlohmann::ordered_json::parse(R"({"id": 9999, "effects": [77, "x", -1, 1e300, 3, 4, 6]})"));
+      nlohmann::ordered_json::parse(R"({"id": 9999, "effects": [77, -1, 1e300, 3, 4, 6]})"));
   EXPECT_EQ(odd->effects, (std::vector<MasterEnum::RodEffect>{static_cast<MasterEnum::RodEffect>(3),
                                                               static_cast<MasterEnum::RodEffect>(4)}));
+  for (const char* text :
+       {R"({"id": 9999})", R"({"id": 9999, "effects": [3, "x"]})", R"({"id": 9999, "effects": 3})"}) {
+    EXPECT_THROW(Inventory::Rod::FromDictionary(nlohmann::ordered_json::parse(text)), Network::DataError) << text;
+  }
 }
 
 }  // namespace

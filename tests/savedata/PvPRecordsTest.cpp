@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SampleGameFixture.h"
+#include "foundation/DataDict.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/PvPData.h"
 #include "savedata/PvPMember.h"
@@ -35,12 +36,13 @@ TEST_F(PvPRecordsTest, BattlePoints) {
   EXPECT_TRUE(pvp.ConsumeBP(30));
   EXPECT_EQ(pvp.battlePoint(), 0);
 
-  std::map<std::string, std::string> post;
+  PvPData::PostData post;
   pvp.SetBasicPostData(post);
-  EXPECT_EQ(post, (std::map<std::string, std::string>{{"guid", *game->uuid}}));
+  EXPECT_EQ(post, (PvPData::PostData{{"guid", *game->uuid}}));
   pvp.uid = 1234;
+  post.clear();
   pvp.SetBasicPostData(post);
-  EXPECT_EQ(post["id"], "1234");
+  EXPECT_EQ(post, (PvPData::PostData{{"id", "1234"}, {"guid", *game->uuid}}));
 }
 
 TEST_F(PvPRecordsTest, TeamOrderNamesTheCurrentDragonZero) {
@@ -80,18 +82,25 @@ TEST_F(PvPRecordsTest, TeamEntryDictionaryFormRoundTrips) {
   EXPECT_EQ(back->ToString(), entry->ToString());
 }
 
-// Another player's record: what is missing or unreadable reads as empty, never as a failure.
+// Another player's entry: a date or battle record that is missing or unreadable reads as the zero date or
+// an empty record; an entry that is no dictionary or holds no dragon cannot be read.
 TEST_F(PvPRecordsTest, TeamEntryFromBrokenRecords) {
-  for (const char* text : {R"({})", R"([1,2])", R"({"date":"yesterday","battleResult":5,"dragon":"x"})",
-                           R"({"date":"2024-13-40T99:00:00Z"})", R"({"date":"2024-05-10T12:00:00.5+25:00"})"}) {
+  for (const char* text :
+       {R"({"dragon":{}})", R"({"date":"yesterday","battleResult":[],"dragon":{}})",
+        R"({"date":"2024-13-40T99:00:00Z","dragon":{}})", R"({"date":"2024-05-10T12:00:00.5+25:00","dragon":{}})"}) {
     const auto entry = PvPMember::DragonInfo::FromDictionary(nlohmann::ordered_json::parse(text));
     ASSERT_NE(entry, nullptr) << text;
     EXPECT_EQ(entry->date, eng::sys::DateTime()) << text;
     EXPECT_EQ(entry->battleResult->totalBattle, 0) << text;
     EXPECT_NE(entry->data, nullptr) << text;
   }
-  const auto utc =
-      PvPMember::DragonInfo::FromDictionary(nlohmann::ordered_json::parse(R"({"date":"2024-05-10T03:00:00Z"})"));
+  for (const char* text :
+       {R"({})", R"([1,2])", R"({"date":"yesterday","battleResult":5,"dragon":"x"})", R"({"dragon":[1]})", R"(null)"}) {
+    EXPECT_THROW(PvPMember::DragonInfo::FromDictionary(nlohmann::ordered_json::parse(text)), Network::DataError)
+        << text;
+  }
+  const auto utc = PvPMember::DragonInfo::FromDictionary(
+      nlohmann::ordered_json::parse(R"({"date":"2024-05-10T03:00:00Z","dragon":{}})"));
   EXPECT_EQ(utc->date, eng::sys::DateTime(2024, 5, 10, 12, 0, 0));  // the fixture's zone is +9
 }
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/core/ProcessStatic.h"
+
 namespace eng::codec {
 namespace {
 
@@ -65,70 +67,167 @@ const std::string* HttpResponse::Header(std::string_view lowerName) const {
   return nullptr;
 }
 
-HttpResponse Http::Send(const HttpRequest& request) {
-  GlobalInit();
+namespace {
+
+// One easy handle set up for a request, with what its callbacks write into.
+struct Easy {
   HttpResponse response;
-  CURL* curl = curl_easy_init();
-  if (curl == nullptr) {
-    response.transportError = true;
-    response.error = "curl_easy_init failed";
-    return response;
-  }
-  Exchange ex{&response, request.maxBodyBytes};
+  Exchange ex{&response, 0};
   char errorBuffer[CURL_ERROR_SIZE] = {};
-
   curl_slist* headers = nullptr;
-  bool hasContentType = false;
-  for (const auto& [name, value] : request.headers) {
-    headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    hasContentType = hasContentType || lower == "content-type";
-  }
-  // No "Expect: 100-continue" round trip, and no form content type on raw bodies.
-  headers = curl_slist_append(headers, "Expect:");
-  if (!hasContentType) headers = curl_slist_append(headers, "Content-Type:");
+  CURL* curl = nullptr;
+  std::string body;  // kept alive for the whole transfer
 
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.abort);
-  if (request.method == "HEAD") {
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  } else if (request.method != "GET" || !request.body.empty()) {
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-  }
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-
-  const CURLcode code = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
-
-  if (code != CURLE_OK) {
-    response.transportError = true;
-    if (ex.tooLarge) {
-      response.error = "reply body larger than " + std::to_string(request.maxBodyBytes) + " bytes";
-    } else {
-      response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
+  explicit Easy(const HttpRequest& request) : body(request.body) {
+    GlobalInit();
+    ex.maxBodyBytes = request.maxBodyBytes;
+    curl = curl_easy_init();
+    if (curl == nullptr) return;
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+      std::string lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      hasContentType = hasContentType || lower == "content-type";
     }
-    response.body.clear();
+    // No "Expect: 100-continue" round trip, and no form content type on raw bodies.
+    headers = curl_slist_append(headers, "Expect:");
+    if (!hasContentType) headers = curl_slist_append(headers, "Content-Type:");
+
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.abort);
+    if (request.method == "HEAD") {
+      curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else if (request.method != "GET" || !body.empty()) {
+      curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   }
-  response.status = static_cast<int32_t>(status);
+  ~Easy() {
+    if (curl != nullptr) curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+  }
+  Easy(const Easy&) = delete;
+  Easy& operator=(const Easy&) = delete;
+
+  // Takes the outcome of the finished exchange into the response.
+  void Finish(CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (code != CURLE_OK) {
+      response.transportError = true;
+      if (ex.tooLarge) {
+        response.error = "reply body larger than " + std::to_string(ex.maxBodyBytes) + " bytes";
+      } else {
+        response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
+      }
+      response.body.clear();
+    }
+    response.status = static_cast<int32_t>(status);
+  }
+};
+
+HttpResponse InitFailed() {
+  HttpResponse response;
+  response.transportError = true;
+  response.error = "curl_easy_init failed";
   return response;
+}
+
+// The multi handle every transfer in flight shares; it goes with the last of them.
+struct Multi {
+  CURLM* handle = curl_multi_init();
+  ~Multi() { curl_multi_cleanup(handle); }
+};
+
+eng::ProcessStatic<std::weak_ptr<Multi>>& SharedMulti() {
+  static eng::ProcessStatic<std::weak_ptr<Multi>> multi;
+  return multi;
+}
+
+}  // namespace
+
+HttpResponse Http::Send(const HttpRequest& request) {
+  Easy easy(request);
+  if (easy.curl == nullptr) return InitFailed();
+  easy.Finish(curl_easy_perform(easy.curl));
+  return std::move(easy.response);
+}
+
+struct HttpTransfer::Impl {
+  explicit Impl(const HttpRequest& request) : easy(request) {}
+  Easy easy;
+  std::shared_ptr<Multi> multi;
+  bool attached = false;
+  bool done = false;
+};
+
+HttpTransfer::HttpTransfer(const HttpRequest& request) : impl_(std::make_unique<Impl>(request)) {
+  if (impl_->easy.curl == nullptr) {
+    impl_->easy.response = InitFailed();
+    impl_->done = true;
+    return;
+  }
+  auto& shared = SharedMulti().get();
+  impl_->multi = shared.lock();
+  if (!impl_->multi) shared = impl_->multi = std::make_shared<Multi>();
+  curl_easy_setopt(impl_->easy.curl, CURLOPT_PRIVATE, impl_.get());
+  impl_->attached = curl_multi_add_handle(impl_->multi->handle, impl_->easy.curl) == CURLM_OK;
+  if (!impl_->attached) {
+    impl_->easy.Finish(CURLE_FAILED_INIT);
+    impl_->done = true;
+  }
+}
+
+HttpTransfer::~HttpTransfer() {
+  if (impl_->attached) curl_multi_remove_handle(impl_->multi->handle, impl_->easy.curl);
+}
+
+bool HttpTransfer::Poll() {
+  if (impl_->done) return true;
+  CURLM* multi = impl_->multi->handle;
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Impl* finished = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
+    const CURLcode code = message->data.result;
+    curl_multi_remove_handle(multi, message->easy_handle);
+    finished->attached = false;
+    finished->easy.Finish(code);
+    finished->done = true;
+  }
+  return impl_->done;
+}
+
+bool HttpTransfer::done() const {
+  return impl_->done;
+}
+
+const HttpResponse& HttpTransfer::response() const {
+  return impl_->easy.response;
+}
+
+void HttpTransfer::WaitForActivity(int32_t milliseconds) {
+  if (const auto multi = SharedMulti().get().lock()) {
+    curl_multi_poll(multi->handle, nullptr, 0, milliseconds, nullptr);
+  }
 }
 
 std::string Http::StatusName(int32_t status) {

@@ -1,8 +1,10 @@
 #pragma once
-// One HTTP exchange over libcurl, blocking the calling thread (background workers call it).
+// HTTP exchanges over libcurl: Http::Send blocks the calling thread (background workers call it);
+// an HttpTransfer runs on the multi interface and only moves when polled, so a frame never waits on it.
 // A reply that did not arrive whole (refused, cut, timed out, too large) is a transport error.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,31 @@ class Http {
   static HttpResponse Send(const HttpRequest& request);
   // "OK", "NotFound", … for the usual codes, else the number.
   static std::string StatusName(int32_t status);
+};
+
+// One exchange on libcurl's multi interface, started when constructed; every transfer in flight
+// shares one multi handle. Destroying it aborts the exchange and releases it. `abort` is not used.
+class HttpTransfer {
+ public:
+  explicit HttpTransfer(const HttpRequest& request);
+  ~HttpTransfer();
+  HttpTransfer(const HttpTransfer&) = delete;
+  HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+  // Moves every transfer in flight on by what its socket holds now, without waiting; true once
+  // this one is done.
+  bool Poll();
+  bool done() const;
+  // Complete once done.
+  const HttpResponse& response() const;
+
+  // Waits up to `milliseconds` for network activity of any transfer: for tests and tools that step
+  // frames faster than a reply can come, never for the frame itself.
+  static void WaitForActivity(int32_t milliseconds);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace eng::codec
