@@ -15,6 +15,8 @@ struct EventStoryHooks {
                      std::shared_ptr<EventData::HappenEvent> happen)>
       beginEventStory;
   std::function<void()> closeTutorial;
+  // The story player fast-forwards: typing completes at once.
+  std::function<bool()> fastForwarding;
 
   static eng::ProcessStatic<EventStoryHooks>& current();
 };

@@ -30,6 +30,7 @@
 #include "frontend/BattleTextView.h"
 #include "frontend/EscapedText.h"
 #include "masterdata/Person.h"
+#include "story/view/StoryUICtrl.h"
 #include "ui/DialogWindow.h"
 
 namespace {
@@ -137,9 +138,15 @@ void DescribeSharedWindows(std::ostringstream& out) {
       if (const MasterData::Person* person = MasterData::Person::Select(w->currentSpeaker())) {
         out << ' ' << EscapeControls(person->name().current);
       }
-      out << ": \"" << EscapeControls(TypedPart(*w->text())) << '"' << (w->IsCompletelyDisplayed() ? "" : " (typing)")
-          << '\n';
+      out << ": \"" << EscapeControls(TypedPart(*w->text())) << '"' << (w->IsCompletelyDisplayed() ? "" : " (typing)");
+      // The story and tutorial pages go on with their next button.
+      if (w->type() == InfoMessageWindowType::Story || w->type() == InfoMessageWindowType::Tutorial)
+        out << "  (tap InfoMessage/UIRoot/Canvas/" << kWindowNames[static_cast<size_t>(w->type())] << "/NextButton)";
+      out << '\n';
     }
+  }
+  if (const StoryUICtrl* story = StoryUICtrl::instance()) {
+    for (const std::string& line : story->Describe()) out << EscapeControls(line) << '\n';
   }
   if (const NotificationUICtrl* toast = NotificationUICtrl::instance(); toast && toast->isShowing()) {
     out << "toast: \"" << EscapeControls(toast->text()) << "\"\n";

@@ -56,6 +56,8 @@
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
 #include "savedata/TimeTreasureBoxData.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/UIButton.h"
 
@@ -136,8 +138,13 @@ void GardenCtrl::OnStartScene(SceneStartCause cause) {
   } else {
     eng::Log::Info("Dargon not contracted");
     if (dragon != nullptr && dragon->dragonModel() != nullptr) dragon->dragonModel()->SetVisibility(false);
-    SetupRegularCharacters(false);
-    uiCtrl()->Change(LayerContract);
+    StorySystem* story = StorySystem::instance();
+    if (story != nullptr && story->TryPlayEpisode(MasterEnum::Episode::Episode_Contract1)) {
+      denyAutoStartSceneFadeIN(true);
+    } else {
+      SetupRegularCharacters(false);
+      uiCtrl()->Change(LayerContract);
+    }
   }
   const bool dragonStays =
       dragon != nullptr && dragon->dragonModel() != nullptr && dragon->dragonModel()->GetVisibility();
@@ -156,10 +163,17 @@ void GardenCtrl::OnStartScene(SceneStartCause cause) {
 
 void GardenCtrl::OnStartScene_WhenContracted() {
   SetupHappenEventChara();
+  GardenDragonCtrl* dragon = GardenDragonCtrl::instance();
+  if (StorySystem* story = StorySystem::instance(); story != nullptr && story->TryPlayableEpisode()) {
+    eng::Log::Info("Play PlayableEpisode");
+    if (dragon != nullptr && dragon->dragonModel() != nullptr) dragon->dragonModel()->SetVisibility(false);
+    denyAutoStartSceneFadeIN(true);
+    return;
+  }
   eng::Log::Info("Normal sequence");
   auto game = GameData::current();
   const bool adv = AdventureGoingOn();
-  if (GardenDragonCtrl* dragon = GardenDragonCtrl::instance(); dragon != nullptr && dragon->dragonModel() != nullptr) {
+  if (dragon != nullptr && dragon->dragonModel() != nullptr) {
     dragon->dragonModel()->SetVisibility(!adv);
     if (!adv) {
       dragon->dragonModel()->ChangeRace(*game->currentDragon);
@@ -342,22 +356,24 @@ eng::Routine GardenCtrl::CoLuckyEvent(int32_t position, std::shared_ptr<EventDat
 
 eng::Routine GardenCtrl::CoDivoTappedReaction(bool giveDP) {
   auto game = GameData::current();
-  if (game == nullptr) co_return;
-  if (!giveDP) {
-    std::string refuse = LTX::Garden_DivoGiveDP_Refuse();
-    co_await DialogWindow::CoOpenYes(refuse);
-    co_return;
+  StorySystem* story = StorySystem::instance();
+  if (game == nullptr || story == nullptr) co_return;
+  IStoryStage& stage = StorySystem::stage();
+  co_await story->CoInstancePlayBegin();
+  stage.ShowMessage(giveDP ? LTX::Garden_DivoGiveDP_Msg() : LTX::Garden_DivoGiveDP_Refuse(),
+                    MasterEnum::Person::Person_004);
+  while (stage.showingMessage()) co_await eng::NextFrame();
+  if (giveDP) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::JingleGetItemUI);
+    const int32_t dp = VarietyParam::instance().DivoGiveDP;
+    std::string gift = eng::sys::Format(LTX::Garden_DivoGiveDP_Dialog(), dp);
+    co_await DialogWindow::CoOpenYes(gift);
+    game->AddDP(dp);
+    game->divoDPGaveDate(GameClock::Now());
+    GameData::Save();
+    SetCharaExclamation(3, false);
   }
-  std::string message = LTX::Garden_DivoGiveDP_Msg();
-  co_await DialogWindow::CoOpenYes(message);
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::JingleGetItemUI);
-  const int32_t dp = VarietyParam::instance().DivoGiveDP;
-  std::string gift = eng::sys::Format(LTX::Garden_DivoGiveDP_Dialog(), dp);
-  co_await DialogWindow::CoOpenYes(gift);
-  game->AddDP(dp);
-  game->divoDPGaveDate(GameClock::Now());
-  GameData::Save();
-  SetCharaExclamation(3, false);
+  co_await story->CoInstancePlayEnd();
 }
 
 TouchRect* GardenCtrl::SignboardTouch() {
@@ -374,8 +390,10 @@ void GardenCtrl::SetSignboard(SceneStartCause startCause) {
   const bool adv = AdventureGoingOn();
   signBordObj->SetActive(adv);
   if (!adv || touch == nullptr) return;
-  // The message stands in the dialog until the story player shows it as Divo's line.
-  touch->SetAction([] { DialogWindow::OpenYes(LTX::Garden_SignboardMsg()); });
+  touch->SetAction([] {
+    if (StorySystem* story = StorySystem::instance())
+      story->InstantPlay(MasterEnum::Person::Person_004, LTX::Garden_SignboardMsg());
+  });
 }
 
 TouchRect* GardenCtrl::BoxTouch() const {

@@ -16,13 +16,14 @@
 #include "foundation/VarietyParam.h"
 #include "garden/GardenCtrl.h"
 #include "garden/GrowUPUIRoot.h"
-#include "garden/TutorialPage.h"
 #include "garden/UIGarden_Photo.h"
 #include "garden/UIModule_BreederGrowUP.h"
 #include "masterdata/Item.h"
 #include "menu/UIHeader_Achievement.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/UIButton.h"
 #include "ui/WaitForClickButton.h"
@@ -128,7 +129,11 @@ eng::Routine UIGarden_Bye::CoUpdate() {
       co_await DialogWindow::CoOpenYes(
           eng::sys::Format(LTX::Garden_Bye_ReceiveAchieve(), Utility::MakeMoneyText(achieved)), LTX::Common_OK());
     }
-    co_await TutorialPage::CoShowIfNeverShow(MasterEnum::Tutorial::Tutorial_019);
+    if (IStoryStage& story = StorySystem::stage();
+        story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_019, nullptr)) {
+      while (story.showingTutorial()) co_await eng::NextFrame();
+      co_await eng::WaitForSeconds(0.5f);
+    }
     if (!_fromByeButton) co_await CoUpdateRecontract();
     if (!_recontract) {
       SetInfoMessage(LTX::Garden_Bye_TakePhoe());

@@ -22,12 +22,13 @@
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
 #include "garden/GardenDragonCtrl.h"
-#include "garden/TutorialPage.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/ChampionshipData.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/SwipeScrollPanel.h"
 #include "ui/UIButton.h"
@@ -134,7 +135,7 @@ void UIGarden_ContractMain::OnOpen() {
   }
   if (ctrl != nullptr && _swipePanel != nullptr) ctrl->AddTouchRectThroughUI(_swipePanel->gameObject());
   ChangePage(0);
-  StartCoroutine(TutorialPage::CoShowIfNeverShow(MasterEnum::Tutorial::Tutorial_001));
+  StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_001, nullptr);
 }
 
 void UIGarden_ContractMain::OnClose() {

@@ -15,12 +15,13 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "garden/GardenCtrl.h"
-#include "garden/TutorialPage.h"
 #include "savedata/ADVData.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
 #include "savedata/ShopOpenData.h"
 #include "savedata/TimeTreasureBoxData.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/UIButton.h"
 
@@ -96,7 +97,14 @@ bool UIGarden_Default::OnPushBackKey() {
 eng::Routine UIGarden_Default::CoOpen() {
   SystemObject* system = SystemObject::instance();
   if (system == nullptr || system->CheckRequireVersion()) {
-    co_await TutorialPage::CoShowIfNeverShow(MasterEnum::Tutorial::Tutorial_002);
+    // The feeding page leads into the contract's second episode.
+    IStoryStage& story = StorySystem::stage();
+    if (story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_002, [] {
+          if (StorySystem* player = StorySystem::instance())
+            player->TryPlayEpisode(MasterEnum::Episode::Episode_Contract2);
+        })) {
+      while (story.showingTutorial()) co_await eng::NextFrame();
+    }
     co_return;
   }
   // The store page is a phone platform's; on the desktop the store button only closes the question.

@@ -17,10 +17,11 @@
 #include "foundation/Layout.h"
 #include "foundation/VarietyParam.h"
 #include "garden/MedalAchieve.h"
-#include "garden/TutorialPage.h"
 #include "masterdata/BLvTable.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIButton.h"
@@ -138,7 +139,10 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
       co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_Blv150, level >= 150);
       co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_Blv200, level >= 200);
       co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_BlvMax, level >= 250);
-      co_await TutorialPage::CoShowIfNeverShow(MasterEnum::Tutorial::Tutorial_007);
+      if (IStoryStage& story = StorySystem::stage();
+          story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_007, nullptr)) {
+        while (story.showingTutorial()) co_await eng::NextFrame();
+      }
       ShowNext(breeder->NextLevelNeedExp(), RowSkillPoint(breeder->level));
       if (guageImage != nullptr) guageImage->fillAmount(0.f);
       if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->UpdateBLevelDisplay();

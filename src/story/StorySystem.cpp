@@ -216,6 +216,9 @@ eng::Routine StorySystem::CoUpdateEpisode() {
   if (openData == nullptr) {
     eng::Log::Warning(eng::sys::Format("EventOpenData not exists. Epi:{0}, Event:{1}", Num(episode), Num(eventID)));
   } else if (mstEvent != nullptr && IsStoryKind(mstEvent->kind())) {
+    // Marked itself too: a story episode played before its record reached it (the garden's contract
+    // episode on a game that skipped the prologue) would otherwise play again at every scene restart.
+    SystemFlagData::SetEpisodeFlag(Num(episode), true);
     eventDone = openData->ForwardEpisode(mstEpisode->nextEpisode());
   }
   if (const auto context = EventUtility::currentContext()) co_await context->CoOnStoryCmdAllFinished();

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
+#include "foundation/MasterEnum/Episode.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
@@ -45,6 +46,8 @@ class ContractTest : public GardenFixture {
     GardenFixture::SetUp();
     game->currentDragon = nullptr;
     SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_001), true);
+    // The contract's first episode was played before: the garden opens on the contract.
+    SystemFlagData::SetEpisodeFlag(static_cast<int32_t>(MasterEnum::Episode::Episode_Contract1), true);
   }
   void EnterGarden() {
     SceneSystem::instance()->ChangeScene(SceneName::Garden);

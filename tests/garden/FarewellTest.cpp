@@ -48,6 +48,7 @@ class FarewellTest : public GardenFixture {
     game->storyProgress = StoryProgress::DoneTutorial;
     SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
     SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_019), true);
+    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_007), true);
     Settings::instance().Set("AdSeconds", "1");
   }
 

@@ -71,6 +71,16 @@ class GardenFixture : public SaveTestFixture {
     Step(2);
   }
 
+  // Reads the story or tutorial page on screen to its end and taps its next button.
+  void NextPage(InfoMessageWindowType type) {
+    InfoMessageUICtrl::Window* window = InfoMessageUICtrl::instance()->window(type);
+    ASSERT_TRUE(StepUntil([&] { return window->isShown() && window->IsCompletelyDisplayed(); }, 600));
+    const std::string path = type == InfoMessageWindowType::Story ? "InfoMessage/UIRoot/Canvas/Story/NextButton"
+                                                                  : "InfoMessage/UIRoot/Canvas/Tutorial/NextButton";
+    ASSERT_TRUE(eng::test::TapOn(path));
+    Step(2);
+  }
+
   // Enters the garden after the tutorial, its tutorial page already seen, and waits for input.
   Garden::GardenCtrl* EnterGarden() {
     game->storyProgress = StoryProgress::DoneTutorial;

@@ -30,6 +30,8 @@
 #include "savedata/Inventory.h"
 #include "savedata/SystemFlagData.h"
 #include "savedata/TimeTreasureBoxData.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
 #include "ui/UIButton.h"
 
@@ -71,7 +73,8 @@ TEST_F(GardenSceneTest, ContractedStartOpensTheHomeScreenWithTheDragonAndBreeder
   EXPECT_EQ(ctrl->GetCharaPerson(8), MasterEnum::Person::Person_011);
 
   // The garden tutorial page comes first, once.
-  Answer(true);
+  NextPage(InfoMessageWindowType::Tutorial);
+  ASSERT_TRUE(StepUntil([] { return !StorySystem::stage().showingTutorial(); }, 120));
   EXPECT_TRUE(SystemFlagData::GetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002)));
   ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/st_button"));
   ASSERT_TRUE(StepUntil([&] { return Layer() == "Status"; }));
@@ -137,7 +140,9 @@ TEST_F(GardenSceneTest, ContractWithNoTurnsLeftGoesToTheFarewell) {
 }
 
 TEST_F(GardenSceneTest, FarewellButtonInTheTutorialOnlyRefuses) {
-  game->storyProgress = StoryProgress::GotoAdvScene;
+  // A step of the tutorial without a tap arrow, which would guard every other button.
+  game->storyProgress = StoryProgress::GotoAreana;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   Enter();
   ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/bye_button"));
   Step(3);
@@ -202,14 +207,17 @@ TEST_F(GardenSceneTest, DivoGivesDailyPointsOncePerCalendarDay) {
   const int64_t before = game->dailyPoint;
   ASSERT_TRUE(game->isDivoAbleToGiveDP());
   ctrl->StartCoroutine(ctrl->CoDivoTappedReaction(game->isDivoAbleToGiveDP()));
-  Step(2);
-  Answer(true);  // Divo's line
+  NextPage(InfoMessageWindowType::Story);  // Divo's line
+  EXPECT_EQ(InfoMessageUICtrl::instance()->window(InfoMessageWindowType::Story)->currentSpeaker(),
+            MasterEnum::Person::Person_004);
+  ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }, 60));
   Answer(true);  // the points
   EXPECT_EQ(game->dailyPoint, before + VarietyParam::instance().DivoGiveDP);
   EXPECT_FALSE(game->isDivoAbleToGiveDP());
+  ASSERT_TRUE(StepUntil([] { return !StorySystem::instance()->isPlayingEpisode(); }, 300));
   ctrl->StartCoroutine(ctrl->CoDivoTappedReaction(game->isDivoAbleToGiveDP()));
-  Step(2);
-  Answer(true);
+  NextPage(InfoMessageWindowType::Story);  // the refusal
+  ASSERT_TRUE(StepUntil([] { return !StorySystem::instance()->isPlayingEpisode(); }, 300));
   EXPECT_FALSE(DialogWindow::isOpen());
   EXPECT_EQ(game->dailyPoint, before + VarietyParam::instance().DivoGiveDP);
 }

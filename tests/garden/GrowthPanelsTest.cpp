@@ -22,6 +22,8 @@
 #include "savedata/BreederData.h"
 #include "savedata/MedalData.h"
 #include "savedata/SystemFlagData.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 #include "ui/UIButton.h"
 
 namespace {
@@ -195,8 +197,11 @@ TEST_F(GrowthPanelsTest, BreederExperienceCrossesSeveralLevelsAndCarriesTheRest)
   // 120 to level 2, 240 to level 3, 360 to level 4, 100 left of 480.
   Run(panel.CoUpdate(820));
   int dialogs = 0;
-  for (int guard = 0; guard < 10 && !host->done; ++guard) {
-    if (DialogWindow::isOpen()) {
+  for (int guard = 0; guard < 12 && !host->done; ++guard) {
+    if (StorySystem::stage().showingTutorial()) {
+      NextPage(InfoMessageWindowType::Tutorial);
+      Step(30);
+    } else if (DialogWindow::isOpen()) {
       // The level-up message comes with the level-up effect.
       if (dialogs == 0) {
         EXPECT_TRUE(EffectManager::instance()->IsPlaying(MasterEnum::Effect::BreederLevelup));
@@ -212,8 +217,8 @@ TEST_F(GrowthPanelsTest, BreederExperienceCrossesSeveralLevelsAndCarriesTheRest)
   EXPECT_EQ(breeder.level, 4);
   EXPECT_EQ(breeder.exp, 820);
   EXPECT_EQ(breeder.skillPoint, points + 3);
-  // Three level-ups and the tutorial page after the first one only.
-  EXPECT_EQ(dialogs, 4);
+  // Three level-ups, and the tutorial page after the first one only.
+  EXPECT_EQ(dialogs, 3);
   EXPECT_TRUE(SystemFlagData::GetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_007)));
   EXPECT_EQ(Text("UIBreederGrowUP/NextLevelExp/Text"), "380");
 }

@@ -109,6 +109,8 @@ void StoryUICtrl::OnCreated() {
   if (_tutorialModule) _tutorialModule->SetActive(false);
   SetActive(_eventTitleRoot, false);
 
+  // A second copy of the common UI (dropped again by the scene system) leaves the first one's hooks.
+  if (instance() != this) return;
   _stage = std::make_unique<StoryStage>(this);
   StorySystem::InstallStage(_stage.get());
   *UIButton::tapArrowMaker = [this](UIButton* button) { return InstantiateTapArrow(button); };
@@ -119,12 +121,15 @@ void StoryUICtrl::OnCreated() {
   };
   hooks.beginEventStory = &EventUtility::BeginEventStory;
   hooks.closeTutorial = [this] { CloseTutorial(); };
+  hooks.fastForwarding = &StorySystem::fastForwarding;
 }
 
 void StoryUICtrl::OnRemoved() {
-  if (&StorySystem::stage() == _stage.get()) StorySystem::InstallStage(nullptr);
-  *UIButton::tapArrowMaker = nullptr;
-  *EventStoryHooks::current() = EventStoryHooks{};
+  if (_stage && &StorySystem::stage() == _stage.get()) {
+    StorySystem::InstallStage(nullptr);
+    *UIButton::tapArrowMaker = nullptr;
+    *EventStoryHooks::current() = EventStoryHooks{};
+  }
   if (!_loadedPictPath.empty()) ResourceLoader::Unload(_loadedPictPath);
   SingletoneBehaviour::OnRemoved();
 }
@@ -333,6 +338,27 @@ TapArrow* StoryUICtrl::InstantiateTapArrow(UIButton* button) {
   return arrow->GetComponent<TapArrow>();
 }
 
+std::vector<std::string> StoryUICtrl::Describe() const {
+  std::vector<std::string> out;
+  if (_blackBandRoot != nullptr && _blackBandRoot->activeSelf())
+    out.push_back(std::string("story bands: ") + (_blackBandAnimating ? "moving" : "open"));
+  static constexpr const char* kPictStates[] = {"closed", "opening", "open", "closing"};
+  if (_pictStatus != PictStatus::Closed)
+    out.push_back("story picture: " + (_loadedPictPath.empty() ? std::string("none") : _loadedPictPath) + " (" +
+                  kPictStates[static_cast<int>(_pictStatus)] + ")");
+  if (_eventTitleCanvas != nullptr && _eventTitleCanvas->gameObject()->activeInHierarchy() &&
+      _eventTitleText != nullptr)
+    out.push_back("event title: \"" + _eventTitleText->text() + "\"");
+  if (const eng::GameObject* page = _tutorialModule ? _tutorialModule->page() : nullptr) {
+    std::string line = "tutorial page:";
+    for (const eng::Text* text : page->GetComponentsInChildren<eng::Text>()) {
+      if (text->enabled() && !text->text().empty()) line += " \"" + text->text() + "\"";
+    }
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
 StoryUICtrl::TutorialModule::TutorialModule(StoryUICtrl* owner, eng::Transform* root)
     : _owner(owner), _rootTrans(root), _inputGuard(Layout::Require<eng::RawImage>(root, "InputGuard")) {
   Enable(_inputGuard, false);
@@ -368,6 +394,7 @@ eng::Routine StoryUICtrl::TutorialModule::CoShow(MasterEnum::Tutorial id) {
     eng::Log::Warning("Tutorial page failed to load: " + request.ToString());
   } else {
     eng::GameObject* page = eng::Instantiate(templ, _rootTrans, false);
+    _page = eng::Ref<eng::GameObject>(page);
     page->SetActive(true);
     if (auto* ctrl = page->GetComponent<TutorialCtrl>()) ctrl->Initialize();
     UIAnimator* animator = page->GetComponent<UIAnimator>();
@@ -388,6 +415,7 @@ eng::Routine StoryUICtrl::TutorialModule::CoShow(MasterEnum::Tutorial id) {
       while (animator->animating()) co_await eng::NextFrame();
     }
     eng::Destroy(page);
+    _page.reset();
   }
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(id), true);
   ResourceLoader::Unload(path);

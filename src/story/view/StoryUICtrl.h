@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineTask.h"
 #include "foundation/MasterEnum/Person.h"
@@ -49,6 +51,8 @@ class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl> {
     void Close();
     void SetActive(bool active);
     bool showing() const { return _showing; }
+    // The page on screen, none between pages.
+    const eng::GameObject* page() const { return _page.get(); }
 
    private:
     eng::Routine CoShow(MasterEnum::Tutorial id);
@@ -56,6 +60,7 @@ class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl> {
     StoryUICtrl* _owner;
     eng::Transform* _rootTrans;
     bool _showing = false;
+    eng::Ref<eng::GameObject> _page;
     eng::RawImage* _inputGuard = nullptr;
     std::function<void()> _endCallback;
     bool _forceClose = false;
@@ -90,6 +95,10 @@ class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl> {
   bool showingTutorial() const { return _tutorialModule && _tutorialModule->showing(); }
 
   TapArrow* InstantiateTapArrow(UIButton* button);
+
+  // A line each for what the presentation shows (bands, picture, event title, tutorial page) for the
+  // text front end; none when it shows nothing.
+  std::vector<std::string> Describe() const;
 
   void Fields(eng::FieldVisitor& f) override;
 
