@@ -133,6 +133,18 @@ TEST_F(GardenSceneTest, CountdownShowsHoursMinutesSecondsWhileTheBoxWaits) {
       eng::sys::Format(LTX::Garden_TimeTreasureBox_Time(), 1, 2, 5));
 }
 
+TEST_F(GardenSceneTest, AContractedStartPlaysTheEpisodeReservedForTheGarden) {
+  SystemFlagData::SetEpisodeFlag(static_cast<int32_t>(MasterEnum::Episode::Episode_Areana2), true);
+  StorySystem* story = StorySystem::instance();
+  story->playableEpisode().Set(MasterEnum::Episode::Episode_Chapter2_1, SceneName::Garden);
+  SceneSystem::instance()->ChangeScene(SceneName::Garden);
+  ASSERT_TRUE(StepUntil([&] { return story->isPlayingEpisode(); }));
+  EXPECT_EQ(story->playingEpisode(), MasterEnum::Episode::Episode_Chapter2_1);
+  EXPECT_EQ(story->playableEpisode().episode(), MasterEnum::Episode::None);
+  EXPECT_FALSE(Garden::GardenDragonCtrl::instance()->dragonModel()->GetVisibility());
+  EXPECT_EQ(log().Count("Play PlayableEpisode"), 1);
+}
+
 TEST_F(GardenSceneTest, ContractWithNoTurnsLeftGoesToTheFarewell) {
   dragon().__contractTurn = dragon().__contractPeriod;
   Enter();
