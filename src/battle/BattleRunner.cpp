@@ -8,6 +8,7 @@
 
 #include "battle/BattleChecksum.h"
 #include "battle/HumanOperator.h"
+#include "engine/codec/JsonReader.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Format.h"
 #include "foundation/BattleRandom.h"
@@ -18,6 +19,9 @@
 
 namespace Battle {
 namespace {
+
+// A dictionary comes from a start record that has passed the reader already.
+constexpr eng::codec::JsonReader::Limits kDictionaryLimits{1u << 20, 64};
 using nlohmann::json;
 
 // Folds the state of one combat tick into the checksum without allocating.
@@ -122,12 +126,12 @@ std::shared_ptr<DragonData> MakeDragon(const BattleRunner::DragonSpec& spec, std
     }
     case BattleRunner::DragonSpec::Source::Random: return DragonData::CreateRandom(spec.id);
     case BattleRunner::DragonSpec::Source::Dictionary: {
-      json dict = json::parse(spec.dictionary, nullptr, false);
-      if (dict.is_discarded() || !dict.is_object()) {
+      auto dict = eng::codec::JsonReader::Parse(spec.dictionary, "a dragon dictionary", kDictionaryLimits);
+      if (!dict || !dict->is_object()) {
         error = "a dragon dictionary is not a JSON object";
         return nullptr;
       }
-      return DragonData::FromDictionary(nlohmann::ordered_json(dict));
+      return DragonData::FromDictionary(nlohmann::ordered_json(*dict));
     }
   }
   return nullptr;
@@ -286,15 +290,12 @@ bool BattleRunner::ParseInput(const std::string& text, Input& out, std::string& 
   return true;
 }
 
-std::optional<BattleRunner::Spec> BattleRunner::FromJson(const std::string& text, std::string& error) {
-  json j = json::parse(text, nullptr, false, true);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "the start record is not a JSON object";
-    return std::nullopt;
-  }
+eng::Result<BattleRunner::Spec> BattleRunner::FromJson(const json& j) {
+  if (!j.is_object()) return eng::Failure{"the start record is not a JSON object"};
+  std::string error;
   Spec spec;
-  if (!ReadSide(j.value("left", json::object()), spec.left, error)) return std::nullopt;
-  if (!ReadSide(j.value("right", json::object()), spec.right, error)) return std::nullopt;
+  if (!ReadSide(j.value("left", json::object()), spec.left, error)) return eng::Failure{error};
+  if (!ReadSide(j.value("right", json::object()), spec.right, error)) return eng::Failure{error};
   const auto integer = [&](const char* key, auto& out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
@@ -318,25 +319,25 @@ std::optional<BattleRunner::Spec> BattleRunner::FromJson(const std::string& text
   int32_t caller = static_cast<int32_t>(spec.caller);
   if (!integer("seed", spec.seed) || !integer("caller", caller) || !boolean("team", spec.teamBattle) ||
       !boolean("auto", spec.autoBattle) || !boolean("skipResult", spec.skipResult)) {
-    return std::nullopt;
+    return eng::Failure{error};
   }
   if (caller < 0 || caller > static_cast<int32_t>(BattleSceneCaller::AutoBattlePrepare)) {
     error = "\"caller\" must be 0 … 5";
-    return std::nullopt;
+    return eng::Failure{error};
   }
   spec.caller = static_cast<BattleSceneCaller>(caller);
   if (auto inputs = j.find("inputs"); inputs != j.end()) {
     if (!inputs->is_array()) {
       error = "\"inputs\" must be a list";
-      return std::nullopt;
+      return eng::Failure{error};
     }
     for (const json& e : *inputs) {
       Input input;
       if (!e.is_string()) {
         error = "an input is a text such as \"300:special:0\"";
-        return std::nullopt;
+        return eng::Failure{error};
       }
-      if (!ParseInput(e.get<std::string>(), input, error)) return std::nullopt;
+      if (!ParseInput(e.get<std::string>(), input, error)) return eng::Failure{error};
       spec.inputs.push_back(input);
     }
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "battle/BattleCtrl.h"
 #include "battle/BattleSceneCaller.h"
 #include "battle/Side.h"
+#include "engine/core/Result.h"
 #include "foundation/SceneName.h"
 
 namespace Battle {
@@ -89,8 +91,8 @@ class BattleRunner {
     std::vector<std::string> trace;
   };
 
-  // A start description from JSON (see the README's battle line); an error names what is wrong.
-  static std::optional<Spec> FromJson(const std::string& text, std::string& error);
+  // A start description from its JSON document (see the README's battle line); a failure names what is wrong.
+  static eng::Result<Spec> FromJson(const nlohmann::json& doc);
   // "enemy:3", "random:42" (comma-separated in a list).
   static bool ParseDragonList(const std::string& text, std::vector<DragonSpec>& out, std::string& error);
   static bool ParseFramePattern(const std::string& text, FramePattern& out, std::string& error);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "foundation/TuningValue.h"
+#include "services/JsonFile.h"
 #include "services/Settings.h"
 
 namespace {
@@ -111,12 +112,14 @@ std::string VarietyParam::PvPApiBasicAuthPassword() {
 // The setting is a JSON list of {"name", "baseUrl", "production"}; entries of another form are skipped.
 std::vector<Network::Server::Host> VarietyParam::PvPServerHosts() {
   std::vector<Network::Server::Host> hosts;
-  auto list = json::parse(Settings::instance().Get("PvPServerHosts", "[]"), nullptr, false);
-  if (!list.is_array()) {
+  auto parsed =
+      eng::codec::JsonReader::Parse(Settings::instance().Get("PvPServerHosts", "[]"), "the setting PvPServerHosts",
+                                    {Settings::MaxFileBytes, JsonFile::DefaultMaxDepth});
+  if (!parsed || !parsed->is_array()) {
     eng::Log::Warning("The setting PvPServerHosts is not a list of hosts");
     return hosts;
   }
-  for (const auto& h : list) {
+  for (const auto& h : *parsed) {
     if (!h.is_object()) continue;
     Network::Server::Host host;
     auto name = h.find("name"), url = h.find("baseUrl"), production = h.find("production");

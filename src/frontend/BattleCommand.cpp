@@ -1,8 +1,7 @@
 #include "frontend/BattleCommand.h"
 
-#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "battle/BattleRunner.h"
 #include "battle/view/BattleEffectLengths.h"
@@ -11,6 +10,7 @@
 #include "foundation/LocalizeTextHelper.h"
 #include "frontend/BattleTextView.h"
 #include "masterdata/MasterDataExtension.h"
+#include "services/JsonFile.h"
 
 namespace {
 using Battle::BattleRunner;
@@ -27,14 +27,8 @@ bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) 
   }
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return text.size() <= (1u << 20);
-}
+// A start record is a few lines; its dragons' dictionaries nest a few levels.
+constexpr eng::codec::JsonReader::Limits kStartRecordLimits{1u << 20, JsonFile::DefaultMaxDepth};
 }  // namespace
 
 const char* BattleCommand::Usage() {
@@ -109,14 +103,14 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     }
   }
   if (!startFile.empty()) {
-    std::string text;
-    if (!ReadFile(startFile, text)) {
-      err << "battle: cannot read the start record " << startFile << " (missing, unreadable or over 1 MiB)\n";
+    const auto doc = JsonFile::Read(startFile, "the start record " + startFile, kStartRecordLimits);
+    if (!doc) {
+      err << "battle: " << doc.error() << '\n';
       return 2;
     }
-    auto fromFile = BattleRunner::FromJson(text, error);
+    auto fromFile = BattleRunner::FromJson(*doc);
     if (!fromFile) {
-      err << "battle: " << startFile << ": " << error << '\n';
+      err << "battle: " << startFile << ": " << fromFile.error() << '\n';
       return 2;
     }
     fromFile->frames = spec.frames;

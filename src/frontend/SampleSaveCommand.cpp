@@ -1,6 +1,7 @@
 #include "frontend/SampleSaveCommand.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
@@ -13,6 +14,7 @@
 #include "masterdata/DragonRace.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/ADVData.h"
+#include "savedata/BackupContainer.h"
 #include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
 #include "savedata/DragonData.h"
@@ -20,6 +22,7 @@
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/Inventory.h"
+#include "savedata/SaveFile.h"
 #include "savedata/SystemFlagData.h"
 #include "services/FileLayer.h"
 #include "services/Settings.h"
@@ -45,6 +48,20 @@ void StockSampleGoods(GameData& game) {
   game.breederData->DevelopSkill(MasterEnum::BSkillKind::BSkillKind_Shop);
   game.breederData->DevelopSkill(MasterEnum::BSkillKind::BSkillKind_Shop);
   game.AddMoney(kSampleMoney - static_cast<int32_t>(game.GetMoney()), false);
+}
+
+// The first save file or shadow in the folder, or empty.
+std::string AnySaveFile(const std::string& folder) {
+  for (const char* name : BackupContainer::FileNames) {
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    for (const std::string& candidate : {path, SaveFile::MakeShadowPath(path)}) {
+      std::error_code ec;
+      if (std::filesystem::symlink_status(candidate, ec).type() != std::filesystem::file_type::not_found) {
+        return candidate;
+      }
+    }
+  }
+  return {};
 }
 
 // Under way from now: the first two sample courses with their balloons, and two of each adventure item.
@@ -93,9 +110,9 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, std::ostrea
         << '\n';
     return 1;
   }
-  // A person's game is never overwritten.
-  if (std::filesystem::exists(GameDataManager::savePath())) {
-    err << "a saved game already exists at " << GameDataManager::savePath() << '\n';
+  // A person's game is never overwritten, not even one that exists only as a shadow.
+  if (const std::string found = AnySaveFile(options.dataDir); !found.empty()) {
+    err << "the data folder already holds a saved game: " << found << '\n';
     return 1;
   }
   // --seed makes the dragon's draws repeatable.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ProcessStatic.h"
+#include "services/JsonFile.h"
 #include "services/Settings.h"
 
 RemoteSettings& RemoteSettings::instance() {
@@ -17,10 +18,12 @@ std::optional<std::string> RemoteSettings::GetString(std::string_view key) const
 }
 
 void RemoteSettings::Refresh() {
-  auto object = nlohmann::json::parse(Settings::instance().GetObjectText("RemoteSettings"), nullptr, false);
+  auto object =
+      eng::codec::JsonReader::Parse(Settings::instance().GetObjectText("RemoteSettings"), "the setting RemoteSettings",
+                                    {Settings::MaxFileBytes, JsonFile::DefaultMaxDepth});
   values_.clear();
-  if (!object.is_object()) return;
-  for (auto& [key, value] : object.items()) {
+  if (!object || !object->is_object()) return;
+  for (auto& [key, value] : object->items()) {
     if (value.is_string()) values_[key] = value.get<std::string>();
   }
   if (!values_.empty()) Updated.Invoke();

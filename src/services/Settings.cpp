@@ -1,34 +1,18 @@
 #include "services/Settings.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/ProcessStatic.h"
-#include "services/FileLayer.h"
+#include "services/JsonFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Deep enough for any settings; shallow enough that printing a value cannot exhaust the stack.
-constexpr int kMaxDepth = 64;
-
 eng::ProcessStatic<Settings>& Store() {
   static eng::ProcessStatic<Settings> settings;
   return settings;
-}
-
-// Where a parse stopped, as a person finds it in an editor; the text itself may hold a key.
-std::string Position(const std::string& text, size_t byte) {
-  size_t line = 1;
-  size_t column = 1;
-  for (size_t i = 0; i + 1 < std::min(byte, text.size()); ++i) {
-    column = text[i] == '\n' ? 1 : column + 1;
-    line += text[i] == '\n' ? 1 : 0;
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 eng::sys::FileResult Read(const fs::path& file, nlohmann::json& values) {
@@ -39,26 +23,12 @@ eng::sys::FileResult Read(const fs::path& file, nlohmann::json& values) {
   const fs::file_status status = fs::symlink_status(file, ec);
   if (status.type() == fs::file_type::not_found) return {true, {}};
   if (ec) return {false, "cannot read the settings file " + name + ": " + ec.message()};
-  const auto read = FileLayer::current().ReadAll(name, Settings::MaxFileBytes);
-  if (!read) return {false, "settings file refused: " + read.error};
-  const std::string text(read.value->begin(), read.value->end());
-  try {
-    const auto depthCheck = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-      if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-      return true;
-    };
-    nlohmann::json parsed = nlohmann::json::parse(text, depthCheck, true, true);
-    if (!parsed.is_object()) return {false, "the settings file " + name + " does not hold a JSON object"};
-    values = std::move(parsed);
-    return {true, {}};
-  } catch (const nlohmann::json::parse_error& e) {
-    return {false, "the settings file " + name + " is not valid JSON at " + Position(text, e.byte)};
-  } catch (const std::length_error& e) {
-    return {false, "the settings file " + name + " is " + e.what()};
-  } catch (const std::exception&) {
-    // The library's other messages quote the offending text, which may be a key.
-    return {false, "the settings file " + name + " holds a number out of range"};
-  }
+  const std::string subject = "the settings file " + name;
+  auto read = JsonFile::Read(name, subject, {Settings::MaxFileBytes, JsonFile::DefaultMaxDepth});
+  if (!read) return {false, read.error()};
+  if (!read->is_object()) return {false, subject + " does not hold a JSON object"};
+  values = std::move(*read);
+  return {true, {}};
 }
 
 }  // namespace

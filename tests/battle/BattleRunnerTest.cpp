@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "BattleFixture.h"
@@ -78,16 +79,15 @@ TEST_F(BattleRunnerTest, BadStartsAreRefusedWithAReason) {
        "a dragon has an unknown race"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    auto spec = BattleRunner::FromJson(c.json, error);
-    ASSERT_TRUE(spec) << error;
+    auto spec = BattleRunner::FromJson(nlohmann::json::parse(c.json));
+    ASSERT_TRUE(spec) << spec.error();
     const BattleRunner::Result r = BattleRunner::Run(*spec);
     ASSERT_TRUE(r.error) << c.json;
     EXPECT_EQ(*r.error, c.error);
   }
   std::string error;
-  EXPECT_FALSE(BattleRunner::FromJson("[1]", error));
-  EXPECT_FALSE(BattleRunner::FromJson(R"({"caller": 9})", error));
+  EXPECT_FALSE(BattleRunner::FromJson(nlohmann::json::parse("[1]")));
+  EXPECT_FALSE(BattleRunner::FromJson(nlohmann::json::parse(R"({"caller": 9})")));
   BattleRunner::FramePattern frames;
   EXPECT_FALSE(BattleRunner::ParseFramePattern("0", frames, error));
   std::vector<BattleRunner::DragonSpec> dragons;
@@ -96,7 +96,7 @@ TEST_F(BattleRunnerTest, BadStartsAreRefusedWithAReason) {
   for (const char* bad : {"3:special:3", "3:special", "3:pause:1", "-1:yes", "x:retire", "3:jump", ""}) {
     EXPECT_FALSE(BattleRunner::ParseInput(bad, input, error)) << bad;
   }
-  EXPECT_FALSE(BattleRunner::FromJson(R"({"inputs": [3]})", error));
+  EXPECT_FALSE(BattleRunner::FromJson(nlohmann::json::parse(R"({"inputs": [3]})")));
   ASSERT_TRUE(BattleRunner::ParseInput("12:special:2", input, error));
   EXPECT_EQ(input.tick, 12);
   EXPECT_EQ(input.kind, BattleRunner::Input::Kind::Special);
@@ -238,15 +238,14 @@ namespace {
 // scripted battle replays to one checksum under every frame pattern.
 TEST_F(HandDerivedTest, AScriptedHumanBattleReplaysToOneChecksum) {
   IdleAI();
-  std::string error;
-  auto spec = BattleRunner::FromJson(
+  auto spec = BattleRunner::FromJson(nlohmann::json::parse(
       R"({"left": {"dragons": [{"enemy": 5}]}, "right": {"dragons": [{"enemy": 6}]}, "auto": false, "seed": 4,
-          "inputs": ["700:special:0", "900:pause", "900:yes", "1200:speed", "1300:speed"]})",
-      error);
-  ASSERT_TRUE(spec) << error;
+          "inputs": ["700:special:0", "900:pause", "900:yes", "1200:speed", "1300:speed"]})"));
+  ASSERT_TRUE(spec) << spec.error();
   const BattleRunner::Result r = BattleRunner::Run(*spec);
   ASSERT_TRUE(r.ended);
   EXPECT_GT(r.stoppedTicks, 0);
+  std::string error;
   for (const char* p : {"16.67", "33.3", "jitter", "list:5,40,16,1,27"}) {
     spec->frames = {};
     ASSERT_TRUE(BattleRunner::ParseFramePattern(p, spec->frames, error));
@@ -261,12 +260,10 @@ TEST_F(HandDerivedTest, AScriptedHumanBattleReplaysToOneChecksum) {
 
 TEST_F(HandDerivedTest, APauseHoldsTheTicksUntilItsYes) {
   IdleAI();
-  std::string error;
-  auto spec = BattleRunner::FromJson(
+  auto spec = BattleRunner::FromJson(nlohmann::json::parse(
       R"({"left": {"dragons": [{"enemy": 5}]}, "right": {"dragons": [{"enemy": 6}]}, "auto": false,
-          "inputs": ["50:pause", "50:pause", "50:pause", "50:yes"]})",
-      error);
-  ASSERT_TRUE(spec) << error;
+          "inputs": ["50:pause", "50:pause", "50:pause", "50:yes"]})"));
+  ASSERT_TRUE(spec) << spec.error();
   const BattleRunner::Result paused = BattleRunner::Run(*spec);
   spec->inputs.clear();
   const BattleRunner::Result free = BattleRunner::Run(*spec);

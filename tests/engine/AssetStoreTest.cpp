@@ -31,7 +31,7 @@ TEST_F(AssetStoreTest, MalformedJsonNamesFileAndLine) {
   eng::AssetStore::instance().Overlay("Data/Bad", "{\n\"a\": 1,\n\"b\": }\n");
   EXPECT_FALSE(eng::AssetStore::instance().ReadJson("Data/Bad").has_value());
   ASSERT_EQ(capture.Count(eng::LogLevel::Error), 1);
-  EXPECT_TRUE(capture.Contains("overlay:Data/Bad at line 3"));
+  EXPECT_TRUE(capture.Contains("overlay:Data/Bad is not valid JSON at line 3"));
 }
 
 TEST_F(AssetStoreTest, NumbersBeyondTheDoubleRangeRefuseTheAsset) {
@@ -40,7 +40,7 @@ TEST_F(AssetStoreTest, NumbersBeyondTheDoubleRangeRefuseTheAsset) {
   eng::AssetStore::instance().Overlay("Data/Huge", R"({"a": [1, -1e400]})");
   EXPECT_FALSE(eng::AssetStore::instance().ReadJson("Data/Huge").has_value());
   ASSERT_EQ(capture.Count(eng::LogLevel::Error), 1);
-  EXPECT_TRUE(capture.Contains("Malformed JSON asset overlay:Data/Huge"));
+  EXPECT_TRUE(capture.Contains("the JSON asset overlay:Data/Huge holds a number out of range"));
 }
 
 TEST_F(AssetStoreTest, UnsafePathsNeverReachTheDisk) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,5 +45,25 @@ TEST_F(BattleCommandTest, RefusesABadCommandLineOrStart) {
   EXPECT_EQ(Run({"--start", "/nonexistent/start.json"}), 2);
   EXPECT_EQ(Run({"--seed", "x"}), 2);
   EXPECT_EQ(Run({"--frames", "-3"}), 2);
+}
+
+// A start record is read through the file layer and the JSON reader: a file nested 150,000 deep, one
+// over the limit and a pipe (which would block a plain read) are refused with the reason.
+TEST_F(BattleCommandTest, RefusesAStartRecordThatIsTooDeepTooLargeOrNotAFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sg-start-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "deep.json") << "{\"left\": " << std::string(150000, '[') << std::string(150000, ']') << "}";
+  std::ofstream(dir / "big.json") << "{\"pad\": \"" << std::string(2u << 20, ' ') << "\"}";
+  ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+  struct Case {
+    const char* file;
+    const char* cause;
+  };
+  for (const Case& c : {Case{"deep.json", "nested deeper than 64 levels"}, Case{"big.json", "larger than"},
+                        Case{"pipe.json", "not a file"}}) {
+    EXPECT_EQ(Run({"--start", (dir / c.file).string()}), 2) << c.file;
+    EXPECT_NE(err.str().find(c.cause), std::string::npos) << err.str();
+  }
+  std::filesystem::remove_all(dir);
 }
 }  // namespace

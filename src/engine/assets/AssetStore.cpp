@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
+#include "engine/codec/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 
@@ -17,12 +17,6 @@ ProcessStatic<AssetStore>& Store() {
   return store;
 }
 
-int LineOf(const std::string& text, size_t byteOffset) {
-  if (byteOffset > text.size()) byteOffset = text.size();
-  int line = 1;
-  for (size_t i = 0; i < byteOffset; ++i) line += text[i] == '\n' ? 1 : 0;
-  return line;
-}
 }  // namespace
 
 AssetStore& AssetStore::instance() {
@@ -85,6 +79,12 @@ std::optional<AssetStore::File> AssetStore::Read(std::string_view path) {
     return std::nullopt;
   }
   std::string name = std::string(path) + found.front();
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(root_ / name, ec);
+  if (!ec && size > kMaxFileBytes) {
+    Log::Error("Asset file refused unread: " + name + " is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return std::nullopt;
+  }
   std::ifstream in(root_ / name, std::ios::binary);
   if (!in) {
     Log::Error("Cannot read asset file: " + name);
@@ -120,17 +120,12 @@ std::optional<nlohmann::json> AssetStore::ReadJson(std::string_view path) {
 }
 
 std::optional<nlohmann::json> AssetStore::ParseJson(const File& file) {
-  try {
-    return nlohmann::json::parse(file.bytes, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::ostringstream msg;
-    msg << "Malformed JSON asset " << file.name << " at line " << LineOf(file.bytes, e.byte) << ": " << e.what();
-    Log::Error(msg.str());
-  } catch (const nlohmann::json::exception& e) {
-    // A number beyond the range of a double and the like: the library reports them with other types.
-    Log::Error("Malformed JSON asset " + file.name + ": " + e.what());
+  auto doc = codec::JsonReader::Parse(file.bytes, "the JSON asset " + file.name, {kMaxFileBytes, kMaxJsonDepth});
+  if (!doc) {
+    Log::Error(doc.error());
+    return std::nullopt;
   }
-  return std::nullopt;
+  return std::move(*doc);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // The resource store: resource paths without extension ("Data/MasterData/Item") resolve to one file
 // under the root folder by a fixed extension list. In-memory overlays shadow files (tests).
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -14,6 +15,10 @@ class AssetStore {
  public:
   // Tried in this order; a path that matches two files is an error.
   static constexpr const char* kExtensions[] = {".json", ".txt", ".png", ".wav"};
+  // A larger file is refused unread.
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+  // Deep enough for the deepest node tree the scene reader takes (two levels a node).
+  static constexpr int kMaxJsonDepth = 1024;
 
   struct File {
     std::string name;       // file name for messages: "Data/VarietyParam.json" or "overlay:Data/VarietyParam"
@@ -36,8 +41,8 @@ class AssetStore {
   // How often Read reached the store for this path (hits and misses).
   int fileLoads(std::string_view path) const;
 
-  // Reads and parses a JSON asset (comments allowed). A malformed file logs one error naming the file
-  // and the line, and counts as missing.
+  // Reads and parses a JSON asset (comments allowed) through the one JSON reader. A malformed or too
+  // deep file logs one error naming the file and the place, and counts as missing.
   std::optional<nlohmann::json> ReadJson(std::string_view path);
   // The same parse and error for a file already read.
   static std::optional<nlohmann::json> ParseJson(const File& file);
