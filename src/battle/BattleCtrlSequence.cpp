@@ -231,6 +231,7 @@ BattleRoutine BattleCtrl::CoUpdate_Appear(int32_t index) {
   const MasterData::DragonRace* race = dragon.dragonData().raceData;
   if (race != nullptr) PlaySound(race->voice1());
   while (dragon.IsPlaying(Anim::Battle_Appear)) co_yield Next{};
+  dragon.PlaySpriteAnim(Anim::Battle_Idle, false, true, 1.f);
   const bool ground = race != nullptr && race->klass() == MasterEnum::DragonClass::Ground;
   PlaySound(ground ? MasterEnum::SoundEffect::DragonLanding : MasterEnum::SoundEffect::DragonLandingWing);
   PlayEffect(ground ? MasterEnum::Effect::DragonLanding : MasterEnum::Effect::DragonLandingWing,

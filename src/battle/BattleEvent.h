@@ -29,7 +29,7 @@ struct BattleEvent {
     PreloadDragon,   // id: the race whose sprite data the set-up loads
     PreloadEffect,   // id: the index of the path in the battle's preloaded effects
   };
-  enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2, Rod = 3 };
+  enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2, Rod = 3, Body = 4 };
 
   Kind kind = Kind::Sound;
   int32_t id = 0;

@@ -256,7 +256,10 @@ void DragonCtrl::HealRoundBreak() {
   PlayHealEffect();
 }
 
-void DragonCtrl::PlayHealEffect() {}
+void DragonCtrl::PlayHealEffect() {
+  _battle->PlayEffect(MasterEnum::Effect::HPHeal, BattleEvent::Place::Body, static_cast<int32_t>(_side));
+  _battle->PlaySound(MasterEnum::SoundEffect::HPHeal);
+}
 
 void DragonCtrl::PlayDamageAnimation() {
   if (_status->IsEnabledEffect(Kind::Invinsible)) return;

@@ -22,6 +22,7 @@ class BattleSceneFixture : public GardenFixture {
     Battle::BattleSceneCaller caller = Battle::BattleSceneCaller::BattlePrepare;
     bool team = false;
     bool cave = false;
+    bool autoBattle = false;
   };
 
   // Enters the battle by hand and steps until the fight has begun.
@@ -38,6 +39,7 @@ class BattleSceneFixture : public GardenFixture {
     p._sceneCaller = sides.caller;
     p._teamBattle = sides.team;
     p._cave = sides.cave;
+    p._autoBattle = sides.autoBattle;
     p._randomSeed = 3;
     SceneSystem::instance()->ChangeScene(SceneName::Battle);
     ASSERT_TRUE(StepUntil([] {

@@ -254,3 +254,17 @@ TEST_F(BattleSequenceTest, ThePauseButtonActsOnlyInCombat) {
   EXPECT_FALSE(b->OnClickPauseButton());
 }
 }  // namespace
+
+namespace {
+using EntranceTest = BattleFixture;
+
+// After their entrances both dragons stand in their idle pose when the fight begins.
+TEST_F(EntranceTest, ADragonStandsIdleAfterItsEntrance) {
+  IdleAI();
+  auto b = Make(Battle::BattleSceneCaller::Areana, false, {1}, {2});
+  ToCombat(*b);
+  for (int32_t i = 0; i < Battle::BattleCtrl::TeamMaxNum; ++i) {
+    EXPECT_TRUE(b->GetDragonCtrl(i).IsPlaying(SpriteAnim::AnimationName::Battle_Idle)) << i;
+  }
+}
+}  // namespace

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/DragonModel.h"
+#include "app/EffectManager.h"
 #include "app/SceneSystem.h"
 #include "battle/BreederCtrl.h"
 #include "battle/view/AutoBattlePrepareCtrl.h"
 #include "battle/view/BattleEffectLengths.h"
+#include "battle/view/BattleEffectView.h"
 #include "battle/view/PauseDialogWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -67,10 +70,17 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
     Leave(RefusedRoute(param._sceneCaller));
     return;
   }
-  // A cave has no referee.
+  // A cave has no referee and its own background; the auto-battle mark shows who fights.
   if (eng::Transform* referee = Layout::Find(transform(), "SpriteRoot/Chara/Referee")) {
     _referee = param._cave ? nullptr : referee->gameObject();
     referee->gameObject()->SetActive(!param._cave);
+  }
+  SetNodeActive("SpriteRoot/BG1", !param._cave);
+  SetNodeActive("SpriteRoot/BG2", param._cave);
+  SetNodeActive("UIRoot/Canvas/AutoBattleStat", param._autoBattle);
+  _enemyRaces.clear();
+  for (const auto& dragon : param._enemyDragonDataArray) {
+    if (dragon != nullptr) _enemyRaces.push_back(dragon->race);
   }
   _checksum = BattleChecksum();
   BattleEffectLengths::Fill(param);
@@ -78,6 +88,8 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   _views = std::make_unique<BattleViewCtrl>(transform());
   _battle->AddView(_views.get());
   _battle->AddView(&_shell);
+  _effects = std::make_unique<BattleEffectView>(transform());
+  _battle->AddView(_effects.get());
   _battle->AddView(this);
   // The automatic runner compares two runs of a set: their traces show where they part.
   const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
@@ -92,6 +104,12 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
 }
 
 void BattleSceneCtrl::OnEndScene() {
+  EffectManager* effects = EffectManager::instance();
+  if (_battle != nullptr && effects != nullptr) {
+    for (const std::string& path : _battle->preloadedEffects()) effects->DestoryInstancies(path);
+  }
+  for (MasterEnum::DragonRace race : _enemyRaces) DragonModel::UnloadSpriteData(race);
+  _enemyRaces.clear();
   if (PauseDialogWindow::isOpen()) PauseDialogWindow::Close();
   if (UIButton* pause = _pauseButton.button(); pause != nullptr && _pauseButtonObserved) pause->UnobserveBackKey();
   _pauseButtonObserved = false;
@@ -99,7 +117,9 @@ void BattleSceneCtrl::OnEndScene() {
   _pauseRunning = false;
   _battle.reset();
   _views.reset();
+  _effects.reset();
   eng::Time::timeScale(1.f);
+  if (effects != nullptr) effects->StopAll();
   if (AudioManager* audio = AudioManager::instance()) audio->ResetBgmPlayingPosition();
   BattleCtrl::startParam().Clear();
 }
@@ -118,6 +138,10 @@ void BattleSceneCtrl::Update() {
 
 void BattleSceneCtrl::OnTick(const BattleCtrl& /*ticked*/) {
   _checksum.OnTick(*_battle);
+}
+
+void BattleSceneCtrl::SetNodeActive(const char* path, bool active) {
+  if (eng::Transform* node = Layout::Find(transform(), path)) node->gameObject()->SetActive(active);
 }
 
 void BattleSceneCtrl::Leave(SceneName next) {

@@ -4,10 +4,12 @@
 // and retire flow, and changes to the scene the outcome leads to when the battle has ended.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/SceneCtrl.h"
 #include "battle/BattleChecksum.h"
 #include "battle/BattleCtrl.h"
+#include "battle/view/BattleEffectView.h"
 #include "battle/view/BattleShellView.h"
 #include "battle/view/BattleViewCtrl.h"
 #include "engine/core/ComponentType.h"
@@ -49,12 +51,16 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleView {
   void Resume();
   void UpdateSpeedLabel();
   void Leave(SceneName next);
+  void SetNodeActive(const char* path, bool active);
 
   std::unique_ptr<BattleCtrl> _battle;
   // The panels, pop-ups and special buttons of the running battle.
   std::unique_ptr<BattleViewCtrl> _views;
   // Music, sounds, the fade-in and the preloads.
   BattleShellView _shell;
+  std::unique_ptr<BattleEffectView> _effects;
+  // The right side's races, whose sprite data the scene's end releases.
+  std::vector<MasterEnum::DragonRace> _enemyRaces;
   BattleChecksum _checksum;
   ButtonProxy _pauseButton;
   ButtonProxy _speedButton;
