@@ -10,6 +10,9 @@ class AreanaCtrl {
    public:
     // Back from a PvP battle or its result: the PvP mode screen opens.
     bool _backFromPvP = false;
+    // A result opened the championship or the ex-arena: the top screen tells of it.
+    bool _unlockChampionship = false;
+    bool _unlockExAreana = false;
 
     void Clear() { *this = StartParam(); }
   };
