@@ -78,6 +78,26 @@ void BM_RawEncodeEncrypt(benchmark::State& state) {
 }
 BENCHMARK(BM_RawEncodeEncrypt)->Unit(benchmark::kMicrosecond);
 
+void BM_EncodeOnly(benchmark::State& state) {
+  auto& s = S();
+  for (auto _ : state) {
+    SaveWriter w;
+    Serialize(w, *s.game);
+    benchmark::DoNotOptimize(w.bytes());
+  }
+}
+BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeWithLimits(benchmark::State& state) {
+  auto& s = S();
+  for (auto _ : state) {
+    SaveWriter w(savefmt::kLimits);
+    Serialize(w, *s.game);
+    benchmark::DoNotOptimize(w.Take());
+  }
+}
+BENCHMARK(BM_EncodeWithLimits)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveGameRecord(benchmark::State& state) {
   auto& s = S();
   const std::string path = (s.folder / "Daza.sd").string();

@@ -20,29 +20,6 @@
 
 namespace {
 
-// Limits for reading a save document: far above what the game writes, low enough that damaged or
-// hostile input cannot make the decoder allocate without bound.
-eng::codec::MsgPackLimits SaveLimits() {
-  eng::codec::MsgPackLimits limits;
-  limits.maxBytes = FileLayer::MaxFileSize;
-  limits.maxArray = 1u << 16;
-  limits.maxMap = 1u << 16;
-  limits.maxStr = 1u << 16;
-  limits.maxBin = 1u << 16;
-  limits.maxExt = 1u << 16;
-  limits.maxDepth = 24;
-  return limits;
-}
-
-// A document past the reading limits would stop every later start, so it is never written.
-void CheckLoadable(std::span<const uint8_t> document) {
-  try {
-    eng::codec::MsgPackDocument::Decode(document, SaveLimits());
-  } catch (const eng::codec::MsgPackError& e) {
-    throw std::length_error(std::string("the record would not load again: ") + e.what());
-  }
-}
-
 // The load steps report a failure by throwing; the step runner turns it into the step's code.
 std::vector<uint8_t> ReadOrThrow(const FileLayer& fs, const std::string& path) {
   auto read = fs.ReadAll(path);
@@ -126,10 +103,10 @@ bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& 
   try {
     // A none would be written as nil and read back as a new game.
     if (!record) throw std::invalid_argument("there is no record to save");
-    SaveWriter w;
+    SaveWriter w(savefmt::kLimits);
     savefmt::Value<std::shared_ptr<T>>::Write(w, record);
-    CheckLoadable(w.bytes());
-    const auto encrypted = Crypto::Encrypt(w.bytes());
+    const std::vector<uint8_t> document = w.Take();
+    const auto encrypted = Crypto::Encrypt(document);
     if (!encrypted) throw std::runtime_error("the record could not be encrypted");
     if (encrypted->size() > FileLayer::MaxFileSize) throw std::length_error("the record is too large to load again");
     if (const auto written = SaveFile::Write(path, *encrypted); !written) throw std::runtime_error(written.error);
@@ -145,7 +122,7 @@ template <class T>
 std::shared_ptr<T> GameDataManager::Load(std::span<const uint8_t> bytes) {
   const auto plain = Crypto::Decrypt(bytes);
   if (!plain) throw std::runtime_error("the save file could not be decrypted");
-  const auto doc = eng::codec::MsgPackDocument::Decode(*plain, SaveLimits());
+  const auto doc = eng::codec::MsgPackDocument::Decode(*plain, savefmt::kLimits);
   return savefmt::Value<std::shared_ptr<T>>::Read(doc.root());
 }
 

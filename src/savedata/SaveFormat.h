@@ -22,12 +22,24 @@
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/codec/MsgPackWriter.h"
 #include "engine/sys/DateTime.h"
+#include "services/FileLayer.h"
 
 using SaveWriter = eng::codec::MsgPackWriter;
 using SaveNode = eng::codec::MsgPackNode;
 using SaveFormatError = eng::codec::MsgPackError;
 
 namespace savefmt {
+
+// What a save document may hold: far above what the game writes, low enough that damaged or hostile
+// input cannot make reading allocate without bound. The save store writes with the same limits, so
+// it never writes a file that it would refuse to read.
+inline constexpr eng::codec::MsgPackLimits kLimits = {.maxBytes = FileLayer::MaxFileSize,
+                                                      .maxArray = 1u << 16,
+                                                      .maxMap = 1u << 16,
+                                                      .maxStr = 1u << 16,
+                                                      .maxBin = 1u << 16,
+                                                      .maxExt = 1u << 16,
+                                                      .maxDepth = 24};
 
 template <class T>
 struct Value;

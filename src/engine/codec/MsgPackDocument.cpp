@@ -2,6 +2,8 @@
 
 #include <msgpack.hpp>
 
+#include "engine/sys/Utf.h"
+
 namespace eng::codec {
 namespace {
 
@@ -11,21 +13,46 @@ const msgpack::object& Obj(const void* p) {
 
 // A pass over the bytes that allocates nothing. Every claimed array element takes at least one byte
 // and every map entry two, so a document whose headers claim more than that is refused here, before
-// the decoder reserves room for what the headers claim.
+// the decoder reserves room for what the headers claim; so is one past the whole-document limits.
 struct BoundVisitor : msgpack::null_visitor {
   explicit BoundVisitor(size_t size, const MsgPackLimits& limits) : budget(size), limits(limits) {}
   size_t budget;
   const MsgPackLimits& limits;
   uint32_t depth = 0;
+  uint64_t elements = 0;
+  uint64_t payload = 0;
 
   bool Claim(uint64_t bytes) {
     if (bytes > budget) throw MsgPackError("document headers claim more than its length");
     budget -= static_cast<size_t>(bytes);
     return true;
   }
+  bool Element() {
+    if (++elements > limits.maxElements) throw MsgPackError("document has too many elements");
+    return true;
+  }
+  bool Payload(uint32_t size, uint32_t max, const char* what) {
+    if (size > max) throw MsgPackError(std::string(what) + " too long");
+    payload += size;
+    if (payload > limits.maxPayload) throw MsgPackError("document holds too many bytes of texts and buffers");
+    return Element();
+  }
+  bool visit_nil() { return Element(); }
+  bool visit_boolean(bool) { return Element(); }
+  bool visit_positive_integer(uint64_t) { return Element(); }
+  bool visit_negative_integer(int64_t) { return Element(); }
+  bool visit_float32(float) { return Element(); }
+  bool visit_float64(double) { return Element(); }
+  bool visit_str(const char* v, uint32_t size) {
+    if (limits.utf8 && !eng::sys::Utf::IsValidUtf8(std::string_view(v, size))) throw MsgPackError("text is not UTF-8");
+    return Payload(size, limits.maxStr, "text");
+  }
+  bool visit_bin(const char*, uint32_t size) { return Payload(size, limits.maxBin, "bin"); }
+  bool visit_ext(const char*, uint32_t size) { return Payload(size, limits.maxExt, "ext"); }
   bool start_array(uint32_t n) {
     if (n > limits.maxArray) throw MsgPackError("array too long");
     if (++depth > limits.maxDepth) throw MsgPackError("nesting too deep");
+    Element();
     return Claim(n);
   }
   bool end_array() {
@@ -35,6 +62,7 @@ struct BoundVisitor : msgpack::null_visitor {
   bool start_map(uint32_t n) {
     if (n > limits.maxMap) throw MsgPackError("map too long");
     if (++depth > limits.maxDepth) throw MsgPackError("nesting too deep");
+    Element();
     return Claim(2ull * n);
   }
   bool end_map() {
@@ -53,6 +81,7 @@ struct BoundVisitor : msgpack::null_visitor {
 
 struct MsgPackDocument::Impl {
   msgpack::object_handle handle;
+  MsgPackNode::Budget budget;
 };
 
 MsgPackDocument::MsgPackDocument(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -74,6 +103,7 @@ MsgPackDocument MsgPackDocument::Decode(std::span<const uint8_t> bytes, const Ms
                                       limits.maxDepth);
     auto impl = std::make_unique<Impl>();
     impl->handle = msgpack::unpack(data, bytes.size(), nullptr, nullptr, unpackLimit);
+    impl->budget.maxBuilt = limits.maxBuilt;
     return MsgPackDocument(std::move(impl));
   } catch (const MsgPackError&) {
     throw;
@@ -83,7 +113,7 @@ MsgPackDocument MsgPackDocument::Decode(std::span<const uint8_t> bytes, const Ms
 }
 
 MsgPackNode MsgPackDocument::root() const {
-  return MsgPackNode(&impl_->handle.get());
+  return MsgPackNode(&impl_->handle.get(), &impl_->budget);
 }
 
 MsgPackNode::Type MsgPackNode::type() const {
@@ -167,7 +197,7 @@ uint32_t MsgPackNode::ArraySize() const {
 
 MsgPackNode MsgPackNode::ArrayAt(uint32_t i) const {
   if (i >= ArraySize()) throw MsgPackError("array index out of range");
-  return MsgPackNode(&Obj(object_).via.array.ptr[i]);
+  return MsgPackNode(&Obj(object_).via.array.ptr[i], budget_);
 }
 
 uint32_t MsgPackNode::MapSize() const {
@@ -177,12 +207,17 @@ uint32_t MsgPackNode::MapSize() const {
 
 MsgPackNode MsgPackNode::MapKey(uint32_t i) const {
   if (i >= MapSize()) throw MsgPackError("map index out of range");
-  return MsgPackNode(&Obj(object_).via.map.ptr[i].key);
+  return MsgPackNode(&Obj(object_).via.map.ptr[i].key, budget_);
 }
 
 MsgPackNode MsgPackNode::MapValue(uint32_t i) const {
   if (i >= MapSize()) throw MsgPackError("map index out of range");
-  return MsgPackNode(&Obj(object_).via.map.ptr[i].val);
+  return MsgPackNode(&Obj(object_).via.map.ptr[i].val, budget_);
+}
+
+void MsgPackNode::Build(uint64_t bytes) const {
+  budget_->built += bytes;
+  if (budget_->built > budget_->maxBuilt) throw MsgPackError("the document builds more than its budget");
 }
 
 }  // namespace eng::codec

@@ -8,21 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/codec/MsgPackLimits.h"
+
 namespace eng::codec {
 
 class MsgPackError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-struct MsgPackLimits {
-  size_t maxBytes = 16u << 20;
-  uint32_t maxArray = 1u << 16;  // elements of one array
-  uint32_t maxMap = 1u << 16;    // entries of one map
-  uint32_t maxStr = 1u << 20;
-  uint32_t maxBin = 1u << 20;
-  uint32_t maxExt = 1u << 20;
-  uint32_t maxDepth = 32;
 };
 
 class MsgPackNode {
@@ -47,15 +39,25 @@ class MsgPackNode {
   MsgPackNode MapKey(uint32_t i) const;
   MsgPackNode MapValue(uint32_t i) const;
 
+  // Counts bytes that the reader builds from the document (records, lists, texts) against the
+  // document's maxBuilt, so that what a document turns into stays bounded too; throws past it.
+  void Build(uint64_t bytes) const;
+
  private:
   friend class MsgPackDocument;
-  explicit MsgPackNode(const void* object) : object_(object) {}
+  struct Budget {
+    uint64_t built = 0;
+    uint64_t maxBuilt = 0;
+  };
+  MsgPackNode(const void* object, Budget* budget) : object_(object), budget_(budget) {}
   const void* object_;
+  Budget* budget_;
 };
 
 class MsgPackDocument {
  public:
   // Throws MsgPackError for truncated or malformed input, trailing bytes, or input past the limits.
+  // Decoding holds about 16 bytes per element besides the texts and buffers, which it copies.
   static MsgPackDocument Decode(std::span<const uint8_t> bytes, const MsgPackLimits& limits = {});
 
   MsgPackDocument(MsgPackDocument&&) noexcept;

@@ -1,6 +1,7 @@
 #include "engine/sys/Utf.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace eng::sys {
 namespace {
@@ -118,7 +119,14 @@ size_t Utf::Utf16Length(std::string_view utf8) {
 }
 
 bool Utf::IsValidUtf8(std::string_view utf8) {
-  for (size_t i = 0; i < utf8.size();) {
+  // Most texts are ASCII, which needs no decoding: skip it eight bytes at a time, then bytewise.
+  size_t i = 0;
+  for (uint64_t eight = 0; i + 8 <= utf8.size(); i += 8) {
+    std::memcpy(&eight, utf8.data() + i, 8);
+    if (eight & 0x8080808080808080ull) break;
+  }
+  while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+  while (i < utf8.size()) {
     const Decoded d = DecodeOne(utf8, i);
     if (!d.valid) return false;
     i += d.length;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,4 +97,141 @@ TEST(MsgPackDocumentTest, RefusesDeepNestingAndLongArrays) {
   EXPECT_THROW(MsgPackDocument::Decode(five, limits), MsgPackError);
   limits.maxArray = 5;
   EXPECT_EQ(MsgPackDocument::Decode(five, limits).root().ArraySize(), 5u);
+}
+
+namespace {
+
+constexpr MsgPackLimits kSmall = {.maxBytes = 48,
+                                  .maxArray = 4,
+                                  .maxMap = 3,
+                                  .maxStr = 8,
+                                  .maxBin = 6,
+                                  .maxDepth = 3,
+                                  .maxElements = 12,
+                                  .maxPayload = 14};
+
+// n values spread over four arrays of at most four, so that no single array is too long.
+void InFourArrays(MsgPackWriter& w, uint32_t n, void (*value)(MsgPackWriter&)) {
+  w.ArrayHeader(4);
+  for (uint32_t i = 0; i < 4; ++i) {
+    const uint32_t here = n > 4 * i ? std::min(4u, n - 4 * i) : 0;
+    w.ArrayHeader(here);
+    for (uint32_t j = 0; j < here; ++j) value(w);
+  }
+}
+
+// Documents that grow with n past one limit each.
+struct Growing {
+  const char* limit;
+  void (*write)(MsgPackWriter& w, uint32_t n);
+};
+
+const Growing kGrowing[] = {
+    {"maxStr", [](MsgPackWriter& w, uint32_t n) { w.Str(std::string(n, 'a')); }},
+    {"maxBin", [](MsgPackWriter& w, uint32_t n) { w.Bin(std::vector<uint8_t>(n, 7)); }},
+    {"maxArray",
+     [](MsgPackWriter& w, uint32_t n) {
+       w.ArrayHeader(n);
+       for (uint32_t i = 0; i < n; ++i) w.Nil();
+     }},
+    {"maxMap",
+     [](MsgPackWriter& w, uint32_t n) {
+       w.MapHeader(n);
+       for (uint32_t i = 0; i < n; ++i) {
+         w.Int(i);
+         w.Bool(true);
+       }
+     }},
+    {"maxDepth",
+     [](MsgPackWriter& w, uint32_t n) {
+       for (uint32_t i = 0; i < n; ++i) w.ArrayHeader(i + 1 < n ? 1 : 0);
+     }},
+    {"maxElements", [](MsgPackWriter& w, uint32_t n) { InFourArrays(w, n, [](MsgPackWriter& x) { x.Nil(); }); }},
+    {"maxPayload",
+     [](MsgPackWriter& w, uint32_t n) {
+       w.ArrayHeader(n);
+       for (uint32_t i = 0; i < n; ++i) w.Str("abcde");
+     }},
+    {"maxBytes",
+     [](MsgPackWriter& w, uint32_t n) { InFourArrays(w, n, [](MsgPackWriter& x) { x.Int(int64_t{1} << 40); }); }},
+    {"one key as text",
+     [](MsgPackWriter& w, uint32_t n) {
+       w.MapHeader(1);
+       w.Raw(MsgPackWriter::EncodeStr(std::string(n, 'k')));
+       w.Nil();
+     }},
+};
+
+}  // namespace
+
+// The writer refuses a document exactly when the reader with the same limits would (the writer may
+// stop earlier only for a raw key, whose header it counts as text).
+TEST(MsgPackWriterTest, WithLimitsWritesOnlyWhatTheReaderTakes) {
+  for (const Growing& g : kGrowing) {
+    bool refusedOnce = false;
+    for (uint32_t n = 0; n <= 20; ++n) {
+      SCOPED_TRACE(std::string(g.limit) + " n=" + std::to_string(n));
+      MsgPackWriter plain;
+      g.write(plain, n);
+      bool readerTakes = true;
+      try {
+        MsgPackDocument::Decode(plain.bytes(), kSmall);
+      } catch (const MsgPackError&) {
+        readerTakes = false;
+      }
+      bool writerTakes = true;
+      try {
+        MsgPackWriter limited(kSmall);
+        g.write(limited, n);
+        EXPECT_EQ(limited.Take(), plain.bytes());
+      } catch (const MsgPackError&) {
+        writerTakes = false;
+      }
+      if (writerTakes) {
+        EXPECT_TRUE(readerTakes);
+      } else if (std::string_view(g.limit) != "one key as text") {
+        EXPECT_FALSE(readerTakes);
+      }
+      refusedOnce = refusedOnce || !writerTakes;
+    }
+    EXPECT_TRUE(refusedOnce) << g.limit;
+  }
+}
+
+TEST(MsgPackWriterTest, WithLimitsRefusesWhatIsNotOneWholeDocument) {
+  MsgPackWriter open(kSmall);
+  open.ArrayHeader(2);
+  open.Nil();
+  EXPECT_THROW(open.Take(), MsgPackError);
+  MsgPackWriter two(kSmall);
+  two.Nil();
+  EXPECT_THROW(two.Nil(), MsgPackError);
+}
+
+TEST(MsgPackWriterTest, IllFormedUtf8IsWrittenAsReplacementCharacters) {
+  const std::string bad =
+      "a\xff"
+      "b\xc3";
+  MsgPackWriter limited(kSmall);
+  limited.Str(bad);
+  const auto bytes = limited.Take();
+  EXPECT_EQ(MsgPackDocument::Decode(bytes, kSmall).root().AsStr(),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
+
+  MsgPackWriter plain;
+  plain.Str(bad);
+  EXPECT_THROW(MsgPackDocument::Decode(plain.bytes(), kSmall), MsgPackError);
+}
+
+TEST(MsgPackDocumentTest, ReadersBuildWithinTheDocumentsBudget) {
+  MsgPackLimits limits;
+  limits.maxBuilt = 100;
+  MsgPackWriter w;
+  w.ArrayHeader(1);
+  w.Nil();
+  const auto doc = MsgPackDocument::Decode(w.bytes(), limits);
+  doc.root().Build(60);
+  doc.root().ArrayAt(0).Build(40);  // every node of the document draws on the same budget
+  EXPECT_THROW(doc.root().Build(1), MsgPackError);
 }
