@@ -20,6 +20,28 @@ std::string BackupKey() {
   return CryptoKeys::BackupDataKey().value_or("");
 }
 
+constexpr std::string_view LanguageFileName = "Kiccho.sd";
+
+// Why the bytes of a save file would not load as its record, or none when they would.
+std::optional<std::string> WhyUnloadable(std::string_view name, std::span<const uint8_t> bytes) {
+  try {
+    if (name == BackupContainer::FileNames[0]) {
+      GameDataManager::Load<GameData>(bytes);
+    } else if (name == BackupContainer::FileNames[1]) {
+      GameDataManager::Load<MapHistoryData>(bytes);
+    } else if (name == LanguageFileName) {
+      GameDataManager::Load<LanguageData>(bytes);
+    } else if (name == BackupContainer::FileNames[3]) {
+      GameDataManager::Load<PvPMatchData>(bytes);
+    } else {
+      return "not a save file";
+    }
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const char* BackupContainer::Describe(Result result) {
@@ -34,6 +56,9 @@ const char* BackupContainer::Describe(Result result) {
     case Result::DuplicateName: return "the container names a save file twice";
     case Result::LengthBeyondData: return "a length in the container runs past its end";
     case Result::WriteFailed: return "a save file could not be written";
+    case Result::EntryTooLarge: return "the container holds a file larger than a save file may be";
+    case Result::TrailingBytes: return "the container has bytes after its last file";
+    case Result::EntryUnloadable: return "the container holds a save file that does not load";
   }
   return "?";
 }
@@ -77,38 +102,68 @@ BackupContainer::Result BackupContainer::Read(std::span<const uint8_t> plain, st
     const int32_t length = reader.ReadInt32();
     if (reader.failed()) return Result::Truncated;
     if (length > 0) {
+      if (static_cast<size_t>(length) > FileLayer::MaxFileSize) return Result::EntryTooLarge;
       if (static_cast<size_t>(length) > reader.remaining()) return Result::LengthBeyondData;
       item.data = reader.ReadBytes(length);
     }
     items.push_back(std::move(item));
   }
-  return Result::Ok;
+  return reader.remaining() == 0 ? Result::Ok : Result::TrailingBytes;
 }
 
-BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::vector<Item>& items,
-                                              std::string& error) {
+BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::vector<Item>& items, std::string& error,
+                                              Packing packing) {
   const FileLayer& files = FileLayer::current();
   for (const char* name : FileNames) {
     Item item{name, std::nullopt};
     const std::string path = (saveFolder / name).string();
-    if (files.Exists(path)) {
-      auto read = files.ReadAll(path);
+    std::vector<std::string> copies = {path};
+    if (packing == Packing::AsLoaded) copies.push_back(SaveFile::MakeShadowPath(path));
+    std::string unloadable;
+    for (const std::string& copy : copies) {
+      if (!files.Exists(copy)) continue;
+      auto read = files.ReadAll(copy);
       if (!read) {
         error = read.error;
         return Result::ReadFailed;
       }
-      if (!read.value->empty()) item.data = std::move(read.value);
+      if (packing == Packing::AsFound) {
+        if (!read.value->empty()) item.data = std::move(read.value);
+        break;
+      }
+      if (const auto why = WhyUnloadable(name, *read.value)) {
+        unloadable = copy + ": " + *why;
+        continue;
+      }
+      item.data = std::move(read.value);
+      break;
+    }
+    if (!item.data && !unloadable.empty() && name != LanguageFileName) {
+      error = unloadable;
+      return Result::EntryUnloadable;
     }
     items.push_back(std::move(item));
   }
   return Result::Ok;
 }
 
-bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::path& outputPath, bool encrypt) {
+BackupContainer::Result BackupContainer::CheckEntries(const std::vector<Item>& items, std::string& error) {
+  for (const Item& item : items) {
+    if (!item.data) continue;
+    if (const auto why = WhyUnloadable(item.filename, *item.data)) {
+      error = item.filename + ": " + *why;
+      return Result::EntryUnloadable;
+    }
+  }
+  return Result::Ok;
+}
+
+bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::path& outputPath, bool encrypt,
+                                       Packing packing) {
   eng::Log::Info("ZipExsistingData: Start path=" + outputPath.string() + ", enc=" + (encrypt ? "True" : "False"));
   std::vector<Item> items;
   std::string error;
-  Result result = Pack(saveFolder, items, error);
+  Result result = Pack(saveFolder, items, error, packing);
   std::vector<uint8_t> bytes;
   if (result == Result::Ok) {
     bytes = Write(items);
@@ -143,8 +198,10 @@ bool BackupContainer::UnzipExistingData(std::span<const uint8_t> bytes, UnzipExi
     opened = Crypto::Decrypt(bytes, BackupKey());
     if (!opened) request.result = Result::DecryptFailed;
   }
+  std::string error;
   if (!request.decrypt || opened) {
     request.result = Read(opened ? std::span<const uint8_t>(*opened) : bytes, request.unzippedItemList);
+    if (request.result == Result::Ok) request.result = CheckEntries(request.unzippedItemList, error);
     eng::Log::Info("UnzipExistingData: num: " + std::to_string(request.unzippedItemList.size()));
     for (size_t i = 0; i < request.unzippedItemList.size(); ++i) {
       const Item& item = request.unzippedItemList[i];
@@ -153,7 +210,8 @@ bool BackupContainer::UnzipExistingData(std::span<const uint8_t> bytes, UnzipExi
     }
   }
   if (request.result != Result::Ok) {
-    eng::Log::Error(std::string("UnzipExistingData failed.\n") + Describe(request.result));
+    eng::Log::Error(std::string("UnzipExistingData failed.\n") + Describe(request.result) +
+                    (error.empty() ? "" : ": " + error));
     return false;
   }
   if (request.extractToStorage && !ExtractUnzippedDataToStorage(request, saveFolder)) {
@@ -178,6 +236,9 @@ bool BackupContainer::ExtractUnzippedDataToStorage(const UnzipExistingDataReques
     if (!error.empty()) break;
     if (!item.data) continue;  // the local file stays as it is
     files.push_back({(saveFolder / item.filename).string(), *item.data});
+  }
+  if (error.empty() && CheckEntries(request.unzippedItemList, error) != Result::Ok) {
+    error = std::string(Describe(Result::EntryUnloadable)) + ": " + error;
   }
   if (error.empty()) {
     if (const auto written = SaveFile::WriteAll(files); !written) error = written.error;

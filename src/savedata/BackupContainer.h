@@ -33,6 +33,9 @@ class BackupContainer {
     DuplicateName,
     LengthBeyondData,  // a name or file length runs past the end
     WriteFailed,
+    EntryTooLarge,    // a file longer than a save file may be
+    TrailingBytes,    // bytes after the last entry
+    EntryUnloadable,  // a file that the save store could not load
   };
   static const char* Describe(Result result);
 
@@ -56,18 +59,32 @@ class BackupContainer {
   static std::vector<uint8_t> Write(const std::vector<Item>& items);
   static Result Read(std::span<const uint8_t> plain, std::vector<Item>& items);
 
-  // Packs the save files as they lie in the folder, a missing or empty one with length 0.
-  static Result Pack(const std::filesystem::path& saveFolder, std::vector<Item>& items, std::string& error);
+  enum class Packing {
+    // Each file as the save store loads it: a damaged file with a good shadow gives the shadow, a
+    // language file that does not load is left out (the store starts a new choice), and any other file
+    // that no copy of loads fails the packing. A transfer so carries only what loads.
+    AsLoaded,
+    // Each file as it lies in the folder, as the load-failure report sends them.
+    AsFound,
+  };
+  // Packs the save files, a missing or empty one with length 0.
+  static Result Pack(const std::filesystem::path& saveFolder, std::vector<Item>& items, std::string& error,
+                     Packing packing = Packing::AsLoaded);
 
   // Packs into outputPath (encrypted when asked); false after logging the error.
   static bool ZipExsistingData(const std::filesystem::path& saveFolder, const std::filesystem::path& outputPath,
-                               bool encrypt);
-  // Reads container bytes into the request, and into the folder when it asks; false after logging.
+                               bool encrypt, Packing packing = Packing::AsLoaded);
+  // Every entry with data decrypts and reads as the record of its file, within the save store's
+  // limits; else EntryUnloadable with the entry and the reason in `error`.
+  static Result CheckEntries(const std::vector<Item>& items, std::string& error);
+  // Reads container bytes into the request and checks every entry, then writes them into the folder
+  // when it asks; false after logging (nothing written).
   static bool UnzipExistingData(std::span<const uint8_t> bytes, UnzipExistingDataRequest& request,
                                 const std::filesystem::path& saveFolder);
   // Writes every entry with data, all or none, through the save file layer: a request with a name
-  // that is not a save file or that occurs twice changes nothing, and when any file step fails every
-  // save file is back as it was. Shadows left from earlier saves of the restored files are removed.
+  // that is not a save file, that occurs twice or whose entry does not load changes nothing, and when
+  // any file step fails every save file is back as it was. Shadows left from earlier saves of the
+  // restored files are removed.
   static bool ExtractUnzippedDataToStorage(const UnzipExistingDataRequest& request,
                                            const std::filesystem::path& saveFolder);
   static bool IsSaveFileName(std::string_view name);

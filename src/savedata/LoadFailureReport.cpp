@@ -21,7 +21,7 @@ LoadFailureReport::LoadFailureReport(const std::filesystem::path& saveFolder, co
                                      S3Uploader* uploader)
     : reportCode_(MakeReportCode()), uploader_(uploader) {
   const std::filesystem::path upload = cacheFolder / "__upload";
-  if (!BackupContainer::ZipExsistingData(saveFolder, upload, true)) {
+  if (!BackupContainer::ZipExsistingData(saveFolder, upload, true, BackupContainer::Packing::AsFound)) {
     RemoveClient();
     return;
   }

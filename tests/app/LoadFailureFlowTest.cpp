@@ -11,6 +11,8 @@
 #include "engine/sys/File.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "savedata/BackupContainer.h"
+#include "savedata/Crypto.h"
+#include "savedata/CryptoKeys.h"
 #include "savedata/LoadFailureReport.h"
 #include "savedata/SaveTestFixture.h"
 #include "services/MailOutbox.h"
@@ -91,12 +93,13 @@ TEST_F(LoadFailureFlowTest, YesUploadsTheSaveFilesMailsTheCodeAndQuits) {
   const std::string& mail = MailOutbox::instance().opened()[0];
   EXPECT_NE(mail.find(code + "%20%2F%20True"), std::string::npos);  // the code and the upload flag
 
-  BackupContainer::UnzipExistingDataRequest request;
-  request.extractToStorage = false;
-  ASSERT_TRUE(
-      BackupContainer::UnzipExistingData(*eng::sys::File::ReadAllBytes(upload.string()).value, request, dataDir));
+  // The damaged files as they are, which a restore would refuse.
+  const auto plain = Crypto::Decrypt(*eng::sys::File::ReadAllBytes(upload.string()).value, CryptoKeys::BackupDataKey());
+  ASSERT_TRUE(plain);
+  std::vector<BackupContainer::Item> items;
+  ASSERT_EQ(BackupContainer::Read(*plain, items), BackupContainer::Result::Ok);
   const std::string damaged = "not a save file at all";
-  EXPECT_EQ(request.unzippedItemList[0].data, std::vector<uint8_t>(damaged.begin(), damaged.end()));
+  EXPECT_EQ(items[0].data, std::vector<uint8_t>(damaged.begin(), damaged.end()));
   std::ifstream in(File("Daza.sd"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);  // never changed
 

@@ -12,6 +12,10 @@
 #include "engine/core/ProcessStatic.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/Crypto.h"
+#include "savedata/GameData.h"
+#include "savedata/LanguageData.h"
+#include "savedata/MapHistoryData.h"
+#include "savedata/PvPMatchData.h"
 #include "services/FileLayer.h"
 #include "services/Settings.h"
 
@@ -33,6 +37,50 @@ void WriteBytes(const fs::path& path, std::string_view text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+template <class T>
+std::vector<uint8_t> Sealed(const std::shared_ptr<T>& record) {
+  SaveWriter w;
+  savefmt::Value<std::shared_ptr<T>>::Write(w, record);
+  return *Crypto::Encrypt(w.Take());
+}
+
+std::vector<uint8_t> MakeSaveFile(std::string_view name, int32_t variant) {
+  if (name == "Daza.sd") {
+    auto game = std::make_shared<GameData>();
+    game->totalTurn = variant;
+    return Sealed(game);
+  }
+  if (name == "Caxus.sd") {
+    auto history = std::make_shared<MapHistoryData>();
+    history->_mapList.push_back(std::make_shared<MapHistoryData::Map>());
+    history->_mapList[0]->_url = "link " + std::to_string(variant);
+    return Sealed(history);
+  }
+  if (name == "Kiccho.sd") {
+    auto language = std::make_shared<LanguageData>();
+    language->language = variant % 2 ? Language::EN : Language::JP;
+    return Sealed(language);
+  }
+  auto match = std::make_shared<PvPMatchData>();
+  match->matchMemories.push_back(std::make_shared<PvPMatchData::Memory>());
+  match->matchMemories[0]->userId = variant;
+  return Sealed(match);
+}
+
+// A save file of that name as the store writes it, its content told apart by `variant`; the same
+// bytes for the same name and variant (the cipher draws a new IV each time).
+const std::vector<uint8_t>& SaveFileBytes(std::string_view name, int32_t variant) {
+  static std::map<std::pair<std::string, int32_t>, std::vector<uint8_t>> made;
+  auto [at, added] = made.try_emplace({std::string(name), variant});
+  if (added) at->second = MakeSaveFile(name, variant);
+  return at->second;
+}
+
 // Every file of a folder with its contents.
 std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
   std::map<std::string, std::vector<uint8_t>> files;
@@ -51,6 +99,7 @@ class BackupContainerTest : public ::testing::Test {
     fs::create_directories(source_);
     fs::create_directories(target_);
     Settings::instance().Set("BackupDataCryptoKey", kBackupKey);
+    Settings::instance().Set("SaveDataCryptoKey", "test-save-key-0123456789abcdefgh");
   }
   void TearDown() override {
     std::error_code ec;
@@ -71,7 +120,7 @@ TEST_F(BackupContainerTest, LayoutMatchesTheHandMadeContainer) {
   WriteBytes(source_ / "Indrus.sd", "");
   std::vector<BackupContainer::Item> items;
   std::string error;
-  ASSERT_EQ(BackupContainer::Pack(source_, items, error), Result::Ok);
+  ASSERT_EQ(BackupContainer::Pack(source_, items, error, BackupContainer::Packing::AsFound), Result::Ok);
   const auto fixture = ReadBytes(fs::path(SCALEGROVE_FIXTURES_DIR) / "backup" / "container_v1.bin");
   EXPECT_EQ(BackupContainer::Write(items), fixture);
 
@@ -88,8 +137,8 @@ TEST_F(BackupContainerTest, LayoutMatchesTheHandMadeContainer) {
 
 // A length-0 entry leaves the local file as it is; the others replace theirs.
 TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
-  WriteBytes(source_ / "Daza.sd", std::string("game\0record", 11));
-  WriteBytes(source_ / "Indrus.sd", "opponents");
+  WriteBytes(source_ / "Daza.sd", SaveFileBytes("Daza.sd", 1));
+  WriteBytes(source_ / "Indrus.sd", SaveFileBytes("Indrus.sd", 1));
   WriteBytes(target_ / "Daza.sd", "old game");
   WriteBytes(target_ / "Caxus.sd", "local links");
   eng::LogCapture capture;
@@ -102,8 +151,8 @@ TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
   EXPECT_EQ(request.unzippedItemList.size(), 4u);
   EXPECT_EQ(Snapshot(target_),
             (std::map<std::string, std::vector<uint8_t>>{{"Caxus.sd", Bytes("local links")},
-                                                         {"Daza.sd", Bytes(std::string("game\0record", 11))},
-                                                         {"Indrus.sd", Bytes("opponents")}}));
+                                                         {"Daza.sd", SaveFileBytes("Daza.sd", 1)},
+                                                         {"Indrus.sd", SaveFileBytes("Indrus.sd", 1)}}));
   EXPECT_EQ(capture.Count("UnzipExistingData: 1 - Caxus.sd - 0"), 1);
 
   BackupContainer::UnzipExistingDataRequest plain;
@@ -111,22 +160,33 @@ TEST_F(BackupContainerTest, ZipThenUnzipIntoAnotherFolder) {
   plain.extractToStorage = false;
   ASSERT_TRUE(BackupContainer::ZipExsistingData(source_, root_ / "plain", false));
   ASSERT_TRUE(BackupContainer::UnzipExistingData(ReadBytes(root_ / "plain"), plain, root_ / "unused"));
-  EXPECT_EQ(plain.unzippedItemList[3].data, Bytes("opponents"));
+  EXPECT_EQ(plain.unzippedItemList[3].data, SaveFileBytes("Indrus.sd", 1));
   EXPECT_FALSE(fs::exists(root_ / "unused"));
 }
 
 TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
-  WriteBytes(source_ / "Daza.sd", "restored game");
-  WriteBytes(source_ / "Caxus.sd", "restored links");
+  WriteBytes(source_ / "Daza.sd", SaveFileBytes("Daza.sd", 1));
+  WriteBytes(source_ / "Caxus.sd", SaveFileBytes("Caxus.sd", 1));
   std::vector<BackupContainer::Item> items;
   std::string error;
   ASSERT_EQ(BackupContainer::Pack(source_, items, error), Result::Ok);
   const std::vector<uint8_t> good = BackupContainer::Write(items);
-  auto with = [&](std::string name, std::string data) {
+  auto with = [&](std::string name, std::vector<uint8_t> data) {
     auto copy = items;
-    copy[1] = {std::move(name), Bytes(data)};
+    copy[1] = {std::move(name), std::move(data)};
     return BackupContainer::Write(copy);
   };
+  auto withLinks = [&](std::vector<uint8_t> document) { return with("Caxus.sd", *Crypto::Encrypt(document)); };
+  // Where the second entry's length stands: after the header, the first entry and the second name.
+  const size_t secondLength = 8 + 8 + 4 + items[0].data->size() + 9;
+  auto withTail = [&](std::vector<uint8_t> tail) {
+    auto copy = good;
+    copy.insert(copy.end(), tail.begin(), tail.end());
+    return copy;
+  };
+  // _mapList: [[url, 0, true]] with a url that is not UTF-8.
+  const std::vector<uint8_t> badText = {0x81, 0xA8, '_',  'm',  'a', 'p',  'L',  'i', 's',
+                                        't',  0x91, 0x93, 0xA2, 'a', 0xFF, 0x00, 0xC3};
   auto patched = [&](size_t at, std::vector<uint8_t> bytes) {
     auto copy = good;
     std::copy(bytes.begin(), bytes.end(), copy.begin() + static_cast<std::ptrdiff_t>(at));
@@ -141,12 +201,19 @@ TEST_F(BackupContainerTest, BadContainersChangeNoLocalFile) {
   const std::vector<Case> cases = {
       {"wrong key", good, Result::DecryptFailed, "another-key-0123456789abcdefghij"},
       {"version 2", patched(0, {2, 0, 0, 0}), Result::WrongVersion},
-      {"path outside the folder", with("../Daza.sd", "x"), Result::NameNotAllowed},
-      {"name of another file", with("settings.json", "x"), Result::NameNotAllowed},
-      {"name with a folder", with("sub/Daza.sd", "x"), Result::NameNotAllowed},
-      {"a file named twice", with("Daza.sd", "x"), Result::DuplicateName},
-      {"file length beyond the data", patched(8 + 8 + 4 + 13 + 9, {0xff, 0xff, 0, 0}), Result::LengthBeyondData},
-      {"name length beyond the data", patched(8, {0x7f}), Result::LengthBeyondData},
+      {"path outside the folder", with("../Daza.sd", Bytes("x")), Result::NameNotAllowed},
+      {"name of another file", with("settings.json", Bytes("x")), Result::NameNotAllowed},
+      {"name with a folder", with("sub/Daza.sd", Bytes("x")), Result::NameNotAllowed},
+      {"a file named twice", with("Daza.sd", Bytes("x")), Result::DuplicateName},
+      {"file length beyond the data", patched(secondLength, {0xff, 0xff, 0, 0}), Result::LengthBeyondData},
+      {"a file over the save-file cap", patched(secondLength, {0x01, 0x00, 0x00, 0x01}), Result::EntryTooLarge},
+      {"a byte after the last file", withTail({0x00}), Result::TrailingBytes},
+      {"an empty entry after the last file", withTail({0x07, 'D', 'a', 'z', 'a', '.', 's', 'd', 0, 0, 0, 0}),
+       Result::TrailingBytes},
+      {"a file that does not decrypt", with("Caxus.sd", Bytes("restored links")), Result::EntryUnloadable},
+      {"a file that decrypts to no document", withLinks({0xC1}), Result::EntryUnloadable},
+      {"a text that is not UTF-8", withLinks(badText), Result::EntryUnloadable},
+      {"name length beyond the data", patched(8, {0xff, 0xff, 0x7f}), Result::LengthBeyondData},
       {"count beyond the entries", patched(4, {5, 0, 0, 0}), Result::Truncated},
       {"empty", {}, Result::Truncated},
   };
@@ -188,20 +255,24 @@ TEST_F(BackupContainerTest, ExtractionIsAllOrNothingAtEveryFileStep) {
     return Snapshot(target_);
   };
   BackupContainer::UnzipExistingDataRequest request;
-  request.unzippedItemList = {{"Daza.sd", Bytes("new game")},
-                              {"Caxus.sd", Bytes("new links")},
+  request.unzippedItemList = {{"Daza.sd", SaveFileBytes("Daza.sd", 2)},
+                              {"Caxus.sd", SaveFileBytes("Caxus.sd", 2)},
                               {"Kiccho.sd", std::nullopt},
-                              {"Indrus.sd", Bytes("new opponents")}};
-  const std::map<std::string, std::vector<uint8_t>> restored = {{"Daza.sd", Bytes("new game")},
-                                                                {"Caxus.sd", Bytes("new links")},
+                              {"Indrus.sd", SaveFileBytes("Indrus.sd", 2)}};
+  const std::map<std::string, std::vector<uint8_t>> restored = {{"Daza.sd", SaveFileBytes("Daza.sd", 2)},
+                                                                {"Caxus.sd", SaveFileBytes("Caxus.sd", 2)},
                                                                 {"Kiccho.sd", Bytes("local language")},
-                                                                {"Indrus.sd", Bytes("new opponents")}};
+                                                                {"Indrus.sd", SaveFileBytes("Indrus.sd", 2)}};
   eng::LogCapture capture;
 
   auto duplicate = request;
-  duplicate.unzippedItemList[2] = {"Daza.sd", Bytes("another game")};
+  duplicate.unzippedItemList[2] = {"Daza.sd", SaveFileBytes("Daza.sd", 3)};
+  auto unloadable = request;
+  unloadable.unzippedItemList[3].data = Bytes("new opponents");
   auto before = prepare();
   EXPECT_FALSE(BackupContainer::ExtractUnzippedDataToStorage(duplicate, target_));
+  EXPECT_EQ(Snapshot(target_), before);
+  EXPECT_FALSE(BackupContainer::ExtractUnzippedDataToStorage(unloadable, target_));
   EXPECT_EQ(Snapshot(target_), before);
 
   for (const bool links : {true, false}) {
@@ -232,13 +303,67 @@ TEST_F(BackupContainerTest, ExtractionIsAllOrNothingAtEveryFileStep) {
 }
 
 TEST_F(BackupContainerTest, PackingFailuresAreLoggedAndGiveFalse) {
-  WriteBytes(source_ / "Daza.sd", "game");
+  WriteBytes(source_ / "Daza.sd", SaveFileBytes("Daza.sd", 1));
   eng::LogCapture capture;
   EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, source_ / "Daza.sd" / "out", false));
   Settings::instance().Set("BackupDataCryptoKey", "");  // never the device's save-data key instead
   EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, root_ / "out", true));
   EXPECT_FALSE(fs::exists(root_ / "out"));
   EXPECT_EQ(capture.Count("ZipExsistingData failed.\n"), 2);
+}
+
+// A transfer carries what the old install would load: the good shadow of a damaged file, no language
+// file that the store would replace by a new choice, and nothing at all when a record loads from no copy.
+TEST_F(BackupContainerTest, PackingReadsEachFileAsTheLoaderWould) {
+  const auto good = SaveFileBytes("Daza.sd", 7);
+  struct Case {
+    const char* name;
+    std::map<std::string, std::vector<uint8_t>> files;
+    Result expected;
+    std::map<std::string, std::vector<uint8_t>> packed;  // the entries with data
+  };
+  const std::vector<Case> cases = {
+      {"damaged main, good shadow",
+       {{"Daza.sd", Bytes("damaged")}, {"Daza.sd.sw", good}},
+       Result::Ok,
+       {{"Daza.sd", good}}},
+      {"only the shadow", {{"Daza.sd.sw", good}}, Result::Ok, {{"Daza.sd", good}}},
+      {"good main, stale shadow",
+       {{"Daza.sd", good}, {"Daza.sd.sw", SaveFileBytes("Daza.sd", 1)}},
+       Result::Ok,
+       {{"Daza.sd", good}}},
+      {"damaged main and shadow",
+       {{"Daza.sd", Bytes("damaged")}, {"Daza.sd.sw", Bytes("x")}},
+       Result::EntryUnloadable,
+       {}},
+      {"damaged links, no shadow", {{"Daza.sd", good}, {"Caxus.sd", Bytes("damaged")}}, Result::EntryUnloadable, {}},
+      {"damaged language", {{"Daza.sd", good}, {"Kiccho.sd", Bytes("damaged")}}, Result::Ok, {{"Daza.sd", good}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(source_);
+    fs::create_directories(source_);
+    for (const auto& [name, bytes] : c.files) WriteBytes(source_ / name, bytes);
+    std::vector<BackupContainer::Item> items;
+    std::string error;
+    EXPECT_EQ(BackupContainer::Pack(source_, items, error), c.expected);
+    if (c.expected != Result::Ok) {
+      EXPECT_NE(error, "");
+      EXPECT_FALSE(BackupContainer::ZipExsistingData(source_, root_ / "out", true));
+      continue;
+    }
+    std::map<std::string, std::vector<uint8_t>> packed;
+    for (const auto& item : items) {
+      if (item.data) packed[item.filename] = *item.data;
+    }
+    EXPECT_EQ(packed, c.packed);
+  }
+
+  // The load-failure report sends the files as they are.
+  std::vector<BackupContainer::Item> items;
+  std::string error;
+  ASSERT_EQ(BackupContainer::Pack(source_, items, error, BackupContainer::Packing::AsFound), Result::Ok);
+  EXPECT_EQ(items[2].data, Bytes("damaged"));
 }
 
 TEST_F(BackupContainerTest, GameRecordInsideIsNoneWhenMissingOrDamaged) {

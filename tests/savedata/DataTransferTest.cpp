@@ -91,7 +91,9 @@ class DataTransferTest : public eng::test::EngineTest {
     ASSERT_TRUE(GameDataManager::Save(game_, (from_ / "Daza.sd").string()));
     ASSERT_TRUE(GameDataManager::Save(sample::FullMapHistory(), (from_ / "Caxus.sd").string()));
     ASSERT_TRUE(GameDataManager::Save(sample::FullPvPMatch(), (from_ / "Indrus.sd").string()));
-    std::ofstream(from_ / "Kiccho.sd", std::ios::binary) << "language";
+    auto language = std::make_shared<LanguageData>();
+    language->language = Language::EN;
+    ASSERT_TRUE(GameDataManager::Save(language, (from_ / "Kiccho.sd").string()));
     ASSERT_TRUE(BackupContainer::ZipExsistingData(from_, root_ / "cache" / "__upload", true));
     S3Uploader* upload = S3Uploader::CreateInstance();
     std::ifstream file(root_ / "cache" / "__upload", std::ios::binary);

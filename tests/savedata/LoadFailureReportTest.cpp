@@ -11,6 +11,9 @@
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
 #include "engine/test/EngineTest.h"
+#include "savedata/BackupContainer.h"
+#include "savedata/Crypto.h"
+#include "savedata/CryptoKeys.h"
 #include "savedata/LoadFailureReport.h"
 #include "services/MotoServer.h"
 #include "services/ScriptedHttpServer.h"
@@ -93,12 +96,14 @@ TEST_F(LoadFailureReportTest, SaveFilesGoUnderTheCrashKey) {
 
   const auto stored = ObjectStorage::Create(moto.config())->Get("c/" + code);
   EXPECT_EQ(stored.body, ReadText(cache_ / "__upload"));
-  BackupContainer::UnzipExistingDataRequest request;
-  request.extractToStorage = false;
-  ASSERT_TRUE(
-      BackupContainer::UnzipExistingData(std::vector<uint8_t>(stored.body.begin(), stored.body.end()), request, data_));
-  EXPECT_EQ(request.unzippedItemList[0].data, std::vector<uint8_t>({'d', 'a', 'm', 'a', 'g', 'e', 'd', ' ', 'g', 'a',
-                                                                    'm', 'e', ' ', 'r', 'e', 'c', 'o', 'r', 'd'}));
+  // The damaged files as they are, which a restore would refuse.
+  const auto plain =
+      Crypto::Decrypt(std::vector<uint8_t>(stored.body.begin(), stored.body.end()), CryptoKeys::BackupDataKey());
+  ASSERT_TRUE(plain);
+  std::vector<BackupContainer::Item> items;
+  ASSERT_EQ(BackupContainer::Read(*plain, items), BackupContainer::Result::Ok);
+  EXPECT_EQ(items[0].data, std::vector<uint8_t>({'d', 'a', 'm', 'a', 'g', 'e', 'd', ' ', 'g', 'a', 'm', 'e', ' ', 'r',
+                                                 'e', 'c', 'o', 'r', 'd'}));
   EXPECT_EQ(ReadText(data_ / "Daza.sd"), "damaged game record");  // the report never changes the saves
 }
 
