@@ -4,7 +4,11 @@
 // measure the store, not the disk; with TMPDIR on a memory file system (/dev/shm) the disk is left
 // out entirely (ext4 starts writing back a file renamed over another even without a flush).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -119,6 +123,74 @@ void BM_LoadGameRecord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GameDataManager::Load<GameData>(*bytes.value));
 }
 BENCHMARK(BM_LoadGameRecord)->Unit(benchmark::kMicrosecond);
+
+// A file the reader must refuse late: within every limit of one value and of the whole document, but
+// built into three lists of 65,535 blank records (a nil each) beside 63 texts of 64 KiB.
+std::vector<uint8_t> HostileGameRecord() {
+  SaveWriter w;
+  const uint32_t lists = 3;
+  const uint32_t texts = 63;
+  const uint32_t blanks = (1u << 16) - 1;
+  w.MapHeader(2 + texts);
+  w.Str("albumData");
+  w.MapHeader(1);
+  w.Str("dragonHistory");
+  w.ArrayHeader(blanks);
+  for (uint32_t i = 0; i < blanks; ++i) w.Nil();
+  w.Str("inventory");
+  w.MapHeader(lists - 1);
+  for (const char* list : {"_mapList", "_rodList"}) {
+    w.Str(list);
+    w.ArrayHeader(blanks);
+    for (uint32_t i = 0; i < blanks; ++i) w.Nil();
+  }
+  for (uint32_t i = 0; i < texts; ++i) {
+    w.Str("text" + std::to_string(i));
+    w.Str(std::string((1u << 16) - 8, 'x'));
+  }
+  return *Crypto::Encrypt(w.bytes());
+}
+
+long ResidentKiB() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The peak memory that reading a file takes, measured in a child process that reads it from the disk
+// and decodes it: its high-water mark above what it started with, against the file's size.
+void BM_ReadHostileFileMemory(benchmark::State& state) {
+  auto& s = S();
+  const std::string path = (s.folder / "hostile.sd").string();
+  const auto file = HostileGameRecord();
+  FileLayer::current().WriteAtomically(path, std::span<const uint8_t>(file));
+  double peakMiB = 0;
+  for (auto _ : state) {
+    const long before = ResidentKiB();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      try {
+        const auto bytes = FileLayer::current().ReadAll(path);
+        GameDataManager::Load<GameData>(*bytes.value);
+      } catch (const std::exception&) {
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    peakMiB = static_cast<double>(usage.ru_maxrss - before) / 1024.0;
+  }
+  state.counters["file_MiB"] = static_cast<double>(file.size()) / (1 << 20);
+  state.counters["peak_MiB"] = peakMiB;
+  state.counters["peak_per_file_size"] = peakMiB * (1 << 20) / static_cast<double>(file.size());
+  state.counters["peak_per_cap"] = peakMiB * (1 << 20) / static_cast<double>(FileLayer::MaxFileSize);
+}
+BENCHMARK(BM_ReadHostileFileMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 //
 // Reading follows one rule everywhere: a record starts from its constructor, every stored member is
 // set to its zero value, then the members that occur are read; unknown keys and extra positions are
-// skipped. A value of the wrong type or out of range throws SaveFormatError (the save store reports it).
+// skipped. A value of the wrong type or out of range throws SaveFormatError (the save store reports it),
+// and so does a document that builds more than the document's budget (every record, list element,
+// dictionary entry and text counted by its size as it is built).
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -39,7 +41,13 @@ inline constexpr eng::codec::MsgPackLimits kLimits = {.maxBytes = FileLayer::Max
                                                       .maxStr = 1u << 16,
                                                       .maxBin = 1u << 16,
                                                       .maxExt = 1u << 16,
-                                                      .maxDepth = 24};
+                                                      .maxDepth = 24,
+                                                      .maxElements = 1u << 18,
+                                                      .maxPayload = 4u << 20,
+                                                      .maxBuilt = 16u << 20};
+
+// What building a record or a node of a tree costs besides its own size (the shared or node links).
+inline constexpr uint64_t kLinkCost = 32;
 
 template <class T>
 struct Value;
@@ -84,7 +92,9 @@ struct Value<std::optional<std::string>> {
   }
   static std::optional<std::string> Read(const SaveNode& n) {
     if (n.IsNil()) return std::nullopt;
-    return std::string(n.AsStr());
+    const std::string_view text = n.AsStr();
+    n.Build(text.size());
+    return std::string(text);
   }
 };
 
@@ -95,6 +105,7 @@ struct Value<std::vector<uint8_t>> {
   static std::vector<uint8_t> Read(const SaveNode& n) {
     if (n.IsNil()) return {};
     const auto b = n.AsBin();
+    n.Build(b.size());
     return {b.begin(), b.end()};
   }
 };
@@ -127,9 +138,13 @@ struct Value<std::shared_ptr<R>> {
   }
   static std::shared_ptr<R> Read(const SaveNode& n) {
     if (n.IsNil()) return nullptr;
-    auto r = std::make_shared<R>();
+    auto r = Blank(n);
     Deserialize(n, *r);
     return r;
+  }
+  static std::shared_ptr<R> Blank(const SaveNode& n) {
+    n.Build(sizeof(R) + kLinkCost);
+    return std::make_shared<R>();
   }
 };
 
@@ -146,12 +161,13 @@ struct Value<std::vector<T>> {
     std::vector<T> out;
     if (n.IsNil()) return out;
     const uint32_t size = n.ArraySize();
+    n.Build(uint64_t{size} * sizeof(T));
     out.reserve(size);
     for (uint32_t i = 0; i < size; ++i) {
       const SaveNode e = n.ArrayAt(i);
       if constexpr (IsSharedPtr<T>::value) {
         if (e.IsNil()) {
-          out.push_back(std::make_shared<typename T::element_type>());
+          out.push_back(Value<T>::Blank(e));
           continue;
         }
       }
@@ -188,6 +204,7 @@ struct Value<std::set<T>> {
     std::set<T> out;
     if (n.IsNil()) return out;
     const uint32_t size = n.ArraySize();
+    n.Build(uint64_t{size} * (sizeof(T) + kLinkCost));
     for (uint32_t i = 0; i < size; ++i) out.insert(Value<T>::Read(n.ArrayAt(i)));
     return out;
   }
@@ -207,6 +224,7 @@ struct Value<std::map<K, V>> {
     std::map<K, V> out;
     if (n.IsNil()) return out;
     const uint32_t size = n.MapSize();
+    n.Build(uint64_t{size} * (sizeof(K) + sizeof(V) + kLinkCost));
     for (uint32_t i = 0; i < size; ++i) {
       const K key = Value<K>::Read(n.MapKey(i));
       const SaveNode e = n.MapValue(i);

@@ -7,6 +7,7 @@
 #include "SaveTestFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "savedata/Crypto.h"
 #include "savedata/GameDataManager.h"
 
 namespace {
@@ -19,6 +20,21 @@ class GameDataManagerTest : public SaveTestFixture {
   }
   void Damage(const std::string& name) {
     std::ofstream(File(name), std::ios::binary | std::ios::trunc) << "not a save file at all";
+  }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(File(name), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  // A document within every limit of one array but beyond the whole document's: five lists of
+  // 65,536 nils.
+  static std::vector<uint8_t> BeyondTheBudget() {
+    SaveWriter w;
+    w.ArrayHeader(5);
+    for (int list = 0; list < 5; ++list) {
+      w.ArrayHeader(1u << 16);
+      for (uint32_t i = 0; i < (1u << 16); ++i) w.Nil();
+    }
+    return *Crypto::Encrypt(w.Take());
   }
 };
 
@@ -88,6 +104,14 @@ TEST_F(GameDataManagerTest, ShadowOnlyIsReadAndKeptUntilTheNextSave) {
 
 TEST_F(GameDataManagerTest, DamagedMainWithAGoodShadowLoadsTheShadow) {
   SaveGame(sample::FullGameData(), File("Daza.sd.sw"));
+  Write("Daza.sd", BeyondTheBudget());
+  {
+    GameDataManager& store = NewStore();
+    eng::LogCapture log;
+    ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
+    EXPECT_EQ(log.Count("document has too many elements"), 1);
+    EXPECT_EQ(GameData::current()->totalTurn, 321);
+  }
   Damage("Daza.sd");
   {
     GameDataManager& store = NewStore();
@@ -109,7 +133,7 @@ TEST_F(GameDataManagerTest, DamagedMainWithAGoodShadowLoadsTheShadow) {
 TEST_F(GameDataManagerTest, DamagedMainWithoutAGoodCopyFailsWithItsStepCode) {
   for (const bool withDamagedShadow : {false, true}) {
     Damage("Daza.sd");
-    if (withDamagedShadow) Damage("Daza.sd.sw");
+    if (withDamagedShadow) Write("Daza.sd.sw", BeyondTheBudget());
     auto history = std::make_shared<MapHistoryData>();
     history->AddURL("link");
     ASSERT_TRUE(GameDataManager::Save(history, File("Caxus.sd")));

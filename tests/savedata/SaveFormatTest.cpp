@@ -101,6 +101,18 @@ TEST_F(SaveFormatTest, EveryRecordTypeRoundTrips) {
   EXPECT_EQ(back->inventory->_rodList[8]->effects->size(), 2u);
 }
 
+// The budgets of a save document leave room for ten of the fullest game the rules allow.
+TEST_F(SaveFormatTest, TheFullestGameUsesATenthOfEachBudget) {
+  eng::codec::MsgPackLimits tenth = savefmt::kLimits;
+  tenth.maxElements /= 10;
+  tenth.maxPayload /= 10;
+  tenth.maxBuilt /= 10;
+  SaveWriter w(tenth);
+  savefmt::Value<std::shared_ptr<GameData>>::Write(w, sample::FullGameData());
+  const auto doc = eng::codec::MsgPackDocument::Decode(w.Take(), tenth);
+  EXPECT_TRUE(savefmt::Value<std::shared_ptr<GameData>>::Read(doc.root()));
+}
+
 TEST_F(SaveFormatTest, MissingKeysReadAsZeroValuesAndUnknownKeysAreSkipped) {
   const Bytes nested = Map({{"deep", Map({{"x", {0x93, 1, 2, 3}}})}});
   const Bytes doc = Map({{"uuid", {0xA3, 'a', 'b', 'c'}},
