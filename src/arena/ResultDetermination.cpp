@@ -58,8 +58,7 @@ void Grow(const DragonData& dragon, const MatchMasterWrapper& match) {
   const auto grow = dragon.GetGrowStatusValues();
   const auto adjust = match.GetAdjustValues();
   std::array<int32_t, 6> values{};
-  for (size_t i = 0; i < values.size(); ++i)
-    values[i] = static_cast<int32_t>(static_cast<float>(grow[i]) * adjust[i]);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int32_t>(static_cast<float>(grow[i]) * adjust[i]);
   ResultCtrl::growStatusValues() = values;
 }
 
@@ -125,8 +124,7 @@ void AreanaRankProgress(GameData& game, DragonData& dragon, int32_t rank, Param&
     game.UpdateHighestRank(dragon.race, static_cast<AreanaRank>(rank));
     if (rank == static_cast<int32_t>(AreanaRank::SS)) CheckRankSSMedals(game, param);
   }
-  const int32_t next =
-      std::clamp(rank + 1, static_cast<int32_t>(AreanaRank::D), static_cast<int32_t>(AreanaRank::SS));
+  const int32_t next = std::clamp(rank + 1, static_cast<int32_t>(AreanaRank::D), static_cast<int32_t>(AreanaRank::SS));
   if (next <= dragon.rank) return;
   eng::Log::Info("[ResultCtrl] Mark Rank Complete");
   if (const auto entry = areana.RankAt(next)) entry->opened = true;

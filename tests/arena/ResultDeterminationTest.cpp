@@ -159,8 +159,10 @@ TEST_F(ResultDeterminationTest, TheLevelUpChecksAddTheMatchRateToTheBreedersAndD
       const Param p = Determine(Areana(1), false, {});
       runDraws.emplace_back(p._levelupSpecial, p._levelupAbility);
     }
-    if (run == 0) drawn = runDraws;
-    else EXPECT_EQ(runDraws, drawn);
+    if (run == 0)
+      drawn = runDraws;
+    else
+      EXPECT_EQ(runDraws, drawn);
   }
   EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const auto& d) {
     return d.first != MasterEnum::Special::None || d.second != MasterEnum::Ability::None;

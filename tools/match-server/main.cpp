@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 0;
   matchserver::Options options;
-  for (int i = 1; i < argc; ++i) {
+  // Options come in pairs: a name and its value.
+  for (int i = 1; i < argc; i += 2) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!value) {
@@ -35,7 +36,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "match-server: unknown option %s\n", arg.c_str());
       return 2;
     }
-    ++i;
   }
   // The signals are taken by sigwait below, not by a handler.
   sigset_t stopSignals;
