@@ -2,6 +2,6 @@
 
 namespace World {
 
-eng::ProcessStatic<WorldCtrl::StartParam> WorldCtrl::_startParam{};
+eng::ProcessStatic<WorldCtrlStartParam> WorldCtrlStartParam::_instance{};
 
 }  // namespace World

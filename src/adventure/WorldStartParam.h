@@ -1,6 +1,6 @@
 #pragma once
 // The world map scene's start record, apart from the map's screens so that the boot scene and a cave
-// battle can write it.
+// battle can write it; the scene's controller names it World::WorldCtrl::StartParam.
 #include <optional>
 #include <string>
 
@@ -8,22 +8,19 @@
 
 namespace World {
 
-class WorldCtrl {
+class WorldCtrlStartParam {
  public:
-  class StartParam {
-   public:
-    // The shared-map link that launched the application; none when there is none.
-    std::optional<std::string> _urlScheme;
-    // Entered back from an adventure's cave battle: the result screens go on where they stopped.
-    bool _fromCaveBattle = false;
+  // The shared-map link that launched the application; none when there is none.
+  std::optional<std::string> _urlScheme;
+  // Entered back from an adventure's cave battle: the result screens go on where they stopped.
+  bool _fromCaveBattle = false;
 
-    void Clear() { *this = StartParam(); }
-  };
+  void Clear() { *this = WorldCtrlStartParam(); }
 
-  static StartParam& startParam() { return *_startParam; }
+  static WorldCtrlStartParam& instance() { return *_instance; }
 
  private:
-  static eng::ProcessStatic<StartParam> _startParam;
+  static eng::ProcessStatic<WorldCtrlStartParam> _instance;
 };
 
 }  // namespace World

@@ -456,7 +456,7 @@ SceneName BattleCtrl::GotoNextScene() {
         _param._caveADVResult->caveBattleResult =
             won ? ADVResult::CaveBattleResult::Win : ADVResult::CaveBattleResult::Lose;
       }
-      World::WorldCtrl::startParam()._fromCaveBattle = true;
+      World::WorldCtrlStartParam::instance()._fromCaveBattle = true;
       return SceneName::World;
     case BattleSceneCaller::BattlePrepare: return SceneName::BattlePrepare;
     case BattleSceneCaller::AutoBattlePrepare: return SceneName::AutoBattlePrepare;

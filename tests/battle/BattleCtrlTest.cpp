@@ -188,7 +188,7 @@ TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
     SCOPED_TRACE(static_cast<int>(c.caller));
     Result::ResultCtrl::startParam().Clear();
     Areana::AreanaCtrl::startParam().Clear();
-    World::WorldCtrl::startParam().Clear();
+    World::WorldCtrlStartParam::instance().Clear();
     auto b = Make(c.caller, false, {1}, {7});
     BattleCtrl::StartParam& p = BattleCtrl::startParam();
     p._skipResult = c.skipResult;
@@ -215,7 +215,7 @@ TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
       EXPECT_EQ(result._dragonRace, MasterEnum::DragonRace::None);
     }
     EXPECT_EQ(Areana::AreanaCtrl::startParam()._backFromPvP, c.next == SceneName::Areana);
-    EXPECT_EQ(World::WorldCtrl::startParam()._fromCaveBattle, c.next == SceneName::World);
+    EXPECT_EQ(World::WorldCtrlStartParam::instance()._fromCaveBattle, c.next == SceneName::World);
     const auto caveResult = c.caller != BattleSceneCaller::ADV ? ADVResult::CaveBattleResult::None
                             : c.leftWins                       ? ADVResult::CaveBattleResult::Win
                                                                : ADVResult::CaveBattleResult::Lose;
