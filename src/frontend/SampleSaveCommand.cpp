@@ -64,8 +64,9 @@ std::string AnySaveFile(const std::string& folder) {
   return {};
 }
 
-// Under way from now: the first two sample courses with their balloons, and two of each adventure item.
-void StartSampleAdventure(GameData& game) {
+// The first two sample courses with their balloons, and two of each adventure item: under way from now,
+// or started so long ago that both have finished and their results wait.
+void StartSampleAdventure(GameData& game, bool finished) {
   std::vector<std::shared_ptr<ADVData::Destination>> dests;
   for (int32_t id : {1, 2}) {
     const MasterData::ADV* row = MasterData::ADV::Select(static_cast<MasterEnum::ADV>(id));
@@ -77,13 +78,17 @@ void StartSampleAdventure(GameData& game) {
     dests.push_back(dest);
   }
   if (dests.empty()) return;
+  int32_t minutes = 1;
+  for (const auto& dest : dests) minutes += dest->takeTime;
   dests.front()->status = ADVData::DestStatus::Going;
-  dests.front()->startTime = GameClock::Now();
+  dests.front()->startTime = finished ? GameClock::Now().AddMinutes(-minutes) : GameClock::Now();
   game.advData->StartADV(dests);
+  if (finished) game.advData->UpdateDestinationsClock();
   for (int32_t item : {22, 23, 24, 30, 31}) game.inventory->AddItem(static_cast<MasterEnum::Item>(item), 2);
 }
 
-int Write(const CommandLine& options, bool turnsOut, bool adventure, std::ostream& out, std::ostream& err) {
+int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, std::ostream& out,
+          std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
   if (auto read = settings.LoadDeployment(deployment); !read) {
@@ -140,34 +145,41 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, std::ostrea
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   StockSampleGoods(*game);
-  if (adventure) StartSampleAdventure(*game);
+  if (adventure || finished) StartSampleAdventure(*game, finished);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
   }
   out << "saved a new game with a contracted dragon" << (turnsOut ? " whose turns have run out" : "")
-      << (adventure ? " on an adventure" : "") << " at " << GameDataManager::savePath() << '\n';
+      << (finished    ? " back from an adventure"
+          : adventure ? " on an adventure"
+                      : "")
+      << " at " << GameDataManager::savePath() << '\n';
   return 0;
 }
 }  // namespace
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
-         "       [--adventure]\n"
+         "       [--adventure | --adventure-finished]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
-         "  adventure of two courses (--scene ADV shows it)\n";
+         "  adventure of two courses (--scene ADV shows it); with --adventure-finished both courses have\n"
+         "  finished and their results wait (--scene World shows them)\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> rest;
   bool turnsOut = false;
   bool adventure = false;
+  bool finished = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
     } else if (arg == "--adventure") {
       adventure = true;
+    } else if (arg == "--adventure-finished") {
+      finished = true;
     } else {
       rest.push_back(arg);
     }
@@ -183,5 +195,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, adventure, out, err);
+  return Write(*options, turnsOut, adventure, finished, out, err);
 }

@@ -13,11 +13,14 @@
 #include "app/UILayer.h"
 #include "savedata/ADVOpenData.h"
 #include "savedata/GameDataManager.h"
+#include "savedata/SystemFlagData.h"
 
 class WorldFixture : public ADVFixture {
  protected:
   World::WorldCtrl* EnterWorld() {
     if (game->storyProgress == StoryProgress::Initial) game->storyProgress = StoryProgress::DoneTutorial;
+    // The planner's tutorial page is not under test here.
+    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_020), true);
     SceneSystem::instance()->ChangeScene(SceneName::World);
     EXPECT_TRUE(StepUntil([] {
       return SceneSystem::GetCurrent<World::WorldCtrl>() && !SceneSystem::instance()->nowChangingScene() &&

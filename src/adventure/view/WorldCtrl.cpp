@@ -5,6 +5,8 @@
 #include "adventure/WorldRule.h"
 #include "adventure/view/UIWorld_Default.h"
 #include "adventure/view/UIWorld_DetailDialog.h"
+#include "adventure/view/UIWorld_Result.h"
+#include "adventure/view/UIWorld_ResultDetail.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
 #include "app/UICtrl.h"
@@ -23,6 +25,8 @@ void WorldCtrl::OnSystemReady() {
   uiCtrl()->Initialize(this, Layout::Require(root, "UIRoot"));
   uiCtrl()->Register(UILayer_Default, std::make_unique<UIWorld_Default>());
   uiCtrl()->Register(UILayer_DetailDialog, std::make_unique<UIWorld_DetailDialog>());
+  uiCtrl()->Register(UILayer_Result, std::make_unique<UIWorld_Result>());
+  uiCtrl()->Register(UILayer_ResultDetail, std::make_unique<UIWorld_ResultDetail>());
   InitializeCharaStandPoints(Layout::Require(root, "SpriteRoot/Objects/Chara"));
 }
 

@@ -1,0 +1,25 @@
+#include "adventure/view/UIWorld_Result.h"
+
+#include "adventure/view/WorldCtrl.h"
+#include "engine/core/GameObject.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "ui/ButtonProxy.h"
+
+namespace World {
+
+void UIWorld_Result::OnInitialize(eng::GameObject* root) {
+  ButtonProxy(Layout::RequireNode(root->transform(), "Button"),
+              eng::Delegate<void()>::Bind<&UIWorld_Result::OnClickConfirm>(this), LTX::World_Result_Confirm());
+}
+
+bool UIWorld_Result::OnPushBackKey() {
+  ShowAppQuitDialog();
+  return true;
+}
+
+void UIWorld_Result::OnClickConfirm() {
+  ChangeUI(WorldCtrl::UILayer_ResultDetail);
+}
+
+}  // namespace World
