@@ -12,6 +12,7 @@
 #include "savedata/LoadFailureReport.h"
 #include "savedata/S3Uploader.h"
 #include "savedata/UtilityServices.h"
+#include "services/FileLayer.h"
 #include "services/MailOutbox.h"
 #include "ui/DialogWindow.h"
 
@@ -28,6 +29,8 @@ eng::Routine LoadFailureFlow::CoLoadingFailed(std::string errorMessage) {
                              S3Uploader::CreateInstance());
     co_await eng::WaitUntil([&report] { return report.Poll(); });
     eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, report.OutcomeText());
+    // The packed copy was for the upload only: the save files stay where they are.
+    if (!report.packedFile().empty()) FileLayer::current().Remove(report.packedFile().string());
     const bool mailed = Utility::MailToSupportWhenLoadingFailed(report.reportCode(), report.uploadDone(),
                                                                 LoadFailureReport::EncodeErrorText(errorMessage));
     eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
@@ -37,5 +40,5 @@ eng::Routine LoadFailureFlow::CoLoadingFailed(std::string errorMessage) {
     eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, "no report sent: the answer was not Yes");
   }
   co_await DialogWindow::CoOpenYes(LTX::Common_QuictApplication());
-  eng::Application::Quit();
+  eng::Application::Quit(1);
 }

@@ -6,6 +6,7 @@
 #include "battle/BattleRunner.h"
 #include "battle/view/BattleEffectLengths.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 #include "foundation/Language.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "frontend/BattleTextView.h"
@@ -35,7 +36,7 @@ const char* BattleCommand::Usage() {
   return "usage: scalegrove battle [--left DRAGONS] [--right DRAGONS] [--seed N] [--start FILE.json]\n"
          "                         [--team] [--caller 0-5] [--frames MS|jitter|list:MS,…] [--engine-seed N]\n"
          "                         [--left-rod ID] [--right-rod ID] [--trace] [--show] [--assets DIR]\n"
-         "                         [--human] [--input TICK:KIND[:SLOT]]…\n"
+         "                         [--human] [--input TICK:KIND[:SLOT]]… [--verbose] [--help]\n"
          "  DRAGONS: enemy:ID or random:SEED, comma-separated, fighting order\n"
          "  --human: the left side is played by hand with the scripted inputs, applied after that combat\n"
          "  tick: special:0-2, rodburst, pause, yes (after a pause), retire, speed\n";
@@ -54,13 +55,19 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
   bool team = false;
   bool show = false;
   bool human = false;
+  bool verbose = false;
   std::vector<BattleRunner::Input> inputs;
   std::string error;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
     int64_t n = 0;
-    if (a == "--team") {
+    if (a == "--help" || a == "-h") {
+      out << Usage();
+      return 0;
+    } else if (a == "--verbose") {
+      verbose = true;
+    } else if (a == "--team") {
       team = true;
     } else if (a == "--trace") {
       spec.trace = true;
@@ -137,6 +144,9 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     spec.caller = static_cast<Battle::BattleSceneCaller>(*caller);
   }
 
+  // The game's info lines only when asked for: the outcome is what this command prints.
+  eng::Log::SetEnabled(false);
+  eng::Log::SetVerbose(verbose);
   eng::AssetStore::instance().SetRoot(assets);
   LocalizeTextHelper::Load(Language::EN);
   MasterData::MasterDataExtension::Preprocess();

@@ -29,6 +29,7 @@ const char* FrontEndCommand::Help() {
          "tap PATH        press and release over the node at PATH, through the hit test\n"
          "back            the back key\n"
          "type PATH TEXT  tap the input field at PATH, then type TEXT at its end\n"
+         "set PATH TEXT   tap the input field at PATH, erase its text, then type TEXT\n"
          "open URL        a link opens the running game\n"
          "battle DRAGONS [vs DRAGONS]\n"
          "                a battle played by hand: the current dragon (or the first list) against the\n"
@@ -56,11 +57,11 @@ std::optional<FrontEndCommand> FrontEndCommand::Parse(std::string_view line, std
     c.kind = Kind::Tap;
     c.path = std::string(rest);
     if (c.path.empty()) error = "tap needs a PATH";
-  } else if (verb == "type") {
-    c.kind = Kind::Type;
+  } else if (verb == "type" || verb == "set") {
+    c.kind = verb == "type" ? Kind::Type : Kind::Set;
     c.path = std::string(NextWord(rest));
     c.text = std::string(rest);
-    if (c.path.empty()) error = "type needs a PATH and a TEXT";
+    if (c.path.empty()) error = std::string(verb) + " needs a PATH and a TEXT";
   } else if (verb == "open") {
     c.kind = Kind::Open;
     c.text = std::string(rest);

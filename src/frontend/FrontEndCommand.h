@@ -1,5 +1,5 @@
 #pragma once
-// One command of the text front end: show [all], tap PATH, back, type PATH TEXT, open URL,
+// One command of the text front end: show [all], tap PATH, back, type PATH TEXT, set PATH TEXT, open URL,
 // battle DRAGONS [vs DRAGONS], wait SECONDS, help, quit.
 #include <cstdint>
 #include <optional>
@@ -7,12 +7,12 @@
 #include <string_view>
 
 struct FrontEndCommand {
-  enum class Kind { Show, Tap, Back, Type, Open, Battle, Wait, Help, Quit, Focus };
+  enum class Kind { Show, Tap, Back, Type, Set, Open, Battle, Wait, Help, Quit, Focus };
   Kind kind = Kind::Show;
   bool all = false;    // show all: with the engine's plumbing
   bool focus = false;  // focus gained (true) or lost
   std::string path;
-  std::string text;  // type: the text; open: the link; battle: the sides
+  std::string text;  // type, set: the text; open: the link; battle: the sides
   double seconds = 0;
   int32_t frames = 0;  // wait: the seconds on the 60 fps frame clock, rounded up
 

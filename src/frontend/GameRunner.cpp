@@ -54,7 +54,16 @@ bool GameRunner::LoadSettings() {
 }
 
 bool GameRunner::Configure() {
+  std::error_code missing;
+  if (!std::filesystem::is_directory(options_.assets, missing)) {
+    return Refuse("the assets folder " + options_.assets + " does not exist (--assets DIR names it)");
+  }
+  const bool settingsGiven = !options_.settings.empty();
   options_.ApplyDefaults();
+  if (settingsGiven &&
+      std::filesystem::symlink_status(options_.settings, missing).type() == std::filesystem::file_type::not_found) {
+    return Refuse("the settings file " + options_.settings + " given by --settings does not exist");
+  }
   eng::Log::SetVerbose(options_.verbose);
   // Nothing in the data folder is touched until the settings are known to be usable: saves written
   // under a missing or wrong key would open on no other install.
@@ -104,6 +113,8 @@ void GameRunner::AfterFrame() {
       options_.scene.reset();
     }
   }
+  // Once the game has said goodbye, nothing more is printed.
+  if (eng::Application::quitRequested()) return;
   if (front_.AfterFrame()) promptShown_ = false;
 }
 
@@ -233,6 +244,7 @@ int GameRunner::Run() {
   // with OnApplicationQuit.
   engine_->Run(*this);
   eng::ScreenCapture::SetSource(nullptr);
+  if (const int code = eng::Application::exitCode(); code != 0) return code;
   if (!options_.frames || !options_.screenshot) return 0;
   if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {
     out_ << "no screenshot: " << error << '\n';

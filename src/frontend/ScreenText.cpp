@@ -19,7 +19,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/sys/Utf.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/BattleTextView.h"
 #include "frontend/EscapedText.h"
+#include "frontend/ShownText.h"
 #include "masterdata/Person.h"
 #include "story/view/StoryUICtrl.h"
 #include "ui/DialogWindow.h"
@@ -86,13 +86,14 @@ void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out, const C
     // The label as shown: its visible texts together (the speed button's "x" and "2").
     std::string label;
     for (const auto* text : go.GetComponentsInChildren<eng::Text>()) {
-      if (Visible(*text)) label += text->text();
+      if (Visible(*text)) label += StripMarkup(text->text());
     }
     out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(label) << "\"\n";
     return;
   }
   if (auto* text = go.GetComponent<eng::Text>(); text && !clipped && !text->text().empty() && Visible(*text)) {
-    out << "text " << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(text->text()) << "\"\n";
+    out << "text " << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(StripMarkup(text->text()))
+        << "\"\n";
   }
   const eng::Transform* t = go.transform();
   for (int i = 0; i < t->childCount(); ++i) DescribeWidgets(*t->GetChild(i)->gameObject(), out, clip);
@@ -117,17 +118,6 @@ void DescribeNode(const eng::GameObject& go, int depth, bool all, std::ostringst
 
 constexpr const char* kWindowNames[] = {"Default", "Battle", "Story", "Tutorial"};
 
-// The part of the text the typewriter has shown.
-std::string TypedPart(const eng::Text& text) {
-  if (text.maxVisibleCharacters < 0) return text.text();
-  const std::u32string all = eng::sys::Utf::DecodeUtf8(text.text());
-  std::string out;
-  for (size_t i = 0; i < all.size() && i < static_cast<size_t>(text.maxVisibleCharacters); ++i) {
-    eng::sys::Utf::AppendUtf8(out, all[i]);
-  }
-  return out;
-}
-
 // The shared windows in a line each: the navigator message and its speaker, the toast, the header's
 // titles, the footer's fields and an open item or medal dialog.
 void DescribeSharedWindows(std::ostringstream& out) {
@@ -138,7 +128,12 @@ void DescribeSharedWindows(std::ostringstream& out) {
       if (const MasterData::Person* person = MasterData::Person::Select(w->currentSpeaker())) {
         out << ' ' << EscapeControls(person->name().current);
       }
-      out << ": \"" << EscapeControls(TypedPart(*w->text())) << '"' << (w->IsCompletelyDisplayed() ? "" : " (typing)");
+      // Printed once the typewriter has finished, not once a character.
+      if (w->IsCompletelyDisplayed()) {
+        out << ": \"" << EscapeControls(StripMarkup(w->text()->text())) << '"';
+      } else {
+        out << ": (typing)";
+      }
       // The story and tutorial pages go on with their next button.
       if (w->type() == InfoMessageWindowType::Story || w->type() == InfoMessageWindowType::Tutorial)
         out << "  (tap InfoMessage/UIRoot/Canvas/" << kWindowNames[static_cast<size_t>(w->type())] << "/NextButton)";

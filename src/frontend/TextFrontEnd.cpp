@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "frontend/BattleStart.h"
 #include "frontend/EscapedText.h"
 #include "frontend/ScreenText.h"
@@ -44,6 +45,9 @@ std::string TextFrontEnd::WhyNotTappable(const eng::GameObject* go, const std::s
   const auto* canvas = go->GetComponentInParent<eng::Canvas>();
   if (canvas == nullptr || !canvas->isActiveAndEnabled()) return shown + " is hidden: not on a shown canvas";
   if (eng::CanvasGroup::EffectiveAlpha(go) <= 0.f) return shown + " is hidden: fully transparent";
+  if (const auto* control = go->GetComponent<eng::Selectable>(); control != nullptr && !control->IsInteractable()) {
+    return shown + " is disabled: a tap does nothing";
+  }
   return {};
 }
 
@@ -82,7 +86,7 @@ bool TextFrontEnd::TapWorld(const eng::GameObject& go, const std::string& path) 
   return true;
 }
 
-bool TextFrontEnd::Type(const std::string& path, const std::string& text) {
+bool TextFrontEnd::Type(const std::string& path, const std::string& text, bool replace) {
   eng::GameObject* go = eng::FindNodeByPath(path);
   eng::Ref<eng::InputField> field = go ? go->GetComponent<eng::InputField>() : nullptr;
   if (go != nullptr && !field) {
@@ -91,11 +95,12 @@ bool TextFrontEnd::Type(const std::string& path, const std::string& text) {
   }
   // Focused by a tap, as a finger would: a dialog or a lock over the field stops it.
   if (!Tap(path)) return false;
-  next_ = [this, field, path, text] {
+  next_ = [this, field, path, text, replace] {
     if (!field || !field->isFocused()) {
       out_ << "the tap did not reach the input field at " << EscapeControls(path) << '\n';
       return false;
     }
+    if (replace) field->text("");
     eng::InputQueue::Text(text);
     // Once the text is taken, the keyboard's done key ends the edit.
     next_ = [field] {
@@ -125,7 +130,8 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
       eng::InputQueue::KeyDown(eng::KeyCode::Escape);
       eng::InputQueue::KeyUp(eng::KeyCode::Escape);
       return true;
-    case FrontEndCommand::Kind::Type: return Type(command.path, command.text);
+    case FrontEndCommand::Kind::Type: return Type(command.path, command.text, false);
+    case FrontEndCommand::Kind::Set: return Type(command.path, command.text, true);
     case FrontEndCommand::Kind::Open: OpeningLink::instance().OpenWhileRunning(command.text); return true;
     case FrontEndCommand::Kind::Battle:
       if (auto why = BattleStart::Start(command.text)) {

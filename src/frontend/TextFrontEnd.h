@@ -34,7 +34,8 @@ class TextFrontEnd {
   bool Tap(const std::string& path);
   // A world node: at its touch target's centre on the screen.
   bool TapWorld(const eng::GameObject& go, const std::string& path);
-  bool Type(const std::string& path, const std::string& text);
+  // With `replace`, the field's text is erased first, as a person selecting it all would.
+  bool Type(const std::string& path, const std::string& text, bool replace);
 
   std::ostream& out_;
   std::function<bool()> next_;

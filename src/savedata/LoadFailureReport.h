@@ -34,6 +34,8 @@ class LoadFailureReport {
   // For the person (known once Poll gave true): where the packed save files are and whether and
   // where they were uploaded. Names no object key or bucket.
   std::string OutcomeText() const;
+  // Where the save files were packed for the upload; empty when packing failed.
+  const std::filesystem::path& packedFile() const { return packedFile_; }
 
  private:
   void RemoveClient();

@@ -70,6 +70,7 @@ TEST_F(LoadFailureFlowTest, NoQuitsWithoutUploadOrMail) {
   Step();
   CloseTheQuitNotice();
   EXPECT_TRUE(eng::Application::quitRequested());
+  EXPECT_EQ(eng::Application::exitCode(), 1);
   EXPECT_TRUE(load.done());
   EXPECT_TRUE(MailOutbox::instance().opened().empty());
   EXPECT_FALSE(fs::exists(Uploads()));
@@ -85,6 +86,8 @@ TEST_F(LoadFailureFlowTest, YesUploadsTheSaveFilesMailsTheCodeAndQuits) {
   Step();
   CloseTheQuitNotice();
   EXPECT_TRUE(eng::Application::quitRequested());
+  EXPECT_EQ(eng::Application::exitCode(), 1);
+  EXPECT_FALSE(fs::exists(dataDir / "cache" / "__upload"));  // the packed copy went up and is gone
 
   ASSERT_TRUE(fs::is_directory(Uploads()));
   const auto upload = fs::directory_iterator(Uploads())->path();

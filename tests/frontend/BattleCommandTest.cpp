@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/test/EngineTest.h"
 #include "frontend/BattleCommand.h"
 
@@ -45,6 +46,20 @@ TEST_F(BattleCommandTest, RefusesABadCommandLineOrStart) {
   EXPECT_EQ(Run({"--start", "/nonexistent/start.json"}), 2);
   EXPECT_EQ(Run({"--seed", "x"}), 2);
   EXPECT_EQ(Run({"--frames", "-3"}), 2);
+}
+
+TEST_F(BattleCommandTest, HelpPrintsTheUsageAndInfoLinesWaitForVerbose) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out.str().find("usage: scalegrove battle"), std::string::npos);
+  for (const bool verbose : {false, true}) {
+    eng::LogCapture log;
+    std::vector<std::string> args = {"--left", "enemy:1", "--right", "enemy:2", "--seed", "4"};
+    if (verbose) args.push_back("--verbose");
+    ASSERT_EQ(Run(args), 0) << err.str();
+    size_t shown = 0;
+    for (const auto& entry : log.entries()) shown += entry.level == eng::LogLevel::Info && !entry.suppressed ? 1 : 0;
+    EXPECT_EQ(shown > 0, verbose);
+  }
 }
 
 // A start record is read through the file layer and the JSON reader: a file nested 150,000 deep, one

@@ -18,6 +18,7 @@ TEST(FrontEndCommandTest, ParsesCommands) {
       {"  back ", K::Back, "", "", 0},
       {"tap Canvas/Dialog/YesButton", K::Tap, "Canvas/Dialog/YesButton", "", 0},
       {"type Root/Name  Ryu the Brave", K::Type, "Root/Name", "Ryu the Brave", 0},
+      {"set Root/Name Kiri", K::Set, "Root/Name", "Kiri", 0},
       {"open https://example.invalid/map?m=1", K::Open, "", "https://example.invalid/map?m=1", 0},
       {"battle enemy:2 vs random:3", K::Battle, "", "enemy:2 vs random:3", 0},
       {"wait 1.5", K::Wait, "", "", 1.5},

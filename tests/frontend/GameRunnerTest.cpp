@@ -102,6 +102,32 @@ TEST_F(GameRunnerTest, AssetsWithoutTheSystemTemplateStopWithExitOne) {
   EXPECT_NE(out.str().find("lacks the system template Templates/_System"), std::string::npos) << out.str();
 }
 
+// A folder or file named on the command line that is not there is reported as such, before anything else.
+TEST_F(GameRunnerTest, AMissingAssetsFolderOrSettingsFileIsNamed) {
+  struct Case {
+    std::string assets;
+    std::string settings;
+    std::string message;
+  };
+  const std::string missing = (dir_ / "missing").string();
+  for (const Case& c : {Case{missing, "", "the assets folder " + missing + " does not exist"},
+                        Case{SCALEGROVE_SOURCE_DIR "/assets", missing + ".json",
+                             "the settings file " + missing + ".json given by --settings does not exist"}}) {
+    eng::ResetProcessStatics();
+    eng::Log::SetConsole(false);
+    CommandLine cl = Options();
+    cl.frames = 5;
+    cl.assets = c.assets;
+    cl.settings = c.settings;
+    std::istringstream in;
+    std::ostringstream out;
+    eng::LogCapture log;
+    EXPECT_EQ(GameRunner(cl, in, out).Run(), 1) << c.message;
+    EXPECT_TRUE(log.Contains(c.message)) << (log.entries().empty() ? "" : log.entries().back().message);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));
+  }
+}
+
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -126,8 +152,8 @@ TEST_F(GameRunnerTest, SettingsThatCannotRunTheGameStopTheSetUpAndTouchNothing) 
        .text = R"({"SaveDataCryptoKey": ""})",
        .noDeployment = false,
        .message = "no save-data key: the setting SaveDataCryptoKey is not set"},
-      {.file = "absent.json",
-       .text = nullptr,
+      {.file = "nothing.json",
+       .text = "{}",
        .noDeployment = true,
        .message = "the setting SaveDataCryptoKey is not set"},
       {.file = "short-key.json",
@@ -142,7 +168,8 @@ TEST_F(GameRunnerTest, SettingsThatCannotRunTheGameStopTheSetUpAndTouchNothing) 
     CommandLine cl = Options();
     cl.frames = 5;
     cl.settings = (dir_ / c.file).string();
-    if (c.noDeployment) cl.assets = (dir_ / "no-assets").string();
+    if (c.noDeployment) cl.assets = (dir_ / "bare-assets").string();
+    std::filesystem::create_directories(dir_ / "bare-assets");
     std::istringstream in;
     std::ostringstream out;
     eng::LogCapture log;

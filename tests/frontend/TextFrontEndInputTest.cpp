@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/test/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -77,6 +78,7 @@ TEST_F(TextFrontEndInputTest, ATapThatCannotLandSaysWhy) {
   Box("Ghost")->AddComponent<eng::CanvasGroup>()->alpha = 0.f;
   GameObject::Create("Plain", canvas_->transform());
   GameObject::CreateRect("Loose");
+  Box("Locked")->AddComponent<eng::Button>()->interactable(false);
   const std::pair<const char*, const char*> cases[] = {
       {"UIRoot/Nowhere", "no node at UIRoot/Nowhere"},
       {"UIRoot/Plain", "UIRoot/Plain is not a UI node"},
@@ -84,6 +86,7 @@ TEST_F(TextFrontEndInputTest, ATapThatCannotLandSaysWhy) {
       {"UIRoot/Ghost", "UIRoot/Ghost is hidden: fully transparent"},
       {"Loose", "Loose is hidden: not on a shown canvas"},
       {"UIRoot/\x1b[2J", "no node at UIRoot/\\x1b[2J"},
+      {"UIRoot/Locked", "UIRoot/Locked is disabled: a tap does nothing"},
   };
   for (const auto& [path, reply] : cases) {
     out_.str({});
@@ -99,6 +102,11 @@ TEST_F(TextFrontEndInputTest, TypeTapsTheFieldAndSendsTheTextThroughTheQueue) {
   EXPECT_EQ(field->text(), "Ryu");
   EXPECT_EQ(ended_, "Ryu");
   EXPECT_FALSE(field->isFocused());
+  // `set` replaces what a pre-filled field holds, where `type` adds to it.
+  ASSERT_TRUE(Run(Command(FrontEndCommand::Kind::Set, "UIRoot/Name", "Kiri")));
+  EXPECT_EQ(field->text(), "Kiri");
+  EXPECT_EQ(ended_, "Kiri");
+  ASSERT_TRUE(Run(Command(FrontEndCommand::Kind::Set, "UIRoot/Name", "Ryu")));
 
   // A widget over the field takes the tap, as it would a finger's: nothing is typed.
   Box("Cover");

@@ -18,6 +18,7 @@ struct AppState {
   int targetFrameRate = -1;
   bool multiTouchEnabled = true;
   bool quitRequested = false;
+  int exitCode = 0;
 };
 ProcessStatic<AppState>& State() {
   static ProcessStatic<AppState> state;
@@ -106,8 +107,12 @@ void Application::SetMultiTouchEnabled(bool on) {
   State()->multiTouchEnabled = on;
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
   State()->quitRequested = true;
+  if (exitCode != 0) State()->exitCode = exitCode;
+}
+int Application::exitCode() {
+  return State()->exitCode;
 }
 bool Application::quitRequested() {
   return State()->quitRequested;

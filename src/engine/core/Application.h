@@ -35,7 +35,9 @@ class Application {
   static void SetMultiTouchEnabled(bool on);
 
   // Ends the frame loop after the current frame.
-  static void Quit();
+  // `exitCode` becomes the process's status (non-zero: the game could not go on).
+  static void Quit(int exitCode = 0);
+  static int exitCode();
   static bool quitRequested();
 };
 
