@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/core/Time.h"
 #include "frontend/GameRunner.h"
 #include "frontend/LogFile.h"
 #include "services/Settings.h"
@@ -36,24 +37,55 @@ class GameRunnerTest : public ::testing::Test {
     cl.seed = 1;
     return cl;
   }
-  // Runs the game on script.txt holding `body`; expects exit 0 and gives the output.
-  std::string RunScript(const std::string& body) {
+  // Runs the game on script.txt holding `body`; expects exit 0 and gives the output and the frames run.
+  std::string RunScript(const std::string& body, int32_t* frames = nullptr) {
     std::ofstream(dir_ / "script.txt") << body;
     CommandLine cl = Options();
     cl.script = (dir_ / "script.txt").string();
     std::istringstream in;
     std::ostringstream out;
-    EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
+    GameRunner runner(cl, in, out);
+    EXPECT_EQ(runner.Run(), 0);
+    if (frames != nullptr) *frames = eng::Time::frameCount();
     return out.str();
+  }
+  static size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
   }
   std::filesystem::path dir_;
 };
 
+// The script's waits are the only frames: half a second is 30 frames on the manual clock, and nothing
+// after `quit` runs, so the second `show` prints no second screen.
 TEST_F(GameRunnerTest, ScriptRunsOnTheManualClockAndQuits) {
-  const std::string text = RunScript("# boot, look, leave\nwait 0.5\nshow\nbogus\nquit\nshow\n");
-  EXPECT_NE(text.find("scene (active): Boot"), std::string::npos) << text;
-  EXPECT_NE(text.find("  _System\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("unknown command: bogus"), std::string::npos) << text;
+  int32_t frames = 0;
+  const std::string text = RunScript("# boot, look, leave\nwait 0.5\nshow\nbogus\nquit\nshow\nwait 1\n", &frames);
+  EXPECT_EQ(frames, 30);
+  EXPECT_EQ(Occurrences(text, "scene (active): Boot"), 1u) << text;
+  EXPECT_EQ(Occurrences(text, "  _System\n"), 1u) << text;
+  EXPECT_EQ(Occurrences(text, "unknown command: bogus"), 1u) << text;
+}
+
+// Each script line's waits add up, whatever else the line holds.
+TEST_F(GameRunnerTest, ScriptWaitsAddUpToTheFramesRun) {
+  const struct {
+    const char* script;
+    int32_t frames;
+  } cases[] = {
+      {"", 0},
+      {"wait 1\n", 60},
+      {"wait 0.25\nshow\nwait 0.25\n", 30},
+      {"help\nwait 2\nquit\nwait 5\n", 120},
+  };
+  for (const auto& c : cases) {
+    eng::ResetProcessStatics();
+    eng::Log::SetConsole(false);
+    int32_t frames = -1;
+    RunScript(c.script, &frames);
+    EXPECT_EQ(frames, c.frames) << c.script;
+  }
 }
 
 TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
@@ -61,7 +93,11 @@ TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
   cl.frames = 5;
   std::istringstream in;
   std::ostringstream out;
-  EXPECT_EQ(GameRunner(cl, in, out).Run(), 0);
+  {
+    GameRunner runner(cl, in, out);
+    EXPECT_EQ(runner.Run(), 0);
+    EXPECT_EQ(eng::Time::frameCount(), 5);
+  }
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "data" / "cache"));
 
   eng::ResetProcessStatics();
@@ -69,6 +105,7 @@ TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
   bad.script = (dir_ / "absent.txt").string();
   std::ostringstream out2;
   EXPECT_EQ(GameRunner(bad, in, out2).Run(), 1);
+  EXPECT_EQ(out2.str(), "cannot read the script " + *bad.script + "\n");
 
   eng::ResetProcessStatics();
   CommandLine folder = Options();
