@@ -1,5 +1,8 @@
 // The sample game's arena, adventure, map, event, story and collection tables hang together with the
 // items, dragons and skills of the first tables.
+#include <algorithm>
+#include <type_traits>
+
 #include "MasterDataFixture.h"
 #include "engine/random/Random.h"
 #include "foundation/LocalizeTextHelper.h"
@@ -57,6 +60,19 @@ class SampleGameTablesTest : public MasterDataTest {
     EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0);
   }
 
+  // The rows a check walks: a table with no rows but its None row would pass every check unseen.
+  template <class Row>
+  static const std::vector<Row>& Walked(const std::vector<Row>& rows) {
+    size_t real = rows.size();
+    if constexpr (requires(const Row& r) { std::remove_cvref_t<decltype(r.id())>::None; }) {
+      real = static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Row& r) {
+        return r.id() != std::remove_cvref_t<decltype(r.id())>::None;
+      }));
+    }
+    EXPECT_GT(real, 0u) << Row::kTableName << " has no rows to check";
+    return rows;
+  }
+
   static void ExpectItem(MasterEnum::Item id) {
     if (id != MasterEnum::Item::None) {
       EXPECT_NE(Item::Select(id), nullptr) << static_cast<int32_t>(id);
@@ -82,14 +98,14 @@ class SampleGameTablesTest : public MasterDataTest {
 };
 
 TEST_F(SampleGameTablesTest, MatchesAndPresetsUseExistingDragonsSkillsItemsAndRods) {
-  for (const Enemy& e : Enemy::recoards()) {
+  for (const Enemy& e : Walked(Enemy::recoards())) {
     if (e.id() == MasterEnum::Enemy::None) continue;
     EXPECT_NE(DragonRace::Select(e.race()), nullptr);
     EXPECT_NE(DragonPersonality::Select(e.personality()), nullptr);
     ExpectSkills(e.abilities(), e.specials());
   }
   for (int32_t rank = 0; rank <= 5; ++rank) EXPECT_GT(Areana::GetRankRecordNum(rank), 0) << rank;
-  for (const Areana& a : Areana::recoards()) {
+  for (const Areana& a : Walked(Areana::recoards())) {
     if (a.id() == MasterEnum::Areana::None) continue;
     ExpectRounds(a.rounds());
     ExpectRod(a.rod());
@@ -101,13 +117,13 @@ TEST_F(SampleGameTablesTest, MatchesAndPresetsUseExistingDragonsSkillsItemsAndRo
     }
     EXPECT_EQ(total, 100);
   }
-  for (const ChampionShip& c : ChampionShip::recoards()) {
+  for (const ChampionShip& c : Walked(ChampionShip::recoards())) {
     if (c.id() == MasterEnum::ChampionShip::None) continue;
     ExpectRounds(c.rounds());
     ExpectItem(c.rewardItem());
     EXPECT_FALSE(ChampionShip::SelectByCategory(c.category()).empty());
   }
-  for (const ExAreana& x : ExAreana::recoards()) {
+  for (const ExAreana& x : Walked(ExAreana::recoards())) {
     if (x.id() == MasterEnum::ExAreana::None) continue;
     ExpectRounds(x.rounds());
     EXPECT_GT(x._rateSet().totalRate, 0);
@@ -121,7 +137,8 @@ TEST_F(SampleGameTablesTest, MatchesAndPresetsUseExistingDragonsSkillsItemsAndRo
     ASSERT_NE(reward, nullptr);
     ExpectItem(reward->item());
   }
-  for (const PvPTeam& team : PvPTeam::recoards()) {
+  for (const PvPTeam& team : Walked(PvPTeam::recoards())) {
+    EXPECT_FALSE(team.dragons().empty());
     ExpectPerson(team.chara());
     ExpectRod(team.rod());
     for (auto d : team.dragons()) {
@@ -134,7 +151,7 @@ TEST_F(SampleGameTablesTest, MatchesAndPresetsUseExistingDragonsSkillsItemsAndRo
 }
 
 TEST_F(SampleGameTablesTest, AdventuresAndMapsCoverEveryLevelThatCanBeDrawn) {
-  for (const ADV& course : ADV::recoards()) {
+  for (const ADV& course : Walked(ADV::recoards())) {
     if (course.id() == MasterEnum::ADV::None) continue;
     const ADVLocation* location = ADVLocation::Select(course.location());
     ASSERT_NE(location, nullptr);
@@ -167,11 +184,11 @@ TEST_F(SampleGameTablesTest, AdventuresAndMapsCoverEveryLevelThatCanBeDrawn) {
     }
   }
   EXPECT_NE(MapCave::Select(MasterEnum::MapCave::MapCave_Morshmydeath), nullptr);
-  for (const auto& row : AbilityLearningTable::recoards()) {
+  for (const auto& row : Walked(AbilityLearningTable::recoards())) {
     EXPECT_GT(static_cast<int32_t>(row.rates().size()), DragonRace::maxSeqNum());
     ExpectSkills({row.ability()}, {});
   }
-  for (const auto& row : SpecialLearningTable::recoards()) {
+  for (const auto& row : Walked(SpecialLearningTable::recoards())) {
     EXPECT_GT(static_cast<int32_t>(row.rates().size()), DragonRace::maxSeqNum());
     ExpectSkills({}, {row.special()});
   }
@@ -179,7 +196,7 @@ TEST_F(SampleGameTablesTest, AdventuresAndMapsCoverEveryLevelThatCanBeDrawn) {
 
 TEST_F(SampleGameTablesTest, EventsOfEveryKindHaveTheirEpisodesRewardsBattlesAndSteps) {
   std::set<int32_t> kinds;
-  for (const Event& e : Event::recoards()) {
+  for (const Event& e : Walked(Event::recoards())) {
     if (e.id() == MasterEnum::Event::None) continue;
     kinds.insert(static_cast<int32_t>(e.kind()));
     ExpectPerson(e.person());
@@ -206,15 +223,15 @@ TEST_F(SampleGameTablesTest, EventsOfEveryKindHaveTheirEpisodesRewardsBattlesAnd
   }
   for (int32_t kind = 1; kind <= 9; ++kind) EXPECT_TRUE(kinds.count(kind)) << kind;
   EXPECT_NE(EventReward::Select(MasterEnum::Event::Event_Luckey, 0), nullptr);
-  for (const EventReward& r : EventReward::recoards()) ExpectItem(r.item());
-  for (const EventBattle& b : EventBattle::recoards()) {
+  for (const EventReward& r : Walked(EventReward::recoards())) ExpectItem(r.item());
+  for (const EventBattle& b : Walked(EventBattle::recoards())) {
     if (b.id() != MasterEnum::EventBattle::None) {
       ExpectRounds(b.rounds());
     }
   }
   ASSERT_GE(RodSmithEventReward::recoards().size(), 2u);
   EXPECT_EQ(RodSmithEventReward::recoards().back().rod(), MasterEnum::Rod::None);  // then ultimate rods
-  for (const auto& step : RodSmithEventReward::recoards()) {
+  for (const auto& step : Walked(RodSmithEventReward::recoards())) {
     EXPECT_EQ(step.id(), MasterEnum::RodSmithEventReward::RodSmithEventReward_0001);  // its only member
     if (step.rod() != MasterEnum::Rod::None) {
       ExpectRod(step.rod());
@@ -224,7 +241,7 @@ TEST_F(SampleGameTablesTest, EventsOfEveryKindHaveTheirEpisodesRewardsBattlesAnd
 
 TEST_F(SampleGameTablesTest, StoriesUseEveryCommandAndTheEpisodesAndPagesThatCodeNames) {
   std::set<int32_t> commands;
-  for (const Story& line : Story::recoards()) {
+  for (const Story& line : Walked(Story::recoards())) {
     if (line.id() == MasterEnum::Story::None) continue;
     commands.insert(static_cast<int32_t>(line.command()));
     EXPECT_NE(Episode::Select(static_cast<MasterEnum::Episode>(line.episode())), nullptr);
@@ -257,7 +274,7 @@ TEST_F(SampleGameTablesTest, StoriesUseEveryCommandAndTheEpisodesAndPagesThatCod
   EXPECT_EQ(SetCharaAnim::GetAnimationName(MasterEnum::SetCharaAnim::Sit), SpriteAnim::AnimationName::Garden_Sleep);
   EXPECT_NE(Person::Select(MasterEnum::Person::Person_001), nullptr);
   EXPECT_NE(Person::Select(MasterEnum::Person::Person_038), nullptr);
-  for (const Event& e : Event::recoards()) {
+  for (const Event& e : Walked(Event::recoards())) {
     if (e.id() != MasterEnum::Event::None) {
       EXPECT_FALSE(PersonHelp::Select(e.person()).empty());
     }
@@ -268,14 +285,18 @@ TEST_F(SampleGameTablesTest, AchievementsCoverEveryKindFromLevelOne) {
   for (int32_t kind = 1; kind < static_cast<int32_t>(MasterEnum::AchievementKind::MaxNum); ++kind) {
     const auto* rows = Achievement::SelectByKind(static_cast<MasterEnum::AchievementKind>(kind));
     ASSERT_NE(rows, nullptr) << kind;
+    EXPECT_FALSE(rows->empty()) << kind;
     for (size_t i = 0; i < rows->size(); ++i) EXPECT_EQ((*rows)[i]->level(), static_cast<int32_t>(i) + 1);
   }
   EXPECT_NE(Medal::Select(MasterEnum::Medal::Medal_ChampTurn30), nullptr);
-  for (const Medal& m : Medal::recoards()) {
+  int32_t memoryBattles = 0;
+  for (const Medal& m : Walked(Medal::recoards())) {
     if (Medal::IsMemoryBattleID(m.id())) {
       ExpectPerson(Medal::MemoryBattleMedalToPerson(m.id()));
+      ++memoryBattles;
     }
   }
+  EXPECT_GT(memoryBattles, 0);
 }
 
 }  // namespace
