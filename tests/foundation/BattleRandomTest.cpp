@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "foundation/BattleRandom.h"
-#include "foundation/Xorshift.h"
 
 namespace {
 
@@ -18,18 +17,25 @@ class BattleRandomTest : public ::testing::Test {
   void TearDown() override { eng::ResetProcessStatics(); }
 };
 
+// Known draws, worked out apart from this code from the generator's arithmetic (xorshift128 seeded with the
+// seed widened to 64 bits, values rounded to single precision): a Range, a value and a float Range each.
 TEST_F(BattleRandomTest, DrawsFollowTheSeededGenerator) {
-  struct Case {
+  const struct {
     int32_t seed;
-    uint64_t widened;
-  } cases[] = {{1, 1}, {-1, 0xFFFFFFFFFFFFFFFFull}, {12345, 12345}};
-  for (const Case& c : cases) {
+    int32_t range;
+    float value;
+    float rate;
+  } cases[] = {
+      {1, 56, 0.567679763f, 1.01353586f},
+      {-1, 43, 0.432320505f, 0.986463964f},
+      {12345, 56, 0.567676902f, 1.01314449f},
+  };
+  for (const auto& c : cases) {
     BattleRandom::Initialize(c.seed, 7, false);
-    Xorshift reference(c.widened);
-    EXPECT_EQ(BattleRandom::Range(0, 100), reference.Next(0, 100)) << c.seed;
-    EXPECT_EQ(BattleRandom::value(), reference.Value()) << c.seed;
-    const float f = reference.Value();
-    EXPECT_EQ(BattleRandom::Range(0.9f, 1.1f), 0.9f + (1.1f - 0.9f) * f) << c.seed;
+    EXPECT_EQ(BattleRandom::Range(0, 100), c.range) << c.seed;
+    EXPECT_EQ(BattleRandom::value(), c.value) << c.seed;
+    EXPECT_EQ(BattleRandom::Range(0.9f, 1.1f), c.rate) << c.seed;
+    EXPECT_EQ(BattleRandom::drawCount(), 3) << c.seed;
   }
   BattleRandom::Initialize(12345, 0, false);
   std::vector<int32_t> draws;
