@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "BattleFixture.h"
-#include "battle/BattleCurve.h"
 #include "battle/BattleRunner.h"
 #include "battle/view/BattleEffectLengths.h"
 #include "engine/assets/Resources.h"
-#include "foundation/Utility.h"
-#include "foundation/VarietyParam.h"
-#include "foundation/Xorshift.h"
-#include "masterdata/BattleParamRengeki.h"
-#include "masterdata/DragonPersonality.h"
-#include "masterdata/Enemy.h"
-#include "savedata/DragonData.h"
 
 namespace {
 using Battle::BattleRunner;
@@ -129,59 +122,54 @@ using Battle::BattleRunner;
 
 class HandDerivedTest : public BattleFixture {};
 
-// The first attack of a 1-vs-1 fight, derived by hand from the battle generator's draws in their
-// order: beat-count check (with its extra draw and lottery on a combo), heavy check, critical check,
-// damage spread, then at the hit the avoid check.
+// The first attack of enemy 5 against enemy 6 (HIT 85, POW 85 + 15 of its ability against DEF 83, AVO 82),
+// worked out apart
+// from the battle's code, from the sample tables, the default tuning and the battle generator's draws in
+// the order of the rules: each AI's first decision, the beat-count check (rate 0.5 x 0.15, with an extra
+// draw and a lottery of 70:30 for two or three beats on a combo), the heavy check (0.1), the critical
+// check (0.03), the damage spread (0.9 to 1.1), then at the hit the avoid check (0.01). The seeds cover
+// each branch; the damage is 100 x 0.25 x (3 on a critical) x (0.8 heavy or 0.6) x (0.6 on a combo) x
+// the spread, rounded half to even.
 TEST_F(HandDerivedTest, TheFirstBeatDrawsInTheOrderOfTheRules) {
-  const VarietyParam& vp = VarietyParam::instance();
   IdleAI();
-  for (int32_t seed : {1234, 99, 7}) {
+  const struct {
+    int32_t seed;
+    int32_t beats;
+    int32_t damage;  // 0: the hit is avoided
+  } cases[] = {
+      {1, 1, 14},          // plain
+      {134624, 1, 42},     // critical
+      {527858757, 1, 18},  // heavy
+      {1053228, 2, 8},     // a combo
+      {456385242, 2, 33},  // a heavy critical combo
+      {665778975, 1, 0},   // avoided
+  };
+  for (const auto& c : cases) {
     BattleRunner::Spec spec;
     std::string error;
     ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));
     ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
-    spec.seed = seed;
+    spec.seed = c.seed;
     spec.trace = true;
     const BattleRunner::Result r = BattleRunner::Run(spec);
 
-    auto attacker = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(5)));
-    auto defender = DragonData::CreateFromEnemy(*MasterData::Enemy::Select(static_cast<MasterEnum::Enemy>(6)));
-    Xorshift g(static_cast<uint64_t>(static_cast<int64_t>(seed)));
-    const auto check = [&g](float rate) { return 0.f + (0.999f - 0.f) * g.Value() < rate; };
-    // Each side's AI decides once as combat starts, before the first beat.
-    g.Value();
-    g.Value();
-
-    int32_t beats = 1;
-    const auto* row = Battle::BattleCurve::ComboRow(1.f);
-    if (check(Battle::BattleCurve::HitRate(static_cast<float>(attacker->HIT())) * row->incidence())) {
-      g.Value();
-      const auto* set = MasterData::BattleParamRengeki::GetRateSet(*row, vp.MultiBeatHitCountMax);
-      const int32_t t = g.Next(0, set->totalRate) + 1;
-      const int32_t i = Utility::LotteryByRateArray(set->rateList, set->totalRate, t);
-      beats = i < 0 ? 1 : i + 2;
-    }
-    const bool heavy = check(std::clamp(attacker->personalityData->highRate(), 0.f, 1.f));
-    const bool critical = check(vp.CriticalRate);
-    const float spread = vp.RandomDamageRateMin + (vp.RandomDamageRateMax - vp.RandomDamageRateMin) * g.Value();
-    const bool avoided = check(vp.AvoidRate * Battle::BattleCurve::AvoidRate(static_cast<float>(defender->AVO())));
-    float a = heavy ? vp.HighAttackDamageRate : vp.LowAttackDamageRate;
-    if (beats > 1) a *= vp.RengekiAttackDamageRate;
-    const float d = critical ? 1.f : Battle::BattleCurve::DefRate(static_cast<float>(defender->DEF()));
-    const float c = critical ? vp.CriticalDamageRate : 1.f;
-    const int32_t damage = Battle::DragonCtrl::RoundDamage(static_cast<float>(attacker->POW()) * vp.AttackAdjustRate *
-                                                           d * c * a * spread * vp.BattleHitCountDamgeCoefs[0]);
-
+    // The first beat's line and the damage lines before the left's next beat.
     std::string firstBeat;
-    std::string firstDamage;
+    std::vector<std::string> damages;
     for (const std::string& line : r.trace) {
-      if (firstBeat.empty() && line.find(" L beat ") != std::string::npos) firstBeat = line;
-      if (firstDamage.empty() && line.find(" R damage ") != std::string::npos) firstDamage = line;
+      if (line.find(" L beat ") != std::string::npos) {
+        if (!firstBeat.empty()) break;
+        firstBeat = line;
+      }
+      if (!firstBeat.empty() && line.find(" R damage ") != std::string::npos) damages.push_back(line);
     }
-    EXPECT_NE(firstBeat.find(" L beat " + std::to_string(beats) + " "), std::string::npos) << seed << firstBeat;
-    if (!avoided) {
-      EXPECT_NE(firstDamage.find(" R damage " + std::to_string(damage) + " 1"), std::string::npos)
-          << seed << " " << firstDamage << " expected " << damage;
+    EXPECT_NE(firstBeat.find(" L beat " + std::to_string(c.beats) + " "), std::string::npos) << c.seed << firstBeat;
+    if (c.damage == 0) {
+      EXPECT_TRUE(damages.empty()) << c.seed << " " << damages.front();
+    } else {
+      ASSERT_FALSE(damages.empty()) << c.seed;
+      EXPECT_NE(damages.front().find(" R damage " + std::to_string(c.damage) + " 1"), std::string::npos)
+          << c.seed << " " << damages.front();
     }
   }
 }
