@@ -21,15 +21,12 @@ namespace MasterData {
   C(int32_t, rate)                   \
   C(int32_t, releaseVer)
 
-class MapAbility {
+class MapAbility : public MapLevelTable<MapAbility> {
   MASTER_RECORD(MapAbility, MASTER_COLUMNS_MapAbility)
   MASTER_TABLE(MapAbility, MasterEnum::MapAbility, id)
 
  public:
-  using LevelSet = MapLevelSet<MapAbility>;
-  // The level's released rows; an empty set when it has none.
-  static const LevelSet& Select(int32_t level);
-  static void Preprocess();
+  using MapLevelTable<MapAbility>::Select;
 };
 MASTER_TABLE_ALIAS(MapAbility)
 

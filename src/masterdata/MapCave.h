@@ -20,15 +20,12 @@ namespace MasterData {
   C(int32_t, rate)                          \
   C(int32_t, releaseVer)
 
-class MapCave {
+class MapCave : public MapLevelTable<MapCave> {
   MASTER_RECORD(MapCave, MASTER_COLUMNS_MapCave)
   MASTER_TABLE(MapCave, MasterEnum::MapCave, id)
 
  public:
-  using LevelSet = MapLevelSet<MapCave>;
-  // The level's released rows; an empty set when it has none.
-  static const LevelSet& Select(int32_t level);
-  static void Preprocess();
+  using MapLevelTable<MapCave>::Select;
 };
 MASTER_TABLE_ALIAS(MapCave)
 

@@ -21,15 +21,12 @@ namespace MasterData {
   C(int32_t, rate)                \
   C(int32_t, releaseVer)
 
-class MapItem {
+class MapItem : public MapLevelTable<MapItem> {
   MASTER_RECORD(MapItem, MASTER_COLUMNS_MapItem)
   MASTER_TABLE(MapItem, MasterEnum::MapItem, id)
 
  public:
-  using LevelSet = MapLevelSet<MapItem>;
-  // The level's released rows; an empty set when it has none.
-  static const LevelSet& Select(int32_t level);
-  static void Preprocess();
+  using MapLevelTable<MapItem>::Select;
 };
 MASTER_TABLE_ALIAS(MapItem)
 

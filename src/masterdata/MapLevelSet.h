@@ -1,9 +1,11 @@
 #pragma once
-// The released rows of a map-content table by map level, with their weights, for the map draws.
+// The released rows of a map-content table by map level, with their weights, for the map draws; each
+// map-content table takes its Select and Preprocess from MapLevelTable.
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "engine/core/ProcessStatic.h"
 #include "foundation/AppConst.h"
 #include "masterdata/RateTotal.h"
 
@@ -39,6 +41,22 @@ class MapLevelSets {
 
  private:
   std::map<int32_t, MapLevelSet<Row>> sets_;
+};
+
+// The base of the map-content table `Row`: its level sets, built by Preprocess.
+template <class Row>
+class MapLevelTable {
+ public:
+  using LevelSet = MapLevelSet<Row>;
+  // The level's released rows; an empty set when it has none.
+  static const LevelSet& Select(int32_t level) { return Sets()->Of(level); }
+  static void Preprocess() { Sets()->Build(Row::recoards()); }
+
+ private:
+  static eng::ProcessStatic<MapLevelSets<Row>>& Sets() {
+    static eng::ProcessStatic<MapLevelSets<Row>> sets;
+    return sets;
+  }
 };
 
 }  // namespace MasterData

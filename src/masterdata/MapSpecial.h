@@ -21,15 +21,12 @@ namespace MasterData {
   C(int32_t, rate)                   \
   C(int32_t, releaseVer)
 
-class MapSpecial {
+class MapSpecial : public MapLevelTable<MapSpecial> {
   MASTER_RECORD(MapSpecial, MASTER_COLUMNS_MapSpecial)
   MASTER_TABLE(MapSpecial, MasterEnum::MapSpecial, id)
 
  public:
-  using LevelSet = MapLevelSet<MapSpecial>;
-  // The level's released rows; an empty set when it has none.
-  static const LevelSet& Select(int32_t level);
-  static void Preprocess();
+  using MapLevelTable<MapSpecial>::Select;
 };
 MASTER_TABLE_ALIAS(MapSpecial)
 

@@ -24,18 +24,17 @@ namespace MasterData {
   C(int32_t, rate)                  \
   C(int32_t, releaseVer)
 
-class MapStatus {
+class MapStatus : public MapLevelTable<MapStatus> {
   MASTER_RECORD(MapStatus, MASTER_COLUMNS_MapStatus)
   MASTER_TABLE(MapStatus, MasterEnum::MapStatus, id)
 
  public:
-  using LevelSet = MapLevelSet<MapStatus>;
+  using MapLevelTable<MapStatus>::Select;
 
   // The six multipliers in status order HP, POW, HIT, DEF, AVO, SPD.
   const std::array<float, 6>& growRates() const { return growRates_; }
 
-  // The level's released rows; an empty set when it has none.
-  static const LevelSet& Select(int32_t level);
+  // Also sets the growth rates.
   static void Preprocess();
 
  private:
