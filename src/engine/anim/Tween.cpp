@@ -304,9 +304,6 @@ Tween& Tween::OnUpdate(std::function<void()> fn) {
 void Tween::Kill(bool complete) {
   if (core_) core_->Kill(complete);
 }
-void Tween::Pause() {
-  if (core_) core_->playing = false;
-}
 void Tween::Play() {
   if (core_) core_->playing = true;
 }
@@ -357,11 +354,6 @@ void Tween::Update(UpdateType type, float scaledDelta, float unscaledDelta) {
     t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
   }
   std::erase_if(list, [](const std::shared_ptr<detail::TweenBase>& t) { return !t->active || t->inSequence; });
-}
-
-void Tween::KillAll() {
-  for (auto& t : detail::Tweens()->tweens) t->active = false;
-  detail::Tweens()->tweens.clear();
 }
 
 Sequence Sequence::Create() {

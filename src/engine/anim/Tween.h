@@ -50,7 +50,6 @@ class Tween {
 
   // With complete, the end state is applied and OnComplete runs first.
   void Kill(bool complete = false);
-  void Pause();
   void Play();
   bool IsActive() const;
   bool IsPlaying() const;
@@ -71,7 +70,6 @@ class Tween {
   static int32_t TotalActive();
   // The frame loop: one pass over the tweens of that update type.
   static void Update(UpdateType type, float scaledDelta, float unscaledDelta);
-  static void KillAll();
 
  protected:
   std::shared_ptr<detail::TweenBase> core_;

@@ -53,26 +53,16 @@ void AudioSource::Play() {
   }
   if (!playing_) s.playing.push_back(this);
   playing_ = true;
-  paused_ = false;
 }
 
 void AudioSource::Stop() {
   if (playing_) std::erase(Sources()->playing, this);
   playing_ = false;
-  paused_ = false;
   time_ = 0.f;
 }
 
-void AudioSource::Pause() {
-  if (playing_) paused_ = true;
-}
-
-void AudioSource::UnPause() {
-  paused_ = false;
-}
-
 void AudioSource::Advance(float dt) {
-  if (paused_ || !clip_) return;
+  if (!clip_) return;
   float len = clip_->length();
   time_ += dt * pitch;
   if (time_ < len) return;

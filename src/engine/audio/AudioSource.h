@@ -25,8 +25,6 @@ class AudioSource : public Behaviour {
 
   void Play();
   void Stop();
-  void Pause();
-  void UnPause();
 
   // The animation phase: every playing source advances.
   static void AdvanceAll(float unscaledDelta);
@@ -44,7 +42,6 @@ class AudioSource : public Behaviour {
   float volume_ = 1.f;
   float time_ = 0.f;
   bool playing_ = false;
-  bool paused_ = false;
 };
 
 }  // namespace eng

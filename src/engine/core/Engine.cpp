@@ -129,14 +129,6 @@ void Engine::Run(FrameDriver& driver) {
   DispatchQuit();
 }
 
-int Engine::RunRealtime() {
-  struct EveryFrame final : FrameDriver {
-    int64_t NextFrames() override { return 1; }
-  } everyFrame;
-  Run(everyFrame);
-  return 0;
-}
-
 void Engine::RunFixedSteps() {
   time_.fixedAccumulator += time_.deltaTime;
   while (time_.fixedDeltaTime > 0.0 && time_.fixedAccumulator >= time_.fixedDeltaTime) {

@@ -52,8 +52,6 @@ class Engine {
   // The frame loop: the frames the driver asks for, until it asks for none or Application::Quit();
   // then OnApplicationQuit.
   void Run(FrameDriver& driver);
-  // Frames on the clock until Application::Quit(); then OnApplicationQuit. Returns the exit code.
-  int RunRealtime();
 
   FrameClock& clock() { return *clock_; }
   void SetClock(std::unique_ptr<FrameClock> clock) { clock_ = std::move(clock); }

@@ -16,10 +16,6 @@ int32_t LayerMask::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string_view LayerMask::LayerToName(int32_t layer) {
-  return layer >= 0 && layer < static_cast<int32_t>(kNames.size()) ? kNames[layer] : std::string_view();
-}
-
 int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   int32_t mask = 0;
   for (std::string_view n : names) {

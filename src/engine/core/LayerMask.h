@@ -10,8 +10,6 @@ class LayerMask {
  public:
   // -1 for an unknown name.
   static int32_t NameToLayer(std::string_view name);
-  // Empty for an unnamed layer.
-  static std::string_view LayerToName(int32_t layer);
   static int32_t GetMask(std::initializer_list<std::string_view> names);
 };
 

@@ -16,7 +16,6 @@ struct ObjectTable {
   std::vector<Slot> slots;
   std::vector<uint32_t> free;
   int32_t nextId = 1;
-  int32_t live = 0;
 };
 
 // Never destroyed: objects held by other statics may be freed after it at exit.
@@ -40,7 +39,6 @@ Object::Object(std::string name) : name_(std::move(name)) {
   }
   t.slots[slot_].object = this;
   generation_ = t.slots[slot_].generation;
-  ++t.live;
 }
 
 Object::~Object() {
@@ -49,20 +47,11 @@ Object::~Object() {
   s.object = nullptr;
   ++s.generation;
   t.free.push_back(slot_);
-  --t.live;
 }
 
 bool Object::IsAlive(uint32_t slot, uint32_t generation) {
   const ObjectTable& t = Table();
   return slot < t.slots.size() && t.slots[slot].generation == generation && t.slots[slot].object;
-}
-
-Object* Object::AtSlot(uint32_t slot, uint32_t generation) {
-  return IsAlive(slot, generation) ? Table().slots[slot].object : nullptr;
-}
-
-int32_t Object::liveObjectCount() {
-  return Table().live;
 }
 
 }  // namespace eng

@@ -21,8 +21,6 @@ class Object {
 
   // True while `slot` still holds the object that had `generation`.
   static bool IsAlive(uint32_t slot, uint32_t generation);
-  static Object* AtSlot(uint32_t slot, uint32_t generation);
-  static int32_t liveObjectCount();
 
  protected:
   Object();

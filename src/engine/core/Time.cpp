@@ -59,10 +59,6 @@ int32_t Time::frameCount() {
 double Time::timeAsDouble() {
   return State().time;
 }
-double Time::unscaledTimeAsDouble() {
-  return State().unscaledTime;
-}
-
 void Time::fixedDeltaTime(float seconds) {
   if (Engine* e = Engine::current(); e && seconds > 0.f) e->time().fixedDeltaTime = seconds;
 }

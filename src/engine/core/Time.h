@@ -43,7 +43,6 @@ class Time {
 
   // The double sums, for waits that must compare exactly.
   static double timeAsDouble();
-  static double unscaledTimeAsDouble();
 };
 
 }  // namespace eng

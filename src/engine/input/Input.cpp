@@ -29,7 +29,6 @@ struct InputState {
   std::vector<QueuedEvent> queue;
   std::vector<QueuedEvent> deferred;
   std::vector<Touch> touches;
-  std::vector<int32_t> keysDown;
   std::vector<int32_t> keysUp;
   std::vector<int32_t> keysHeld;
   std::vector<int64_t> changed;  // fingers and keys changed this frame
@@ -111,7 +110,6 @@ bool Apply(InputState& s, const QueuedEvent& e) {
     case K::KeyDown:
       if (!Contains(s.keysHeld, e.id)) {
         s.keysHeld.push_back(e.id);
-        s.keysDown.push_back(e.id);
       }
       break;
     case K::KeyUp:
@@ -136,7 +134,6 @@ void Input::Latch() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  s.keysDown.clear();
   s.keysUp.clear();
   s.inputString.clear();
   s.changed.clear();
@@ -166,14 +163,8 @@ const Touch& Input::GetTouch(int32_t index) {
   return t[static_cast<size_t>(index)];
 }
 
-bool Input::GetKeyDown(KeyCode key) {
-  return Contains(State()->keysDown, static_cast<int32_t>(key));
-}
 bool Input::GetKeyUp(KeyCode key) {
   return Contains(State()->keysUp, static_cast<int32_t>(key));
-}
-bool Input::GetKey(KeyCode key) {
-  return Contains(State()->keysHeld, static_cast<int32_t>(key));
 }
 const std::string& Input::inputString() {
   return State()->inputString;
@@ -203,9 +194,6 @@ void InputQueue::Text(std::string_view utf8) {
 
 void InputQueue::Focus(bool hasFocus) {
   if (Engine* e = Engine::current()) e->QueueApplicationEvent(ApplicationEvent::Focus, hasFocus);
-}
-void InputQueue::Pause(bool paused) {
-  if (Engine* e = Engine::current()) e->QueueApplicationEvent(ApplicationEvent::Pause, paused);
 }
 void InputQueue::Quit() {
   Application::Quit();

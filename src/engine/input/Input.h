@@ -25,9 +25,7 @@ class Input {
  public:
   static int32_t touchCount();
   static const Touch& GetTouch(int32_t index);
-  static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
-  static bool GetKey(KeyCode key);
   static const std::string& inputString();
 
   // The platform-events phase: takes this frame's events from the queue.
@@ -45,7 +43,6 @@ class InputQueue {
   static void KeyUp(KeyCode key);
   static void Text(std::string_view utf8);
   static void Focus(bool hasFocus);
-  static void Pause(bool paused);
   static void Quit();
   // Events not yet latched.
   static int32_t pending();

@@ -15,14 +15,9 @@ struct Mathf {
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
   static constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
-  // Equal within a small tolerance relative to the larger magnitude.
-  static bool Approximately(float a, float b);
   // Nearest integer; halves go to the even neighbour.
   static float Round(float v);
   static int32_t RoundToInt(float v);
-  static int32_t FloorToInt(float v);
-  static int32_t CeilToInt(float v);
-  static float Repeat(float t, float length);
 };
 
 }  // namespace eng

@@ -19,11 +19,4 @@ Color MaterialPropertyBlock::GetColor(int32_t propertyId, Color fallback) const 
   return fallback;
 }
 
-bool MaterialPropertyBlock::HasColor(int32_t propertyId) const {
-  for (const auto& entry : colors_) {
-    if (entry.first == propertyId) return true;
-  }
-  return false;
-}
-
 }  // namespace eng

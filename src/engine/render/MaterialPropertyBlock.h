@@ -14,7 +14,6 @@ class MaterialPropertyBlock {
   void SetColor(int32_t propertyId, Color value);
   // The colour set for the property, or `fallback` when none was.
   Color GetColor(int32_t propertyId, Color fallback = {}) const;
-  bool HasColor(int32_t propertyId) const;
   bool isEmpty() const { return colors_.empty(); }
   void Clear() { colors_.clear(); }
 

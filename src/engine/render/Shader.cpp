@@ -21,10 +21,4 @@ int32_t Shader::PropertyToID(std::string_view name) {
   return static_cast<int32_t>(names.size() - 1);
 }
 
-std::string_view Shader::IDToProperty(int32_t id) {
-  const auto& names = Names();
-  if (id < 0 || static_cast<size_t>(id) >= names.size()) return {};
-  return names[static_cast<size_t>(id)];
-}
-
 }  // namespace eng

@@ -8,8 +8,6 @@ namespace eng {
 class Shader {
  public:
   static int32_t PropertyToID(std::string_view name);
-  // The name an id was made from; empty for an id never given out.
-  static std::string_view IDToProperty(int32_t id);
 
   // The plain unlit shader that draws a texture with alpha blending.
   static constexpr std::string_view kUnlitTransparent = "Unlit/Transparent";

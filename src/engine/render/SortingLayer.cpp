@@ -22,8 +22,4 @@ bool SortingLayer::IsValid(int32_t id) {
   return id >= 0 && static_cast<size_t>(id) < kLayers.size();
 }
 
-int32_t SortingLayer::layerCount() {
-  return static_cast<int32_t>(kLayers.size());
-}
-
 }  // namespace eng

@@ -13,7 +13,6 @@ class SortingLayer {
   // The name of the layer; empty for an id outside the list.
   static std::string_view IDToName(int32_t id);
   static bool IsValid(int32_t id);
-  static int32_t layerCount();
 };
 
 }  // namespace eng

@@ -117,14 +117,6 @@ Scene SceneManager::GetActiveScene() {
   return s ? Scene(s->handle) : Scene();
 }
 
-bool SceneManager::SetActiveScene(Scene scene) {
-  Engine* engine = Engine::current();
-  SceneData* s = scene.data();
-  if (!engine || !s || s->persistent || !s->loaded) return false;
-  engine->scenes().SetActive(s);
-  return true;
-}
-
 void SceneManager::MoveGameObjectToScene(GameObject* root, Scene scene) {
   SceneData* s = scene.data();
   if (!root || !s || !s->loaded || !root->inScene() || root->transform()->parent()) {

@@ -36,7 +36,6 @@ class SceneManager {
   static Scene GetSceneAt(int index);
   static Scene GetSceneByName(std::string_view name);
   static Scene GetActiveScene();
-  static bool SetActiveScene(Scene scene);
   static void MoveGameObjectToScene(GameObject* root, Scene scene);
 
   static void RegisterSource(std::string name, Source source);

@@ -409,10 +409,6 @@ void Complain(std::string_view format, std::string_view what) {
 }
 }  // namespace
 
-const NumberCulture& numberCulture() {
-  return *Culture();
-}
-
 void SetNumberCulture(NumberCulture culture) {
   *Culture() = std::move(culture);
 }

@@ -20,7 +20,6 @@ struct NumberCulture {
   std::string groupSeparator = ",";
   std::string decimalSeparator = ".";
 };
-const NumberCulture& numberCulture();
 void SetNumberCulture(NumberCulture culture);
 
 class FormatArg {

@@ -37,19 +37,6 @@ bool ToggleGroup::AnyTogglesOn() const {
   return false;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  bool keep = allowSwitchOff;
-  allowSwitchOff = true;
-  for (Toggle* x : toggles_) {
-    if (notify) {
-      x->isOn(false);
-    } else {
-      x->SetIsOnWithoutNotify(false);
-    }
-  }
-  allowSwitchOff = keep;
-}
-
 void ToggleGroup::Fields(FieldVisitor& f) {
   f("allowSwitchOff", allowSwitchOff);
 }

@@ -20,7 +20,6 @@ class ToggleGroup : public Behaviour {
   void NotifyToggleOn(Toggle* t, bool notify = true);
   bool AnyTogglesOn() const;
   const std::vector<Toggle*>& toggles() const { return toggles_; }
-  void SetAllTogglesOff(bool notify = true);
 
   void Fields(FieldVisitor& f) override;
 
