@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "BattleFixture.h"
 #include "app/DragonModel.h"
+#include "battle/BattleFixture.h"
 #include "battle/BattleRunner.h"
 #include "battle/view/AbilityUICtrl.h"
 #include "battle/view/BattleShellView.h"

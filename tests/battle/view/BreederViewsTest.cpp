@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "BattleFixture.h"
 #include "app/SpriteManager.h"
 #include "battle/BattleCtrl.h"
+#include "battle/BattleFixture.h"
 #include "battle/BreederCtrl.h"
 #include "battle/RodBurst.h"
 #include "battle/view/BattleViewCtrl.h"
