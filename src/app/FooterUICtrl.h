@@ -40,6 +40,7 @@ class FooterUICtrl : public SingletoneBehaviour<FooterUICtrl>, public IFooterDis
 
   void UpdateBLevelDisplay();
   void UpdateMoneyDisplay(bool withAnimation) override;
+  void RefreshTurnDisplay() override { UpdateTurnDisplay(); }
   void SetMenuExclamation(FooterMenu bits, bool active) override;
   FooterMenu GetActiveMenuExclamation() const;
   void SetInteractable(FooterMenu bits);

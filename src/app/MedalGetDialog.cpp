@@ -25,6 +25,7 @@ BackKeyObserver::Handler BackKey(MedalGetDialog* d) {
 
 void MedalGetDialog::OnCreated() {
   SingletoneBehaviour::OnCreated();
+  if (instance() == this) *IMedalGetDialog::current = this;
   if (eng::Transform* root = Layout::Require(transform(), "UIRoot")) _root = root->gameObject();
   if (eng::Transform* plane = Layout::Require(transform(), "UIRoot/Canvas/RawImage"))
     _backPlaneRoot = plane->gameObject();
@@ -48,6 +49,7 @@ void MedalGetDialog::OnCreated() {
 }
 
 void MedalGetDialog::OnRemoved() {
+  if (*IMedalGetDialog::current == this) *IMedalGetDialog::current = nullptr;
   if (_backKeyRegistered) BackKeyObserver::RemoveHandler(BackKey(this));
   SingletoneBehaviour::OnRemoved();
 }

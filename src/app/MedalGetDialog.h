@@ -5,24 +5,24 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "savedata/IMedalGetDialog.h"
 
 namespace eng {
 class Image;
 class Text;
 }  // namespace eng
-namespace MasterEnum {
-enum class Medal : int32_t;
-}
 class UIAnimator;
 class UIButton;
 
-class MedalGetDialog : public SingletoneBehaviour<MedalGetDialog> {
+class MedalGetDialog : public SingletoneBehaviour<MedalGetDialog>, public IMedalGetDialog {
   ENG_COMPONENT(MedalGetDialog)
 
  public:
   // A medal without a row shows no dialog (logged) and ends at once.
   static eng::Routine CoOpen(MasterEnum::Medal medal);
   static void Open(MasterEnum::Medal medal);
+  void OpenMedal(MasterEnum::Medal id) override { Open(id); }
+  eng::Routine CoOpenMedal(MasterEnum::Medal id) override { return CoOpen(id); }
 
   bool Setup(MasterEnum::Medal medal);
   void Close();

@@ -15,7 +15,6 @@
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/Utility.h"
 #include "garden/GardenCtrl.h"
-#include "garden/MedalAchieve.h"
 #include "garden/ProductCell.h"
 #include "garden/UIGarden_ShopBuyDialog.h"
 #include "garden/UIGarden_ShopProduct.h"
@@ -25,6 +24,7 @@
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
+#include "savedata/MedalData.h"
 #include "savedata/ShopOpenData.h"
 #include "ui/DialogWindow.h"
 
@@ -225,8 +225,8 @@ eng::Routine UIGarden_Shop::CoBuy(int32_t index, int32_t amount) {
   // Paid and saved before the medal dialog is awaited: no save on the way can store an unpaid rod.
   game->ConsumeMoney(payment);
   GameData::Save();
-  if (rod) {
-    co_await MedalAchieve::CoCheckAchieveRod();
+  if (rod && game->medalData) {
+    co_await game->medalData->CoCheckAchieveRod();
     GameData::Save();
   }
   _buyDialog->Close();

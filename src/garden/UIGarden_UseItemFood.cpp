@@ -151,7 +151,6 @@ eng::Routine UIGarden_UseItemFood::CoUpdate() {
           co_await garden->CoTurnAddAnimation(addTurn, pos.x, pos.y, pos.z);
         }
         dragon->AddMaxTurn(addTurn);
-        FooterUICtrl::UpdateTurnDisplay();
         consume = true;
       } else {
         co_await CoDisplayMessageAndWaitClick(LTX::Garden_UseItemTurnRefuse());

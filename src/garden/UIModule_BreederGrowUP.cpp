@@ -1,7 +1,9 @@
 #include "garden/UIModule_BreederGrowUP.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/AudioManager.h"
 #include "app/EffectManager.h"
@@ -16,10 +18,10 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/VarietyParam.h"
-#include "garden/MedalAchieve.h"
 #include "masterdata/BLvTable.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"
+#include "savedata/MedalData.h"
 #include "story/IStoryStage.h"
 #include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
@@ -40,6 +42,21 @@ int32_t RowSkillPoint(int32_t level) {
 }
 
 // Experience never passes its cap, whichever step adds it.
+// The breeder-level medals, each waited for in turn.
+eng::Routine CoCheckLevelMedals(int32_t level) {
+  const auto game = GameData::current();
+  if (game == nullptr || game->medalData == nullptr) co_return;
+  const std::pair<MasterEnum::Medal, int32_t> medals[] = {{MasterEnum::Medal::Medal_Blv100, 100},
+                                                          {MasterEnum::Medal::Medal_Blv150, 150},
+                                                          {MasterEnum::Medal::Medal_Blv200, 200},
+                                                          {MasterEnum::Medal::Medal_BlvMax, 250}};
+  for (const auto& medal : medals) {
+    const int32_t needed = medal.second;
+    const std::function<bool()> reached = [level, needed] { return level >= needed; };
+    co_await game->medalData->CoCheckAchieve(medal.first, reached);
+  }
+}
+
 void AddExp(BreederData& breeder, int32_t amount) {
   const int64_t sum = static_cast<int64_t>(breeder.exp) + std::max(0, amount);
   breeder.exp = static_cast<int32_t>(std::min<int64_t>(sum, BreederData::ExpMax));
@@ -134,11 +151,7 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
       // Named: a temporary inside the awaited call would be destroyed twice by GCC 12.
       std::string message = eng::sys::Format(LTX::BreederGrowUP_LevelUp(), breeder->level, gained, breeder->skillPoint);
       co_await DialogWindow::CoOpenYes(message);
-      const int32_t level = breeder->level;
-      co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_Blv100, level >= 100);
-      co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_Blv150, level >= 150);
-      co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_Blv200, level >= 200);
-      co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_BlvMax, level >= 250);
+      co_await CoCheckLevelMedals(breeder->level);
       if (IStoryStage& story = StorySystem::stage();
           story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_007, nullptr)) {
         while (story.showingTutorial()) co_await eng::NextFrame();

@@ -1,5 +1,6 @@
 #include "garden/UIModule_StatusGrowUP.h"
 
+#include <functional>
 #include <string>
 
 #include "app/AudioManager.h"
@@ -15,9 +16,9 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
-#include "garden/MedalAchieve.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/GameData.h"
+#include "savedata/MedalData.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIButton.h"
 #include "ui/WaitForClickButton.h"
@@ -119,5 +120,7 @@ eng::Routine UIModule_StatusGrowUP::CoUpdate(std::array<int32_t, 6> growStatusVa
   dragon->SetBaseStatusValues(finals);
   bool allMax = true;
   for (size_t i = 0; i < finals.size(); ++i) allMax = allMax && finals[i] >= AppConst::StatusMaxValueArray[i];
-  co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_StatusMax, allMax);
+  const std::function<bool()> everyStatusMax = [allMax] { return allMax; };
+  if (const auto game = GameData::current(); game && game->medalData)
+    co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_StatusMax, everyStatusMax);
 }

@@ -17,6 +17,7 @@
 #include "masterdata/UtilityStatus.h"
 #include "savedata/AchievementUtil.h"
 #include "savedata/GameData.h"
+#include "savedata/IFooterDisplay.h"
 #include "savedata/TreasurePossessionInventory.h"
 
 namespace {
@@ -187,6 +188,7 @@ void DragonData::IncreaseTurn(int32_t addNum) {
 
 void DragonData::AddMaxTurn(int32_t turn) {
   __contractPeriod = static_cast<int8_t>(std::min(contractPeriod() + turn, AppConst::MaxContractPeriod));
+  if (IFooterDisplay* footer = *IFooterDisplay::current) footer->RefreshTurnDisplay();
 }
 
 int32_t DragonData::Final(int32_t status) const {

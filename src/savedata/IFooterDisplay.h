@@ -1,12 +1,14 @@
 #pragma once
 // What the records ask of the footer, which lives above them: the money shown again after a change,
-// the menu marks of waiting events. The footer registers itself while it exists.
+// the current dragon's turns after its contract changed, the menu marks of waiting events. The footer registers itself
+// while it exists.
 #include "engine/core/ProcessStatic.h"
 #include "foundation/FooterMenu.h"
 
 class IFooterDisplay {
  public:
   virtual void UpdateMoneyDisplay(bool withAnimation) = 0;
+  virtual void RefreshTurnDisplay() = 0;
   virtual void SetMenuExclamation(FooterMenu bits, bool active) = 0;
 
   static inline eng::ProcessStatic<IFooterDisplay*> current{nullptr};

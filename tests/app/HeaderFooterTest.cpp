@@ -24,6 +24,7 @@
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/SaveTestFixture.h"
+#include "savedata/UtilityPlayer.h"
 #include "ui/UIButton.h"
 
 namespace {
@@ -95,6 +96,15 @@ TEST_F(HeaderFooterTest, TheTurnTextLoopsBetweenItsTwoTextsAndShowsDashesWithout
   EXPECT_NE(second, first);
   StepSeconds(3.6);
   EXPECT_EQ(footer->turnText(), first);
+}
+
+TEST_F(HeaderFooterTest, ALongerContractShowsInTheFooterAtOnce) {
+  game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
+  FooterUICtrl::UpdateTurnDisplay();
+  const std::string before = footer->turnText();
+  game->currentDragon->AddMaxTurn(5);
+  EXPECT_NE(footer->turnText(), before);
+  EXPECT_EQ(footer->turnText(), Utility::MakeRemainContractTurnText(*game->currentDragon));
 }
 
 TEST_F(HeaderFooterTest, MenuMarksAndTheActiveButton) {
