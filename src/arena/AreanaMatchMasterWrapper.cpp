@@ -22,7 +22,7 @@ MasterEnum::Item AreanaMatchMasterWrapper::firstRwdItem() const {
 }
 
 int32_t AreanaMatchMasterWrapper::firstRwdItemNum() const {
-  return firstRwdItem() == MasterEnum::Item::None ? 0 : 1;
+  return 1;
 }
 
 bool AreanaMatchMasterWrapper::IsCleared() const {

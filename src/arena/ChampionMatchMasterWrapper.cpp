@@ -22,7 +22,7 @@ MasterEnum::Item ChampionMatchMasterWrapper::firstRwdItem() const {
 }
 
 int32_t ChampionMatchMasterWrapper::firstRwdItemNum() const {
-  return firstRwdItem() == MasterEnum::Item::None ? 0 : 1;
+  return 1;
 }
 
 bool ChampionMatchMasterWrapper::IsCleared() const {

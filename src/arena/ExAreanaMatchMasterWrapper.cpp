@@ -15,13 +15,17 @@ std::shared_ptr<ExAreanaData::Battle> BattleOf(MasterEnum::ExAreana id) {
 
 }  // namespace
 
+// Unlike the arena's, an ex-arena draw that fell beyond the rates pays nothing.
 MasterEnum::Item ExAreanaMatchMasterWrapper::firstRwdItem() const {
-  return DrawnEntry(_mstAreana->_rateSet().firstRwdItems, BattleOf(_mstAreana->id())->firstRwdItemIndex)
-      .value_or(MasterEnum::Item::None);
+  const int32_t index = BattleOf(_mstAreana->id())->firstRwdItemIndex;
+  if (index < 0) return MasterEnum::Item::None;
+  return DrawnEntry(_mstAreana->_rateSet().firstRwdItems, index).value_or(MasterEnum::Item::None);
 }
 
 int32_t ExAreanaMatchMasterWrapper::firstRwdItemNum() const {
-  return DrawnEntry(_mstAreana->_rateSet().firstRwdItemNums, BattleOf(_mstAreana->id())->firstRwdItemIndex).value_or(0);
+  const int32_t index = BattleOf(_mstAreana->id())->firstRwdItemIndex;
+  if (index < 0) return 0;
+  return DrawnEntry(_mstAreana->_rateSet().firstRwdItemNums, index).value_or(0);
 }
 
 bool ExAreanaMatchMasterWrapper::IsCleared() const {

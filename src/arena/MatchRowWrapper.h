@@ -34,11 +34,12 @@ class MatchRowWrapper : public MatchMasterWrapper {
  protected:
   virtual const Row& row() const = 0;
 
-  // A negative draw (it fell beyond the rates) pays nothing; an index past the end reads the last entry.
+  // The drawn index clamped into the list: a draw that fell beyond the rates (-1) reads the first entry,
+  // an index past the end the last. None for an empty list.
   template <class T>
   static std::optional<T> DrawnEntry(const std::vector<T>& list, int32_t index) {
-    if (index < 0 || list.empty()) return std::nullopt;
-    return list[static_cast<size_t>(std::min<int32_t>(index, static_cast<int32_t>(list.size()) - 1))];
+    if (list.empty()) return std::nullopt;
+    return list[static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size()) - 1))];
   }
 };
 

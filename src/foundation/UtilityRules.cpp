@@ -3,6 +3,7 @@
 
 #include "foundation/AppConst.h"
 #include "foundation/MasterEnum/MapCategory.h"
+#include "foundation/MasterEnum/MapCategoryName.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 
@@ -40,7 +41,7 @@ int32_t Utility::MakeMapItemID(MasterEnum::MapCategory mapCategory, MapLevel map
     case MasterEnum::MapCategory::Special: return 810 + level;
     case MasterEnum::MapCategory::Ability: return 820 + level;
     default:
-      eng::Log::Error("[MakeMapItemID] Unexpected MapCategory: " + std::to_string(static_cast<int32_t>(mapCategory)));
+      eng::Log::Error("[MakeMapItemID] Unexpected MapCategory: " + MasterEnum::MapCategoryName(mapCategory));
       return 0;
   }
 }

@@ -114,3 +114,7 @@ void Serialize(SaveWriter& w, const ADVData::Destination& v);
 void Deserialize(const SaveNode& n, ADVData::Destination& v);
 void Serialize(SaveWriter& w, const ADVData::Balloon& v);
 void Deserialize(const SaveNode& n, ADVData::Balloon& v);
+
+// No adventure recorded: the destinations are written as nil.
+template <>
+struct savefmt::NilWhenEmpty<std::shared_ptr<ADVData::Destination>> : std::true_type {};

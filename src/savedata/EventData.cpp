@@ -139,7 +139,7 @@ void EventData::Open(MasterEnum::Event id) {
   if (row->kind() != Kind::EventKind_OneShot_Special) {
     const auto& episodes = MasterData::Episode::Select(id);
     if (episodes.empty()) {
-      eng::Log::Error("Open Event is not include any Episode. Event:" + std::to_string(Num(id)));
+      eng::Log::Error("Open Event is not include any Episode. Event:" + row->name().ToString());
       return;
     }
     open->nextEpisode = episodes.front()->id();

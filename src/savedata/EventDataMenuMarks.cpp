@@ -20,7 +20,7 @@ void EventData::UpdateHappeningEventMenuExlamation() const {
     if (row->footerMenu() != FooterMenu::_None) footer->SetMenuExclamation(row->footerMenu(), true);
   }
   const auto game = GameData::current();
-  const bool adventuring = game && game->advData && game->advData->goingOn && !game->advData->cancel;
+  const bool adventuring = game && game->advData && game->advData->goingOn;
   if (!adventuring) return;
   for (const auto& lucky : happenLuckyEventList) {
     if (lucky && !lucky->consume) {

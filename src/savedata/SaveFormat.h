@@ -148,12 +148,20 @@ struct Value<std::shared_ptr<R>> {
   }
 };
 
+// A list whose record form writes nil instead of an empty array; specialised beside its element type.
+template <class T>
+struct NilWhenEmpty : std::false_type {};
+
 // Array or list. A nil document value reads as an empty list, so lists are always usable; a nil
 // record inside a list of records reads as a blank record in its place, so the later elements keep
 // their positions and nobody meets a none.
 template <class T>
 struct Value<std::vector<T>> {
   static void Write(SaveWriter& w, const std::vector<T>& v) {
+    if (NilWhenEmpty<T>::value && v.empty()) {
+      w.Nil();
+      return;
+    }
     w.ArrayHeader(static_cast<uint32_t>(v.size()));
     for (const auto& e : v) Value<T>::Write(w, e);
   }

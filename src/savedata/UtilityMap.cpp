@@ -1,7 +1,9 @@
 // The treasure-map helpers of Utility.
 #include "savedata/UtilityMap.h"
 
+#include "foundation/MasterEnum/MapCategoryName.h"
 #include "foundation/Utility.h"
+#include "masterdata/Item.h"
 #include "masterdata/MapAbility.h"
 #include "masterdata/MapCave.h"
 #include "masterdata/MapItem.h"
@@ -31,7 +33,8 @@ std::pair<MasterEnum::MapCategory, MapLevel> Utility::MakeMapCategoryAndLevel(Ma
       default: break;
     }
   }
-  eng::Log::Error("[MakeMapCategoryAndLevel] Unexpected ItemId: " + std::to_string(id));
+  const MasterData::Item* row = MasterData::Item::Select(itemID);
+  eng::Log::Error("[MakeMapCategoryAndLevel] Unexpected ItemId: " + (row ? row->name() : std::to_string(id)));
   return {MasterEnum::MapCategory::None, MapLevel::None};
 }
 
@@ -50,7 +53,7 @@ std::shared_ptr<MapData> Utility::CreateMapData(MasterEnum::MapCategory mapCateg
       ids.push_back(Draw(MasterData::MapStatus::Select(level)));
       for (int i = 0; i < 2; ++i) ids.push_back(Draw(MasterData::MapItem::Select(level)));
       break;
-    default: eng::Log::Error("Unexpected MapCategory: " + std::to_string(static_cast<int32_t>(mapCategory))); break;
+    default: eng::Log::Error("Unexpected MapCategory: " + MasterEnum::MapCategoryName(mapCategory)); break;
   }
   return MapData::CreateByADV(mapCategory, mapLevel, ids);
 }

@@ -21,6 +21,7 @@
 #include "savedata/ADVData.h"
 #include "savedata/AchievementData.h"
 #include "savedata/DragonData.h"
+#include "savedata/EventData.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/SaveTestFixture.h"
@@ -105,6 +106,21 @@ TEST_F(HeaderFooterTest, ALongerContractShowsInTheFooterAtOnce) {
   game->currentDragon->AddMaxTurn(5);
   EXPECT_NE(footer->turnText(), before);
   EXPECT_EQ(footer->turnText(), Utility::MakeRemainContractTurnText(*game->currentDragon));
+}
+
+TEST_F(HeaderFooterTest, ALuckyBoxMarksTheGardenWhileAnAdventureIsRecordedEvenCancelled) {
+  auto lucky = std::make_shared<EventData::LuckyEvent>();
+  game->eventData->happenLuckyEventList = {lucky};
+  const struct {
+    bool goingOn, cancel, marked;
+  } cases[] = {{true, false, true}, {true, true, true}, {false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.goingOn << c.cancel);
+    game->advData->goingOn = c.goingOn;
+    game->advData->cancel = c.cancel;
+    game->eventData->UpdateHappeningEventMenuExlamation();
+    EXPECT_EQ(footer->GetActiveMenuExclamation() == FooterMenu::Garden, c.marked);
+  }
 }
 
 TEST_F(HeaderFooterTest, MenuMarksAndTheActiveButton) {

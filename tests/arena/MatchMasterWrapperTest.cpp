@@ -60,7 +60,7 @@ TEST_F(MatchMasterWrapperTest, AnArenaMatchPaysItsFirstRewardOnceThenItsNormalRe
   EXPECT_EQ(Progress(802), 2);
 }
 
-TEST_F(MatchMasterWrapperTest, AFirstRewardDrawnBeyondTheRatesPaysNoItem) {
+TEST_F(MatchMasterWrapperTest, AFirstRewardDrawnBeyondTheRatesPaysTheFirstItem) {
   const auto& row = *MasterData::Areana::Select(static_cast<MasterEnum::Areana>(3));
   Result::AreanaMatchMasterWrapper match(row);
   // Past the end reads the last of the ten.
@@ -68,19 +68,24 @@ TEST_F(MatchMasterWrapperTest, AFirstRewardDrawnBeyondTheRatesPaysNoItem) {
   EXPECT_EQ(match.firstRwdItem(), row._firstRewardItems().back());
 
   game->areanaData->GetOrAddBattle(row.id())->firstRwdItemIndex = -1;
-  EXPECT_EQ(match.firstRwdItem(), Item::None);
-  EXPECT_EQ(match.firstRwdItemNum(), 0);
+  const Item first = row._firstRewardItems().front();
+  ASSERT_NE(first, Item::None);
+  EXPECT_EQ(match.firstRwdItem(), first);
+  EXPECT_EQ(match.firstRwdItemNum(), 1);
   bool firstClear = false;
   match.ApplyClearRewards(firstClear);
   EXPECT_TRUE(firstClear);
   EXPECT_EQ(game->GetMoney(), 1000 + row.firstRwdMoney());
-  EXPECT_EQ(inventory->GetItemNum(row._firstRewardItems().front()), 0);
+  EXPECT_EQ(inventory->GetItemNum(first), 1);
 }
 
 TEST_F(MatchMasterWrapperTest, AChampionshipMatchOnceClearedPaysMoneyAndOneItem) {
   const auto& row = *MasterData::ChampionShip::Select(static_cast<MasterEnum::ChampionShip>(1));
   Result::ChampionMatchMasterWrapper match(row);
   EXPECT_EQ(match.rank(), AreanaRank::AC);
+  game->championshipData->GetOrAddBattle(row.id())->firstRwdItemIndex = -1;
+  EXPECT_EQ(match.firstRwdItem(), row._firstRewardItems().front());
+  EXPECT_EQ(match.firstRwdItemNum(), 1);
   match.SetCleared();
   bool firstClear = true;
   match.ApplyClearRewards(firstClear);

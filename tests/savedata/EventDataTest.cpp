@@ -9,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/random/Random.h"
 #include "foundation/LocalizeTextHelper.h"
+#include "masterdata/Event.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/EventData.h"
 #include "savedata/GameData.h"
@@ -124,6 +125,9 @@ TEST_F(EventDataTest, OpenRules) {
   ev->Open(E(12));
   EXPECT_EQ(ev->GetOpenData(E(12)), nullptr);
   EXPECT_FALSE(SystemFlagData::GetEventFlag(12));
+  EXPECT_EQ(log().Count("Open Event is not include any Episode. Event:" +
+                        MasterData::Event::Select(E(12))->name().ToString()),
+            1);
 
   ev->Open(E(99));  // not in the table
   EXPECT_EQ(ev->GetOpenData(E(99)), nullptr);

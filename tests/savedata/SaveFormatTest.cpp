@@ -7,6 +7,7 @@
 #include "SaveTestFixture.h"
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/sys/TimeZone.h"
+#include "savedata/ADVData.h"
 #include "savedata/GameData.h"
 #include "savedata/LanguageData.h"
 #include "savedata/MapHistoryData.h"
@@ -80,6 +81,23 @@ TEST_F(SaveFormatTest, NewGameInventoryWritesAnEmptyRingOf1000Slots) {
   for (uint32_t i = 0; i < 1000; ++i) EXPECT_TRUE(ring.MapValue(0).ArrayAt(i).IsNil());
   EXPECT_EQ(ring.MapValue(1).AsInt(0, 0), 0);
   EXPECT_EQ(ring.MapValue(2).AsInt(0, 0), 0);
+}
+
+TEST_F(SaveFormatTest, NoAdventureWritesItsDestinationsAsNil) {
+  auto adv = std::make_shared<ADVData>();
+  const auto destinations = [](const Bytes& bytes) {
+    const auto doc = eng::codec::MsgPackDocument::Decode(bytes);
+    const auto root = doc.root();
+    for (uint32_t i = 0; i < root.MapSize(); ++i) {
+      if (root.MapKey(i).AsStr() == "destinations")
+        return root.MapValue(i).IsNil() ? -1 : int(root.MapValue(i).ArraySize());
+    }
+    return -2;
+  };
+  EXPECT_EQ(destinations(Write(adv)), -1);
+  adv->destinations = {std::make_shared<ADVData::Destination>()};
+  EXPECT_EQ(destinations(Write(adv)), 1);
+  EXPECT_TRUE(Read<ADVData>(Write(std::make_shared<ADVData>()))->destinations.empty());
 }
 
 TEST_F(SaveFormatTest, EveryRecordTypeRoundTrips) {

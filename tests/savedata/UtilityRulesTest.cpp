@@ -12,6 +12,7 @@
 #include "foundation/MasterEnum/Special.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
+#include "masterdata/Item.h"
 #include "masterdata/Special.h"
 #include "savedata/DragonData.h"
 #include "savedata/MapData.h"
@@ -59,6 +60,14 @@ TEST(UtilityRulesTest, MapItemIdsEncodeCategoryAndLevel) {
             std::make_pair(Cat::None, MapLevel::None));
 }
 
+TEST(UtilityRulesTest, UnexpectedMapCategoriesAreLoggedByName) {
+  eng::LogCapture log;
+  Utility::MakeMapItemID(Cat::None, MapLevel::Gold);
+  Utility::CreateMapData(Cat::MaxNum, MapLevel::Gold);
+  EXPECT_EQ(log.Count("[MakeMapItemID] Unexpected MapCategory: None"), 1);
+  EXPECT_EQ(log.Count("Unexpected MapCategory: MaxNum"), 1);
+}
+
 TEST(UtilityRulesTest, TransferCredentialsAreAsciiLettersAndDigits) {
   EXPECT_TRUE(Utility::ValidateBackupDataUserID("ab12CD34"));
   EXPECT_FALSE(Utility::ValidateBackupDataUserID("ab12-D34"));
@@ -78,6 +87,12 @@ class UtilityLevelupTest : public SampleGameFixture {
   }
   static MasterEnum::Special S(int32_t id) { return static_cast<MasterEnum::Special>(id); }
 };
+
+TEST_F(UtilityLevelupTest, AnItemThatIsNoMapIsLoggedByItsName) {
+  const auto apple = static_cast<MasterEnum::Item>(1);
+  Utility::MakeMapCategoryAndLevel(apple);
+  EXPECT_EQ(log().Count("[MakeMapCategoryAndLevel] Unexpected ItemId: " + MasterData::Item::Select(apple)->name()), 1);
+}
 
 TEST_F(UtilityLevelupTest, OnlySpecialsBelowTheTopLevelRiseEachWithEqualChance) {
   game->currentDragon->specials->Set({S(113), S(213), S(313)});
