@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/test/EngineTest.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +64,26 @@ TEST_F(WidgetsTest, InputFieldTakesTypedTextUpToItsLimit) {
   es->enabled(false);
   EXPECT_FALSE(eng::test::TypeText("UIRoot/Name", "x"));
   EXPECT_FALSE(eng::test::TypeText("UIRoot/None", "x"));
+}
+
+TEST_F(WidgetsTest, BackspaceErasesTheLastCharacterOfTheFocusedFieldOnly) {
+  GameObject* go = GameObject::CreateRect("Name", root->transform());
+  auto* field = go->AddComponent<eng::InputField>();
+  field->text("aドラ");
+  const auto press = [&](eng::KeyCode key) {
+    eng::InputQueue::KeyDown(key);
+    eng::InputQueue::KeyUp(key);
+    Step(2);
+  };
+  press(eng::KeyCode::Backspace);
+  EXPECT_EQ(field->text(), "aドラ");  // not focused
+  field->ActivateInputField();
+  press(eng::KeyCode::Escape);
+  EXPECT_EQ(field->text(), "aドラ");
+  for (const char* left : {"aド", "a", "", ""}) {
+    press(eng::KeyCode::Backspace);
+    EXPECT_EQ(field->text(), left);
+  }
 }
 
 }  // namespace

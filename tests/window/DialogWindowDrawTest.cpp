@@ -115,16 +115,19 @@ TEST_F(DialogWindowDrawTest, APressThatLeavesTheButtonAndAClickBesideItDoNotAnsw
   EXPECT_EQ(DialogWindow::result(), DialogWindow::Result::None);
 }
 
-TEST_F(DialogWindowDrawTest, EscapeAndBackspaceAreTheBackKey) {
-  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
-    OpenDialog("Really?");
-    Key(SDL_KEYDOWN, key);
-    PumpAndStep();
-    Key(SDL_KEYUP, key);
-    PumpAndStep();
-    EXPECT_TRUE(StepUntil([] { return !DialogWindow::isOpen(); })) << key;
-    EXPECT_EQ(DialogWindow::result(), DialogWindow::Result::No) << key;
-  }
+TEST_F(DialogWindowDrawTest, EscapeIsTheBackKeyAndBackspaceIsNot) {
+  OpenDialog("Really?");
+  Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  PumpAndStep();
+  Key(SDL_KEYUP, SDLK_BACKSPACE);
+  PumpAndStep(10);
+  EXPECT_TRUE(DialogWindow::isOpen());
+  Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  PumpAndStep();
+  Key(SDL_KEYUP, SDLK_ESCAPE);
+  PumpAndStep();
+  EXPECT_TRUE(StepUntil([] { return !DialogWindow::isOpen(); }));
+  EXPECT_EQ(DialogWindow::result(), DialogWindow::Result::No);
 }
 
 TEST_F(DialogWindowDrawTest, TypedTextGoesToTheFocusedFieldOnly) {
@@ -141,6 +144,14 @@ TEST_F(DialogWindowDrawTest, TypedTextGoesToTheFocusedFieldOnly) {
   PumpAndStep(2);
   EXPECT_EQ(focused->text(), "竜a");
   EXPECT_EQ(other->text(), "");
+  // Backspace erases what was typed, one character at a time.
+  for (const char* left : {"竜", ""}) {
+    Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    PumpAndStep();
+    Key(SDL_KEYUP, SDLK_BACKSPACE);
+    PumpAndStep();
+    EXPECT_EQ(focused->text(), left);
+  }
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ void InputField::AppendText(std::string_view utf8) {
   text(text_ + std::string(utf8));
 }
 
+void InputField::EraseLastCharacter() {
+  if (!focused_ || text_.empty()) return;
+  std::string t = text_;
+  while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+  if (!t.empty()) t.pop_back();
+  text(std::move(t));
+}
+
 void InputField::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) ActivateInputField();
 }

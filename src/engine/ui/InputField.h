@@ -44,6 +44,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   // Ends the edit (onEndEdit) when focused.
   void DeactivateInputField();
   void AppendText(std::string_view utf8);
+  // Removes the last character (a whole UTF-8 sequence) when focused.
+  void EraseLastCharacter();
 
   void OnPointerClick(PointerEventData& e) override;
   void Fields(FieldVisitor& f) override;

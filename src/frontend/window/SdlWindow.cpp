@@ -19,7 +19,7 @@ bool HasDisplay() {
 }
 
 bool IsBackKey(SDL_Keycode key) {
-  return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+  return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
 }  // namespace
@@ -113,9 +113,13 @@ void SdlWindow::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) eng::InputQueue::KeyDown(eng::KeyCode::Escape);
+      // Erases in the focused input field; otherwise nothing.
+      if (event.key.keysym.sym == SDLK_BACKSPACE && event.key.repeat == 0)
+        eng::InputQueue::KeyDown(eng::KeyCode::Backspace);
       break;
     case SDL_KEYUP:
       if (IsBackKey(event.key.keysym.sym)) eng::InputQueue::KeyUp(eng::KeyCode::Escape);
+      if (event.key.keysym.sym == SDLK_BACKSPACE) eng::InputQueue::KeyUp(eng::KeyCode::Backspace);
       break;
     case SDL_TEXTINPUT: eng::InputQueue::Text(event.text.text); break;
     case SDL_WINDOWEVENT:
