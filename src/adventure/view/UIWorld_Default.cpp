@@ -17,7 +17,6 @@
 #include "foundation/Layout.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
-#include "garden/MedalAchieve.h"
 #include "masterdata/ADV.h"
 #include "masterdata/ADVLocation.h"
 #include "masterdata/BSkill.h"
@@ -221,9 +220,9 @@ eng::Routine UIWorld_Default::CoOpen() {
       if (row->rareLocation() && game->medalData) {
         game->medalData->AddRareDestAppearNum(row->id());
         const MasterData::Medal* medal = MasterData::Medal::Select(MasterEnum::Medal::Medal_RareDestAppear);
-        co_await MedalAchieve::CoCheckAchieve(
-            MasterEnum::Medal::Medal_RareDestAppear,
-            medal != nullptr && game->medalData->GetAllRareDestAppearNum() >= medal->numParam());
+        const bool appeared = medal != nullptr && game->medalData->GetAllRareDestAppearNum() >= medal->numParam();
+        const std::function<bool()> appearCondition = [appeared] { return appeared; };
+        co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_RareDestAppear, appearCondition);
       }
     }
     for (const MasterData::ADVLocation* row : appearing) {

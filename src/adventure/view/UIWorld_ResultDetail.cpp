@@ -1,5 +1,6 @@
 #include "adventure/view/UIWorld_ResultDetail.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "garden/GrowUPUIRoot.h"
-#include "garden/MedalAchieve.h"
 #include "garden/UIModule_BreederGrowUP.h"
 #include "garden/UIModule_LearningAbility.h"
 #include "garden/UIModule_LearningSpecial.h"
@@ -47,6 +47,7 @@
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
 #include "savedata/MapData.h"
+#include "savedata/MedalData.h"
 #include "savedata/RecordData.h"
 #include "savedata/UtilityLevelup.h"
 #include "story/StorySystem.h"
@@ -251,10 +252,14 @@ eng::Routine UIWorld_ResultDetail::CoCaveAftermath(const ADVData::Destination& d
   co_await eng::WaitForSeconds(0.5f);
   co_await eng::WaitForSeconds(2.5f);
   const MasterData::Medal* huge = MasterData::Medal::Select(MasterEnum::Medal::Medal_HugeDamage);
-  co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_Win1000,
-                                        game->recordData && game->recordData->winNum >= 1000);
-  co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_HugeDamage,
-                                        huge && Battle::BattleCtrl::LastMaxGaveDamage() >= huge->numParam());
+  const bool won1000 = game->recordData && game->recordData->winNum >= 1000;
+  const bool hugeDamage = huge && Battle::BattleCtrl::LastMaxGaveDamage() >= huge->numParam();
+  const std::function<bool()> winCondition = [won1000] { return won1000; };
+  const std::function<bool()> damageCondition = [hugeDamage] { return hugeDamage; };
+  if (game->medalData) {
+    co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_Win1000, winCondition);
+    co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_HugeDamage, damageCondition);
+  }
 }
 
 eng::Routine UIWorld_ResultDetail::CoApply(const ADVData::Destination& dest, bool canLotteryContractItem) {
@@ -361,8 +366,9 @@ eng::Routine UIWorld_ResultDetail::CoEnd(int32_t finished) {
     if (dest.result == nullptr || !dest.result->applied || dest.mapDataCopy == nullptr) continue;
     if (game->recordData) ++game->recordData->mapUseNum;
     const MasterData::Medal* medal = MasterData::Medal::Select(MasterEnum::Medal::Medal_UseMap100);
-    co_await MedalAchieve::CoCheckAchieve(MasterEnum::Medal::Medal_UseMap100,
-                                          medal && game->recordData && game->recordData->mapUseNum >= 100);
+    const bool used100 = medal && game->recordData && game->recordData->mapUseNum >= 100;
+    const std::function<bool()> useCondition = [used100] { return used100; };
+    if (game->medalData) co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_UseMap100, useCondition);
   }
   for (int32_t i = 0; i < finished && episode == MasterEnum::Episode::None && game->eventData; ++i) {
     const ADVData::Destination& dest = *game->advData->destinations[static_cast<size_t>(i)];
