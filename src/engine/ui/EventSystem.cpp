@@ -144,7 +144,7 @@ void EventSystem::DispatchFrame() {
 void EventSystem::Process() {
   if (InputField* field = focused_.get()) {
     if (!Input::inputString().empty()) field->AppendText(Input::inputString());
-    if (Input::GetKeyDown(KeyCode::Backspace)) field->EraseLastCharacter();
+    if (Input::GetKeyUp(KeyCode::Backspace)) field->EraseLastCharacter();
   }
   int32_t n = Input::touchCount();
   for (int32_t i = 0; i < n; ++i) {
