@@ -1,9 +1,9 @@
 #include "arena/PvPTeamDragonChoice.h"
 
+#include "app/UIDragonSelect.h"
+#include "app/UIDragonStatus.h"
 #include "engine/core/Waits.h"
 #include "foundation/LTX.h"
-#include "garden/UIDragonSelect.h"
-#include "garden/UIDragonStatus.h"
 
 namespace Areana {
 

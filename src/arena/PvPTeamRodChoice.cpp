@@ -1,7 +1,7 @@
 #include "arena/PvPTeamRodChoice.h"
 
+#include "app/UIRodSelect.h"
 #include "engine/core/Waits.h"
-#include "garden/UIRodSelect.h"
 
 namespace Areana {
 

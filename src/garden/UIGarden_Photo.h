@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/UILayer.h"
+#include "app/UIModule_StatusView.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
-#include "garden/UIModule_StatusView.h"
 #include "ui/ButtonProxy.h"
 
 namespace eng {

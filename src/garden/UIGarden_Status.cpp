@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "garden/StCommentUtil.h"
 #include "savedata/GameData.h"
 #include "ui/UIButton.h"
 
@@ -20,7 +21,7 @@ void UIGarden_Status::OnInitialize(eng::GameObject* root) {
 void UIGarden_Status::OnOpen() {
   HeaderUICtrl::SetMenuWinText(LTX::Garden_StatusWinTitle());
   auto game = GameData::current();
-  _statusView.OnOpen(game ? game->currentDragon : nullptr);
+  _statusView.OnOpen(game ? game->currentDragon : nullptr, nullptr, Garden::StCommentUtil::DetermineComment());
 }
 
 bool UIGarden_Status::OnPushBackKey() {

@@ -1,7 +1,7 @@
 #pragma once
 // The garden's layer "Status": the status view of the current dragon.
 #include "app/UILayer.h"
-#include "garden/UIModule_StatusView.h"
+#include "app/UIModule_StatusView.h"
 
 namespace Garden {
 

@@ -5,13 +5,13 @@
 
 #include "GardenFixture.h"
 #include "app/InfoMessageUICtrl.h"
+#include "app/UIModule_StatusView.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Instantiate.h"
 #include "engine/sys/TimeSpan.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "garden/StCommentUtil.h"
-#include "garden/UIModule_StatusView.h"
 #include "masterdata/MasterDataFixture.h"
 #include "masterdata/StComment.h"
 #include "ui/UIButton.h"
@@ -88,7 +88,7 @@ TEST_F(StatusViewTest, GardenModeShowsTurnsCommentAndOnlyFilledSlots) {
   dragon().specials->Set({static_cast<MasterEnum::Special>(111), MasterEnum::Special{}, MasterEnum::Special{}});
   dragon().addedStatusValues = {0, 5, -3, 0, 0, 0};
   view.OnInitialize(MakeLayer(), UIModule_StatusView::Mode::Garden);
-  view.OnOpen(game->currentDragon);
+  view.OnOpen(game->currentDragon, nullptr, StCommentUtil::DetermineComment());
   EXPECT_EQ(LayoutMisses(), 0);
   EXPECT_EQ(view.pageIndex(), 0);
   EXPECT_NE(TextAt("Win0/Contract/Text"), "-------");

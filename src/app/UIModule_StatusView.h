@@ -1,6 +1,6 @@
 #pragma once
 // The two-page panel that shows one dragon: its record and six status gauges, then its abilities and
-// specials. Driven by a host screen; garden mode adds the rename and the status comment.
+// specials. Driven by a host screen; garden mode adds the rename and the status comment its host gives.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -43,7 +43,7 @@ class UIModule_StatusView {
 
   void OnInitialize(eng::Transform* rootTrans, Mode mode);
   void OnOpen(std::shared_ptr<DragonData> dragonData,
-              std::shared_ptr<DragonData::BattleResult> overrideBattleResult = nullptr);
+              std::shared_ptr<DragonData::BattleResult> overrideBattleResult = nullptr, std::string statusComment = {});
   void ChangePage(int32_t pageIndex);
   void OnClickPageLeft();
   void OnClickPageRight();

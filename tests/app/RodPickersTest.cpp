@@ -4,19 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "GardenFixture.h"
+#include "PickerFixture.h"
 #include "app/AppCoroutine.h"
+#include "app/UIDropRodSelect.h"
+#include "app/UIRodSelect.h"
 #include "arena/PvPTeamRodChoice.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"
 #include "foundation/LTX.h"
-#include "garden/UIDropRodSelect.h"
-#include "garden/UIRodSelect.h"
 #include "masterdata/Rod.h"
 #include "savedata/BreederData.h"
 #include "savedata/Inventory.h"
-#include "story/RodSmithDropChoice.h"
+#include "story/view/RodSmithDropChoice.h"
 #include "ui/DialogWindowWithIcon.h"
 
 namespace {
@@ -25,7 +25,7 @@ using RodPtr = std::shared_ptr<Inventory::Rod>;
 constexpr const char* kRodPicker = "UIRodSelect/Canvas/Mover/Win0/";
 constexpr const char* kDropPicker = "UIDropRodSelect/Canvas/Mover/Win0/";
 
-class RodPickersTest : public GardenFixture {
+class RodPickersTest : public PickerFixture {
  protected:
   Inventory& inventory() { return *game->inventory; }
   void TapPath(const std::string& path) {

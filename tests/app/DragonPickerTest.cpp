@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "GardenFixture.h"
+#include "PickerFixture.h"
 #include "app/AppCoroutine.h"
+#include "app/UIDragonSelect.h"
+#include "app/UIDragonStatus.h"
 #include "arena/PvPTeamDragonChoice.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
-#include "garden/UIDragonSelect.h"
-#include "garden/UIDragonStatus.h"
 #include "masterdata/DragonRace.h"
-#include "story/EventBattleDragonChoice.h"
+#include "story/view/EventBattleDragonChoice.h"
 #include "ui/InfiniteScroll.h"
 #include "ui/UIVsDragonItem.h"
 
@@ -23,7 +23,7 @@ namespace {
 using Info = PvPMember::DragonInfo;
 constexpr const char* kPicker = "UIDragonSelect/Canvas/Mover/Win0/";
 
-class DragonPickerTest : public GardenFixture {
+class DragonPickerTest : public PickerFixture {
  protected:
   UIDragonSelect& picker() { return *UIDragonSelect::instance(); }
   // A team dragon for each of the first `n` races, and none for the others.

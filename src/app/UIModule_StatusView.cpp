@@ -1,6 +1,7 @@
-#include "garden/UIModule_StatusView.h"
+#include "app/UIModule_StatusView.h"
 
 #include <string>
+#include <utility>
 
 #include "app/InfoMessageUICtrl.h"
 #include "app/SpriteAtlas.h"
@@ -17,7 +18,6 @@
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
-#include "garden/StCommentUtil.h"
 #include "masterdata/Ability.h"
 #include "masterdata/AbilityKind.h"
 #include "masterdata/DragonPersonality.h"
@@ -180,10 +180,10 @@ void UIModule_StatusView::OnInitialize(eng::Transform* rootTrans, Mode viewMode)
 }
 
 void UIModule_StatusView::OnOpen(std::shared_ptr<DragonData> dragon,
-                                 std::shared_ptr<DragonData::BattleResult> battleResult) {
+                                 std::shared_ptr<DragonData::BattleResult> battleResult, std::string statusComment) {
   dragonData = std::move(dragon);
   overrideBattleResult = std::move(battleResult);
-  if (mode == Mode::Garden) stCommentText = Garden::StCommentUtil::DetermineComment();
+  if (mode == Mode::Garden) stCommentText = std::move(statusComment);
   ChangePage(0);
 }
 

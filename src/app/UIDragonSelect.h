@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/UIPickerWindow.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
-#include "foundation/BackKeyHandle.h"
-#include "foundation/SingletoneBehaviour.h"
 #include "savedata/PvPMember.h"
 #include "ui/ButtonProxy.h"
 #include "ui/ScrollPager.h"
@@ -18,14 +17,12 @@
 namespace eng {
 class GameObject;
 }  // namespace eng
-class UIAnimator;
 class UIVsDragonItem;
 
-class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
+class UIDragonSelect : public UIPickerWindow<UIDragonSelect> {
   ENG_COMPONENT(UIDragonSelect)
 
  public:
-  enum class Result : int32_t { None = 0, Decide = 1, Cancel = 2 };
   enum class Mode : int32_t { Unknown = 0, MemoryBattle = 1, PvP = 2 };
   using DragonInfo = PvPMember::DragonInfo;
 
@@ -35,9 +32,7 @@ class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
   void Close();
   void ClearCache() { _dragons.clear(); }
 
-  Result result() const { return _result; }
   const std::shared_ptr<DragonInfo>& selectedDragon() const { return _selectedDragon; }
-  bool isShown() const;
   int32_t pageIndex() const { return _pager.pageIndex(); }
   int32_t pageNum() const { return _pager.pageNum(); }
   int32_t selectedItem() const { return _selectedItem; }
@@ -47,11 +42,10 @@ class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
   void OnClickDecide();
   void OnClickDetail();
   void OnClickClose();
-  bool OnPushBackKey();
+  bool OnPushBackKey() override;
 
  protected:
   void OnCreated() override;
-  void OnRemoved() override;
 
  private:
   eng::Routine CoOpen(std::shared_ptr<DragonInfo> initialSelected,
@@ -61,17 +55,12 @@ class UIDragonSelect : public SingletoneBehaviour<UIDragonSelect> {
   void Hide();
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
 
-  Result _result = Result::None;
   std::shared_ptr<DragonInfo> _selectedDragon;
   Mode _mode = Mode::Unknown;
-  eng::GameObject* _root = nullptr;
   ScrollPager _pager;
   int32_t _selectedItem = -1;
   std::vector<std::shared_ptr<DragonInfo>> _dragons;
   ButtonProxy _decideButton;
   ButtonProxy _detailButton;
   std::vector<int32_t> _pvpDragonOrders;
-  UIAnimator* _uiAnimator = nullptr;
-  BackKeyHandle _backKey{BackKeyObserver::Handler::Bind<&UIDragonSelect::OnPushBackKey>(this),
-                         BackKeyObserver::Priority::SceneUIDialog};
 };

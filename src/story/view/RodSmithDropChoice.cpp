@@ -1,10 +1,10 @@
-#include "story/RodSmithDropChoice.h"
+#include "story/view/RodSmithDropChoice.h"
 
 #include <algorithm>
 
+#include "app/UIDropRodSelect.h"
 #include "engine/core/Waits.h"
 #include "foundation/AppConst.h"
-#include "garden/UIDropRodSelect.h"
 #include "masterdata/Rod.h"
 #include "savedata/BreederData.h"
 #include "savedata/GameData.h"

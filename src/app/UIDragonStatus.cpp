@@ -1,4 +1,4 @@
-#include "garden/UIDragonStatus.h"
+#include "app/UIDragonStatus.h"
 
 #include "app/InfoMessageUICtrl.h"
 #include "engine/core/GameObject.h"
@@ -10,25 +10,14 @@
 
 void UIDragonStatus::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  eng::Transform* canvas = Layout::Require(transform(), "Canvas");
+  eng::Transform* canvas = BindCanvas();
   if (canvas == nullptr) return;
-  _root = canvas->gameObject();
   eng::Transform* mover = Layout::Require(canvas, "Mover");
-  _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
   if (mover != nullptr) _uiStatusView.OnInitialize(mover, UIModule_StatusView::Mode::Album);
   _decideButton = ButtonProxy(
       Layout::RequireNodeRecursive(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   ButtonProxy(Layout::RequireNodeRecursive(canvas, "CloseButton"), [this] { OnClickClose(); });
   _root->SetActive(false);
-}
-
-void UIDragonStatus::OnRemoved() {
-  _backKey.Observe(false);
-  SingletoneBehaviour::OnRemoved();
-}
-
-bool UIDragonStatus::isShown() const {
-  return _root != nullptr && _root->activeSelf();
 }
 
 void UIDragonStatus::Open(std::shared_ptr<DragonData> dragonData, std::optional<std::string> decideButtonLabel,

@@ -1,4 +1,4 @@
-#include "garden/UIDropRodSelect.h"
+#include "app/UIDropRodSelect.h"
 
 #include <string>
 
@@ -50,10 +50,8 @@ UIDropRodSelect::UIItem::UIItem(eng::GameObject* root) : _root(root) {
 
 void UIDropRodSelect::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  eng::Transform* canvas = Layout::Require(transform(), "Canvas");
+  eng::Transform* canvas = BindCanvas();
   if (canvas == nullptr) return;
-  _root = canvas->gameObject();
-  _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
   if (eng::Transform* items = Layout::Require(canvas, "Mover/Win0/Items")) {
     for (int32_t i = 0; i < items->childCount(); ++i) {
       eng::Transform* slot = Layout::Require(items, "Item" + std::to_string(i));
@@ -68,15 +66,6 @@ void UIDropRodSelect::OnCreated() {
         next->gameObject(), [this] { OnClickDecide(); }, LTX::Event_RodSmith_Drop());
   }
   _root->SetActive(false);
-}
-
-void UIDropRodSelect::OnRemoved() {
-  _backKey.Observe(false);
-  SingletoneBehaviour::OnRemoved();
-}
-
-bool UIDropRodSelect::isShown() const {
-  return _root != nullptr && _root->activeSelf();
 }
 
 void UIDropRodSelect::Open(std::vector<std::shared_ptr<Inventory::Rod>> rodList) {

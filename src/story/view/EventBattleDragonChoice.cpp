@@ -1,7 +1,7 @@
-#include "story/EventBattleDragonChoice.h"
+#include "story/view/EventBattleDragonChoice.h"
 
+#include "app/UIDragonSelect.h"
 #include "engine/core/Waits.h"
-#include "garden/UIDragonSelect.h"
 
 eng::Routine EventBattleDragonChoice::CoChoose() {
   chosen = nullptr;

@@ -1,4 +1,4 @@
-#include "garden/UIRodSelect.h"
+#include "app/UIRodSelect.h"
 
 #include <algorithm>
 
@@ -18,10 +18,8 @@
 
 void UIRodSelect::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  eng::Transform* canvas = Layout::Require(transform(), "Canvas");
+  eng::Transform* canvas = BindCanvas();
   if (canvas == nullptr) return;
-  _root = canvas->gameObject();
-  _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
   _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
                     [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _decideButton = ButtonProxy(
@@ -29,15 +27,6 @@ void UIRodSelect::OnCreated() {
   ButtonProxy(
       Layout::RequireNodeRecursive(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
   _root->SetActive(false);
-}
-
-void UIRodSelect::OnRemoved() {
-  _backKey.Observe(false);
-  SingletoneBehaviour::OnRemoved();
-}
-
-bool UIRodSelect::isShown() const {
-  return _root != nullptr && _root->activeSelf();
 }
 
 int32_t UIRodSelect::ProductSortComp(const Inventory::Rod& a, const Inventory::Rod& b) {

@@ -6,10 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/UIPickerWindow.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
-#include "foundation/BackKeyHandle.h"
-#include "foundation/SingletoneBehaviour.h"
 #include "savedata/Inventory.h"
 #include "ui/ButtonProxy.h"
 
@@ -21,14 +20,11 @@ class Text;
 namespace MasterData {
 class Rod;
 }
-class UIAnimator;
 
-class UIDropRodSelect : public SingletoneBehaviour<UIDropRodSelect> {
+class UIDropRodSelect : public UIPickerWindow<UIDropRodSelect> {
   ENG_COMPONENT(UIDropRodSelect)
 
  public:
-  enum class Result : int32_t { None = 0, Decide = 1 };
-
   class UIItem {
    public:
     explicit UIItem(eng::GameObject* root);
@@ -45,30 +41,22 @@ class UIDropRodSelect : public SingletoneBehaviour<UIDropRodSelect> {
   // -1 clears the selection.
   void SetSelectedIndex(int32_t index);
   void OnClickDecide();
-  bool OnPushBackKey();
+  bool OnPushBackKey() override;
 
-  Result result() const { return _result; }
   int32_t selectedIndex() const { return _selectedIndex; }
-  bool isShown() const;
   const std::vector<UIItem>& uiItems() const { return _uiItems; }
 
  protected:
   void OnCreated() override;
-  void OnRemoved() override;
 
  private:
   eng::Routine CoOpen(std::vector<std::shared_ptr<Inventory::Rod>> rodList);
   eng::Routine CoDecide();
   void ShowSelectMessage();
 
-  Result _result = Result::None;
-  eng::GameObject* _root = nullptr;
   std::vector<UIItem> _uiItems;
-  UIAnimator* _uiAnimator = nullptr;
   int32_t _selectedIndex = -1;
   std::shared_ptr<Inventory::Rod> _selectedRodData;
   const MasterData::Rod* _selectedMstRod = nullptr;
   std::vector<std::shared_ptr<Inventory::Rod>> _rodList;
-  BackKeyHandle _backKey{BackKeyObserver::Handler::Bind<&UIDropRodSelect::OnPushBackKey>(this),
-                         BackKeyObserver::Priority::SceneUIDialog};
 };

@@ -1,10 +1,11 @@
-#include "garden/UIDragonSelect.h"
+#include "app/UIDragonSelect.h"
 
 #include <algorithm>
 #include <string>
 
 #include "app/InfoMessageUICtrl.h"
 #include "app/SpriteManager.h"
+#include "app/UIDragonStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
@@ -12,7 +13,6 @@
 #include "foundation/AppPath.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
-#include "garden/UIDragonStatus.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/GameData.h"
 #include "ui/InfiniteScroll.h"
@@ -29,10 +29,8 @@ void Say(const std::string& message) {
 
 void UIDragonSelect::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  eng::Transform* canvas = Layout::Require(transform(), "Canvas");
+  eng::Transform* canvas = BindCanvas();
   if (canvas == nullptr) return;
-  _root = canvas->gameObject();
-  _uiAnimator = Layout::Require<UIAnimator>(canvas, "Mover");
   _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
                     [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _decideButton = ButtonProxy(
@@ -42,15 +40,6 @@ void UIDragonSelect::OnCreated() {
   ButtonProxy(
       Layout::RequireNodeRecursive(canvas, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
   _root->SetActive(false);
-}
-
-void UIDragonSelect::OnRemoved() {
-  _backKey.Observe(false);
-  SingletoneBehaviour::OnRemoved();
-}
-
-bool UIDragonSelect::isShown() const {
-  return _root != nullptr && _root->activeSelf();
 }
 
 void UIDragonSelect::Open(Mode mode, std::shared_ptr<DragonInfo> initialSelected,
