@@ -2,10 +2,11 @@
 
 #include "SampleGameFixture.h"
 #include "app/FooterUICtrl.h"
-#include "arena/PvPPrizeAward.h"
 #include "engine/random/Random.h"
+#include "foundation/VarietyParam.h"
 #include "masterdata/Item.h"
 #include "masterdata/PvPReward.h"
+#include "pvp/PvPPrizeAward.h"
 
 namespace {
 using MasterData::PvPReward;
@@ -82,5 +83,23 @@ TEST_F(PvPRewardLotteryTest, NothingToDrawGivesNoPrizeAndAddsNothing) {
   EXPECT_EQ(inventory->GetItemNum(food->_mstItem()->id()), before);
   EXPECT_TRUE(PvPPrizeAward::Lottery(-1, 3).empty());
   EXPECT_TRUE(PvPPrizeAward::Lottery(PvPReward::kGroupNum, 3).empty());
+}
+
+TEST_F(PvPRewardLotteryTest, TheLotteryIsPaidBeforeItDrawsAndRefusedWithTooFewPoints) {
+  const PvPReward* food = PlainPrize();
+  ASSERT_NE(food, nullptr);
+  UseGroup({food});
+  const int32_t price = VarietyParam::instance().GachaConsumeBP;
+  ASSERT_GT(price, 0);
+  game->pvpData->totalBp = 10 * price - 1;
+  EXPECT_EQ(PvPPrizeAward::Buy(10), std::nullopt);
+  EXPECT_EQ(game->pvpData->battlePoint(), 10 * price - 1);
+
+  const int before = inventory->GetItemNum(food->item());
+  const auto prizes = PvPPrizeAward::Buy(1);
+  ASSERT_TRUE(prizes.has_value());
+  EXPECT_EQ(*prizes, std::vector<const PvPReward*>{food});
+  EXPECT_EQ(game->pvpData->battlePoint(), 9 * price - 1);
+  EXPECT_EQ(inventory->GetItemNum(food->item()), before + food->itemNum());
 }
 }  // namespace

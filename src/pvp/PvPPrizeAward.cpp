@@ -1,8 +1,10 @@
-#include "arena/PvPPrizeAward.h"
+#include "pvp/PvPPrizeAward.h"
 
 #include "app/MuteMoneyCountUpSEScope.h"
+#include "foundation/VarietyParam.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
+#include "savedata/PvPData.h"
 
 namespace {
 Inventory* PlayerInventory() {
@@ -14,6 +16,13 @@ Inventory* PlayerInventory() {
 std::vector<const MasterData::PvPReward*> PvPPrizeAward::Lottery(int32_t rank, int32_t count) {
   PvPPrizeAward winner;
   return MasterData::PvPReward::Lottery(rank, count, winner);
+}
+
+std::optional<std::vector<const MasterData::PvPReward*>> PvPPrizeAward::Buy(int32_t count) {
+  auto game = GameData::current();
+  if (!game || !game->pvpData) return std::nullopt;
+  if (count <= 0 || !game->pvpData->ConsumeBP(count * VarietyParam::instance().GachaConsumeBP)) return std::nullopt;
+  return Lottery(game->pvpData->rank, count);
 }
 
 int32_t PvPPrizeAward::GetItemNum(MasterEnum::Item item) const {
