@@ -5,6 +5,7 @@
 #include "adventure/WorldRule.h"
 #include "adventure/view/UIWorld_Default.h"
 #include "adventure/view/UIWorld_DetailDialog.h"
+#include "adventure/view/UIWorld_Multi.h"
 #include "adventure/view/UIWorld_Result.h"
 #include "adventure/view/UIWorld_ResultDetail.h"
 #include "app/FooterUICtrl.h"
@@ -24,6 +25,7 @@ void WorldCtrl::OnSystemReady() {
   eng::Transform* root = transform();
   uiCtrl()->Initialize(this, Layout::Require(root, "UIRoot"));
   uiCtrl()->Register(UILayer_Default, std::make_unique<UIWorld_Default>());
+  uiCtrl()->Register(UILayer_Multi, std::make_unique<UIWorld_Multi>());
   uiCtrl()->Register(UILayer_DetailDialog, std::make_unique<UIWorld_DetailDialog>());
   uiCtrl()->Register(UILayer_Result, std::make_unique<UIWorld_Result>());
   uiCtrl()->Register(UILayer_ResultDetail, std::make_unique<UIWorld_ResultDetail>());
