@@ -4,7 +4,7 @@
 #include "app/SceneSystem.h"
 #include "battle/view/BattleSceneCtrl.h"
 #include "frontend/BattleStart.h"
-#include "garden/GardenFixture.h"
+#include "garden/view/GardenFixture.h"
 
 namespace {
 

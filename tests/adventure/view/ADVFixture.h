@@ -12,7 +12,7 @@
 #include "engine/sys/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "foundation/Utility.h"
-#include "garden/GardenFixture.h"
+#include "garden/view/GardenFixture.h"
 #include "savedata/ADVData.h"
 #include "savedata/GameClock.h"
 

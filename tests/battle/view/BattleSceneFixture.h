@@ -8,7 +8,7 @@
 #include "app/SceneSystem.h"
 #include "battle/view/BattleSceneCtrl.h"
 #include "foundation/Utility.h"
-#include "garden/GardenFixture.h"
+#include "garden/view/GardenFixture.h"
 #include "masterdata/Enemy.h"
 #include "savedata/Inventory.h"
 

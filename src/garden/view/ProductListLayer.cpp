@@ -1,0 +1,186 @@
+#include "garden/view/ProductListLayer.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/sys/Format.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "foundation/SceneObjectExtension.h"
+#include "foundation/SoundEffectPlayer.h"
+#include "garden/view/ProductCell.h"
+#include "ui/InfiniteScroll.h"
+#include "ui/UIButton.h"
+
+namespace Garden {
+
+void ProductListLayer::InitializeList(eng::GameObject* root, const std::array<std::string, TabNum>& tabLabels,
+                                      const std::string& buttonLabel, eng::Delegate<void()> onClickButton) {
+  _mover = Layout::RequireNode(root->transform(), "Mover");
+  if (_mover == nullptr) return;
+  eng::Transform* mover = _mover->transform();
+  eng::Transform* win = Layout::Require(mover, "Win");
+  _pageText = Layout::Require<eng::Text>(win, "PageIndex");
+  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "InfiniteScroll");
+  if (_scroll != nullptr) {
+    if (_scroll->itemPrototype == nullptr) {
+      _scroll->itemPrototype = dynamic_cast<eng::RectTransform*>(Layout::Require(_scroll->transform(), "Page"));
+    }
+    if (_scroll->itemPrototype != nullptr) _uiItemNumInPage = std::max(_scroll->itemPrototype->childCount(), 1);
+    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { FillPage(page, node); });
+    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewPage(page); });
+  }
+  eng::Transform* tabs = Layout::Require(mover, "Tabs");
+  for (int32_t i = 0; i < TabNum; ++i) {
+    eng::Transform* tab = Layout::Require(tabs, "Tab" + std::to_string(i));
+    if (tab == nullptr) continue;
+    _tabs[static_cast<size_t>(i)] = tab->gameObject()->GetComponent<eng::Toggle>();
+    if (auto* label = tab->gameObject()->GetComponentInChildren<eng::Text>(true)) {
+      label->text(tabLabels[static_cast<size_t>(i)]);
+    }
+    _tabMarks[static_cast<size_t>(i)] = Layout::RequireNode(tab, "NewMark");
+    if (eng::Toggle* toggle = _tabs[static_cast<size_t>(i)]) {
+      toggle->onValueChanged.AddListener([this, i](bool on) { OnToggleTab(i, on); });
+    }
+  }
+  _leftArrow = Layout::RequireNode(mover, "LeftArrow");
+  _rightArrow = Layout::RequireNode(mover, "RightArrow");
+  ButtonProxy(_leftArrow, [this] { OnClickLeftArrow(); });
+  ButtonProxy(_rightArrow, [this] { OnClickRightArrow(); });
+  ButtonProxy(Layout::RequireNode(mover, "CloseButton"), [this] { OnClickClose(); });
+  _buyButton = ButtonProxy(Layout::RequireNode(mover, "BuyButton"), std::move(onClickButton), buttonLabel);
+  _buyButton.SetColor(false);
+  if (auto* empty = Layout::Require<eng::Text>(mover, "EmptyText")) {
+    empty->text(LTX::Common_EmptyList());
+    _emptyText = empty->gameObject();
+  }
+}
+
+bool ProductListLayer::OnPushBackKey() {
+  OnClickClose();
+  return true;
+}
+
+void ProductListLayer::OpenTabs(const std::array<bool, TabNum>& marks, int32_t startTab) {
+  for (int32_t i = 0; i < TabNum; ++i) {
+    SetTabMark(i, marks[static_cast<size_t>(i)]);
+    if (eng::Toggle* toggle = _tabs[static_cast<size_t>(i)]) toggle->SetIsOnWithoutNotify(i == startTab);
+  }
+}
+
+void ProductListLayer::SetTabMark(int32_t tab, bool shown) {
+  if (tab >= 0 && tab < TabNum) SceneObjectExtension::SetActiveAsSafe(_tabMarks[static_cast<size_t>(tab)], shown);
+}
+
+void ProductListLayer::OnToggleTab(int32_t tab, bool on) {
+  if (!on) {
+    // A tab is left only by switching another one on.
+    if (tab == _tabKind) _tabs[static_cast<size_t>(tab)]->SetIsOnWithoutNotify(true);
+    return;
+  }
+  if (doneOpen()) SoundEffectPlayer::Play(MasterEnum::SoundEffect::Decide);
+  OnClickTab(tab);
+}
+
+void ProductListLayer::OnClickTab(int32_t tab) {
+  if (tab < 0 || tab >= TabNum) return;
+  for (int32_t i = 0; i < TabNum; ++i) {
+    if (eng::Toggle* toggle = _tabs[static_cast<size_t>(i)]) toggle->SetIsOnWithoutNotify(i == tab);
+  }
+  if (tab != _tabKind) ChangeTab(tab);
+}
+
+void ProductListLayer::ShowProducts(int32_t page) {
+  const int32_t count = ProductNum();
+  _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
+  SceneObjectExtension::SetActiveAsSafe(_emptyText, count == 0);
+  if (_scroll == nullptr) return;
+  _scroll->SetMaxScrollItem(_pageNum);
+  _scroll->SetViewItemIndex(page);
+}
+
+void ProductListLayer::RefreshPages() {
+  if (_scroll == nullptr) return;
+  _scroll->PerformPages([this](int32_t page, eng::GameObject* node) {
+    if (page >= 0 && page < _pageNum) FillPage(page, node);
+  });
+}
+
+void ProductListLayer::OnViewPage(int32_t page) {
+  _pageIndex = page;
+  if (_pageText != nullptr) _pageText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
+  SceneObjectExtension::SetActiveAsSafe(_leftArrow, _pageIndex > 0);
+  SceneObjectExtension::SetActiveAsSafe(_rightArrow, _pageIndex < _pageNum - 1);
+}
+
+void ProductListLayer::OnClickLeftArrow() {
+  if (_scroll != nullptr && _pageIndex > 0) _scroll->SetViewItemIndex(_pageIndex - 1);
+}
+
+void ProductListLayer::OnClickRightArrow() {
+  if (_scroll != nullptr && _pageIndex < _pageNum - 1) _scroll->SetViewItemIndex(_pageIndex + 1);
+}
+
+void ProductListLayer::FillPage(int32_t, eng::GameObject* node) {
+  auto* page = node ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
+  if (page == nullptr) return;
+  const int32_t count = ProductNum();
+  for (size_t k = 0; k < page->slotCount(); ++k) {
+    auto* cell = dynamic_cast<ProductCell*>(page->slot(k));
+    if (cell == nullptr) continue;
+    const int32_t index = cell->itemIndex();
+    if (index < 0 || index >= count) {
+      cell->SetShown(false);
+      continue;
+    }
+    cell->SetShown(true);
+    FillCell(*cell, index);
+    cell->SetNewMark(ProductNewMark(index));
+    cell->SetSelect(index == _selectedItem);
+    if (UIButton* button = cell->button()) {
+      button->onClick().RemoveAllListeners();
+      button->onClick().AddListener([this, index] { OnClickCell(index); });
+    }
+  }
+}
+
+ProductCell* ProductListLayer::CellOf(int32_t index) const {
+  return _scroll != nullptr && index >= 0 ? _scroll->GetPageItem<ProductCell>(index) : nullptr;
+}
+
+bool ProductListLayer::SelectBase(int32_t index) {
+  ShowCursor(false);
+  if (index < 0) {
+    _selectedItem = -1;
+    return false;
+  }
+  const int32_t count = ProductNum();
+  if (index >= count) {
+    eng::Log::Error(eng::sys::Format("Unexpected itemIndex:{0}, productsNum:{1}", index, count));
+    return false;
+  }
+  _selectedItem = index;
+  if (ProductNewMark(index)) {
+    ClearProductNewMark(index);
+    if (ProductCell* cell = CellOf(index)) cell->SetNewMark(false);
+    int32_t& left = _newItemNumInPages[static_cast<size_t>(_tabKind)];
+    --left;
+    if (left < 1) {
+      SetTabMark(_tabKind, false);
+      OnTabNewMarksGone(_tabKind);
+    }
+  }
+  return true;
+}
+
+void ProductListLayer::ShowCursor(bool shown) {
+  if (ProductCell* cell = CellOf(_selectedItem)) cell->SetSelect(shown);
+}
+
+}  // namespace Garden
