@@ -59,10 +59,14 @@ class ResultCtrl {
   static StartParam& startParam() { return *_startParam; }
   // The status growth the status screen shows and applies; none before a result.
   static GrowStatusValues& growStatusValues() { return *_growStatusValues; }
+  // The outcome of the last result, set when the result scene leaves (an event battle's after-battle
+  // episode reads it).
+  static bool& isLastResultWon() { return *_isLastResultWon; }
 
  private:
   static eng::ProcessStatic<StartParam> _startParam;
   static eng::ProcessStatic<GrowStatusValues> _growStatusValues;
+  static inline eng::ProcessStatic<bool> _isLastResultWon{false};
 };
 
 }  // namespace Result

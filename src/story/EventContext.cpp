@@ -3,9 +3,20 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/random/Random.h"
+#include "engine/sys/Format.h"
 #include "masterdata/Event.h"
 #include "masterdata/Story.h"
+#include "story/EventContextBattle.h"
+#include "story/EventContextDailyBattle.h"
+#include "story/EventContextGetItem.h"
+#include "story/EventContextGrowDragon.h"
+#include "story/EventContextRodSmith.h"
+#include "story/EventContextSubStory.h"
+#include "story/EventContextTreasureLot.h"
+#include "story/IStoryStage.h"
 
 namespace {
 
@@ -22,6 +33,18 @@ void EventContext::Initialize(int32_t index, const MasterData::Event* row, Maste
   mstEvent = row;
   episode = ep;
   happenEvent = std::move(happen);
+  eng::Log::Info(eng::sys::Format("{0}.Initialize({1}, {2}, {3}, {4})", TypeName(), charaIndex,
+                                  static_cast<int32_t>(mstEvent ? mstEvent->id() : MasterEnum::Event::None),
+                                  static_cast<int32_t>(episode), happenEvent ? happenEvent->ToString() : "none"));
+}
+
+void EventContext::Terminate() {
+  IStoryStage& screen = StorySystem::stage();
+  if (screen.HasScene()) screen.RemoveChara(charaIndex);
+}
+
+void EventContext::SetRandomSeed() const {
+  eng::Random::InitState(happenEvent ? happenEvent->randomSeed : 0);
 }
 
 eng::Routine EventContext::StoryCmd_EventCallback(const MasterData::Story& /*row*/,
@@ -38,9 +61,9 @@ eng::Routine EventContext::CoOnStoryCmdAllFinished() {
 }
 
 std::string EventContext::ToString() const {
-  return "event:" + std::to_string(mstEvent ? static_cast<int32_t>(mstEvent->id()) : 0) +
-         ", episode:" + std::to_string(static_cast<int32_t>(episode)) + ", chara:" + std::to_string(charaIndex) +
-         ", happen:(" + (happenEvent ? happenEvent->ToString() : std::string("none")) + ")";
+  return eng::sys::Format("id:{0}, epi:{1}, rand:{2}, type:{3}",
+                          static_cast<int32_t>(mstEvent ? mstEvent->id() : MasterEnum::Event::None),
+                          static_cast<int32_t>(episode), happenEvent ? happenEvent->randomSeed : 0, TypeName());
 }
 
 void EventContext::Register(MasterEnum::EventKind kind, Maker maker) {
@@ -49,6 +72,16 @@ void EventContext::Register(MasterEnum::EventKind kind, Maker maker) {
 
 std::shared_ptr<EventContext> EventContext::Create(MasterEnum::EventKind kind) {
   const auto& makers = *Makers();
-  auto it = makers.find(kind);
-  return it != makers.end() && it->second ? it->second() : nullptr;
+  if (auto it = makers.find(kind); it != makers.end() && it->second) return it->second();
+  using K = MasterEnum::EventKind;
+  switch (kind) {
+    case K::EventKind_SubStory: return std::make_shared<EventContextSubStory>();
+    case K::EventKind_OneShot_GetItem: return std::make_shared<EventContextGetItem>();
+    case K::EventKind_OneShot_GrowDragon: return std::make_shared<EventContextGrowDragon>();
+    case K::EventKind_OneShot_RodSmith: return std::make_shared<EventContextRodSmith>();
+    case K::EventKind_OneShot_Battle: return std::make_shared<EventContextBattle>();
+    case K::EventKind_Daily_Battle: return std::make_shared<EventContextDailyBattle>();
+    case K::EventKind_TreasureLot: return std::make_shared<EventContextTreasureLot>();
+    default: return nullptr;
+  }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game logic that goes with a happening event's episode while it plays (and, for a battle, across
-// the battle). Each event kind's context registers its maker; a kind without one plays its episode
-// without a context.
+// the battle). Each event kind with logic of its own has its context; a maker registered for a kind
+// replaces it, and a kind without either plays its episode without a context.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,9 +40,13 @@ class EventContext {
                                               StorySystem::EventCallbackContext& callback);
   virtual std::string OnStoryCmd_MsgMakeRuntime(const MasterData::Story& row);
   virtual eng::Routine CoOnStoryCmdAllFinished();
-  // Ends the context once its episode is over.
-  virtual void Terminate() = 0;
+  // Ends the context once its episode is over: its character leaves the scene.
+  virtual void Terminate();
   virtual std::string ToString() const;
+  virtual const char* TypeName() const { return "EventContext"; }
+
+  // Every lottery of the happening starts from its seed, so replaying it draws the same.
+  void SetRandomSeed() const;
 
   static void Register(MasterEnum::EventKind kind, Maker maker);
   // A new context for the kind; none when the kind has none.

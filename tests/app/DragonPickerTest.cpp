@@ -14,13 +14,20 @@
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
 #include "masterdata/DragonRace.h"
-#include "story/view/EventBattleDragonChoice.h"
+#include "story/view/EventStage.h"
 #include "ui/InfiniteScroll.h"
 #include "ui/UIVsDragonItem.h"
 
 namespace {
 
 using Info = PvPMember::DragonInfo;
+
+// The memory battle's choice of the dragon that fights, as the event screens open it.
+struct EventBattleDragonChoice {
+  eng::Routine CoChoose() { co_await stage.CoChooseDragon(chosen); }
+  EventStage stage;
+  std::shared_ptr<Info> chosen;
+};
 constexpr const char* kPicker = "UIDragonSelect/Canvas/Mover/Win0/";
 
 class DragonPickerTest : public PickerFixture {

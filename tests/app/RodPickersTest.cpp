@@ -16,12 +16,23 @@
 #include "masterdata/Rod.h"
 #include "savedata/BreederData.h"
 #include "savedata/Inventory.h"
-#include "story/view/RodSmithDropChoice.h"
+#include "story/EventContextRodSmith.h"
+#include "story/view/EventStage.h"
 #include "ui/DialogWindowWithIcon.h"
 
 namespace {
 
 using RodPtr = std::shared_ptr<Inventory::Rod>;
+
+// The rod smith's hand-over of an ultimate rod beyond the limit: the drop picker, then the choice applied.
+eng::Routine CoAddNewRod(RodPtr newRod) {
+  EventStage stage;
+  const auto list = EventContextRodSmith::MakeDropList(newRod);
+  int32_t index = 0;
+  co_await stage.CoChooseDropRod(list, index);
+  EventContextRodSmith::ApplyDrop(list, index);
+  GameData::Save();
+}
 constexpr const char* kRodPicker = "UIRodSelect/Canvas/Mover/Win0/";
 constexpr const char* kDropPicker = "UIDropRodSelect/Canvas/Mover/Win0/";
 
@@ -94,7 +105,7 @@ class DropRodTest : public RodPickersTest {
     game->breederData->EquipRod(equiped);
     newRod = Inventory::CreateUltimateRod(static_cast<MasterEnum::Rod>(9999));
     before = inventory()._rodList;
-    AppCoroutine::Run(RodSmithDropChoice::CoAddNewRod(newRod));
+    AppCoroutine::Run(CoAddNewRod(newRod));
     Step(30);  // the open animation
     ASSERT_TRUE(UIDropRodSelect::instance()->isShown());
   }

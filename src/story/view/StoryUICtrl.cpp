@@ -29,7 +29,9 @@
 #include "masterdata/Event.h"
 #include "savedata/SystemFlagData.h"
 #include "story/EventUtility.h"
+#include "story/IEventStage.h"
 #include "story/StorySystem.h"
+#include "story/view/EventStage.h"
 #include "story/view/StoryStage.h"
 #include "story/view/TutorialCtrl.h"
 #include "ui/TapArrow.h"
@@ -113,6 +115,8 @@ void StoryUICtrl::OnCreated() {
   if (instance() != this) return;
   _stage = std::make_unique<StoryStage>(this);
   StorySystem::InstallStage(_stage.get());
+  _eventStage = std::make_unique<EventStage>();
+  IEventStage::Install(_eventStage.get());
   *UIButton::tapArrowMaker = [this](UIButton* button) { return InstantiateTapArrow(button); };
   EventStoryHooks& hooks = *EventStoryHooks::current();
   hooks.isPlayingEpisode = [] {
@@ -127,6 +131,7 @@ void StoryUICtrl::OnCreated() {
 void StoryUICtrl::OnRemoved() {
   if (_stage && &StorySystem::stage() == _stage.get()) {
     StorySystem::InstallStage(nullptr);
+    IEventStage::Install(nullptr);
     *UIButton::tapArrowMaker = nullptr;
     *EventStoryHooks::current() = EventStoryHooks{};
   }

@@ -31,6 +31,7 @@ class Transform;
 namespace MasterData {
 class Event;
 }  // namespace MasterData
+class EventStage;
 class StoryStage;
 class TapArrow;
 class UIAnimator;
@@ -137,4 +138,5 @@ class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl> {
   eng::Text* _eventTitleText = nullptr;
   eng::Tween _eventTitleFade;
   std::unique_ptr<StoryStage> _stage;
+  std::unique_ptr<EventStage> _eventStage;
 };

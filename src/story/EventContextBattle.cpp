@@ -1,0 +1,67 @@
+#include "story/EventContextBattle.h"
+
+#include <memory>
+#include <vector>
+
+#include "arena/ResultStartParam.h"
+#include "battle/BattleCtrl.h"
+#include "engine/sys/Format.h"
+#include "foundation/LTX.h"
+#include "masterdata/Event.h"
+#include "masterdata/Story.h"
+#include "savedata/GameData.h"
+#include "story/EventBattleStart.h"
+#include "story/EventUtility.h"
+#include "story/IEventStage.h"
+
+eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story& row,
+                                                        StorySystem::EventCallbackContext& callback) {
+  IEventStage& screen = IEventStage::current();
+  switch (_sequence) {
+    case 0: {
+      bool yes = false;
+      co_await screen.CoOpenYesNo(eng::sys::Format(LTX::Event_Battle_Confirm(), EventBattleStart::PersonName(mstEvent)),
+                                  yes);
+      if (yes) callback.jumpSeqNum = row.numParam();
+      _sequence = 1;
+      break;
+    }
+    case 1: _sequence = 2; break;
+    case 2: {
+      std::shared_ptr<PvPMember::DragonInfo> chosen;
+      co_await EventBattleStart::CoChooseDragon(chosen);
+      if (!chosen) {
+        callback.jumpSeqNum = row.numParam2();
+        break;
+      }
+      if (EventBattleStart::Setup(*this, row, -1, {chosen->data}) == nullptr) break;
+      allowedTermination = false;
+      callback.changeSceneName = SceneName::Battle;
+      _sequence = 3;
+      break;
+    }
+    case 3:
+      if (Result::ResultCtrl::isLastResultWon()) {
+        callback.jumpSeqNum = row.numParam();
+        _wonBattle = true;
+      }
+      _sequence = 4;
+      break;
+    case 4:
+      SetRandomSeed();
+      if (_wonBattle) {
+        if (mstEvent) co_await screen.CoGetEventRewardItem(*mstEvent, 0);
+        if (happenEvent) happenEvent->consume = true;
+        co_await EventUtility::CoCheckEventOpen(EventUtility::OpenTimming::MemorialBattle,
+                                                mstEvent ? mstEvent->id() : MasterEnum::Event::None);
+      }
+      allowedTermination = true;
+      _sequence = 5;
+      break;
+    default: break;
+  }
+}
+
+eng::Routine EventContextBattle::CoOnStoryCmdAllFinished() {
+  if (_wonBattle && mstEvent != nullptr) co_await EventBattleStart::CoCountMemoryBattleWin(*mstEvent);
+}
