@@ -144,6 +144,8 @@ void UIWorld_ResultDetail::SetDeactivateAllRoot() {
   _versusWin.SetActive(false);
   if (GrowUPUIRoot* grow = GrowUPUIRoot::instance()) {
     grow->uiStatus().SetActive(false);
+    grow->uiAbility().SetActive(false);
+    grow->uiSpecial().SetActive(false);
     grow->uiBreeder().SetActive(false);
   }
 }
