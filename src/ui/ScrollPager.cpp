@@ -24,13 +24,14 @@ void ScrollPager::Initialize(eng::Transform* canvas, eng::Transform* win, Infini
   }
 }
 
-void ScrollPager::Reset(int32_t count) {
+void ScrollPager::Reset(int32_t count, int32_t page) {
   _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
+  page = std::clamp(page, 0, std::max(_pageNum - 1, 0));
   if (_scroll != nullptr) {
     _scroll->SetMaxScrollItem(_pageNum);
-    _scroll->SetViewItemIndex(0);
+    _scroll->SetViewItemIndex(page);
   }
-  OnViewItemChange(0);
+  OnViewItemChange(page);
 }
 
 void ScrollPager::OnViewItemChange(int32_t page) {

@@ -17,8 +17,8 @@ class ScrollPager {
   // The arrows "LeftArrow" and "RightArrow" at any depth below the canvas; the text "PageIndex" and
   // the scroll in the window. `fill` refills a page node.
   void Initialize(eng::Transform* canvas, eng::Transform* win, InfiniteScroll::UpdateItem fill);
-  // A list of `count` items, shown from its first page.
-  void Reset(int32_t count);
+  // A list of `count` items, shown from the given page (the last one when past it).
+  void Reset(int32_t count, int32_t page = 0);
 
   // Hides the page's slots past the list's end, shows the others and hands each to `fill` with its
   // item index.
@@ -38,6 +38,7 @@ class ScrollPager {
   InfiniteScroll* scroll() const { return _scroll; }
   int32_t pageIndex() const { return _pageIndex; }
   int32_t pageNum() const { return _pageNum; }
+  int32_t uiItemNumInPage() const { return _uiItemNumInPage; }
 
  private:
   void OnViewItemChange(int32_t page);

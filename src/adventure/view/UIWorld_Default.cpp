@@ -3,6 +3,7 @@
 #include "adventure/ADVItemRule.h"
 #include "adventure/WorldRule.h"
 #include "adventure/view/UIWorld_DetailDialog.h"
+#include "adventure/view/UIWorld_UseMap.h"
 #include "adventure/view/WorldCtrl.h"
 #include "app/AudioManager.h"
 #include "app/HeaderUICtrl.h"
@@ -23,9 +24,11 @@
 #include "masterdata/Medal.h"
 #include "savedata/ADVOpenData.h"
 #include "savedata/BreederData.h"
+#include "savedata/DPShopOpenData.h"
 #include "savedata/EventData.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
+#include "savedata/MapHistoryData.h"
 #include "savedata/MedalData.h"
 #include "savedata/TimeTreasureBoxData.h"
 #include "story/IStoryStage.h"
@@ -95,14 +98,13 @@ void UIWorld_Default::OnInitialize(eng::GameObject* root) {
   }
   eng::Transform* buttons = Layout::Require(t, "Buttons");
   _multiADVButton = ButtonProxy(Layout::RequireNode(buttons, "Multi"), {}, LTX::World_MenuButton_Multi());
-  _mapUseButton =
-      ButtonProxy(Layout::RequireNode(buttons, "Use"),
-                  eng::Delegate<void()>::Bind<&UIWorld_Default::OnClickUseMap>(this), LTX::World_MenuButton_UseMap());
+  _mapUseButton = ButtonProxy(
+      Layout::RequireNode(buttons, "Use"), [this] { OnClickUseMap(false); }, LTX::World_MenuButton_UseMap());
   _mapUseButtonNewMark = Layout::RequireNode(buttons, "Use/NewMark");
   _mapGetButton = ButtonProxy(Layout::RequireNode(buttons, "Get"), {}, LTX::World_MenuButton_GetMap());
   _mapGetButtonNewMark = Layout::RequireNode(buttons, "Get/NewMark");
   _mapShareButton = ButtonProxy(Layout::RequireNode(buttons, "Share"), {}, LTX::World_MenuButton_ShareMap());
-  if (_mapShareButton.button()) _mapShareButton.button()->onClick().AddListener([this] { OnClickUseMap(); });
+  if (_mapShareButton.button()) _mapShareButton.button()->onClick().AddListener([this] { OnClickUseMap(true); });
   _dpShopButton = ButtonProxy(Layout::RequireNode(buttons, "DPShop"), {}, LTX::World_MenuButton_DPShop());
   _dpShopNewMark = Layout::RequireNode(buttons, "DPShop/NewMark");
   if (_multiADVButton.button())
@@ -138,8 +140,12 @@ void UIWorld_Default::OnOpen() {
                           has(WorldCtrl::UILayer_DPShop));
   if (_mapUseButtonNewMark)
     _mapUseButtonNewMark->SetActive(_mapUseButton.IsActive() && game->inventory && game->inventory->ExistsNewMap());
-  if (_mapGetButtonNewMark) _mapGetButtonNewMark->SetActive(false);
-  if (_dpShopNewMark) _dpShopNewMark->SetActive(false);
+  const auto history = MapHistoryData::current();
+  if (_mapGetButtonNewMark)
+    _mapGetButtonNewMark->SetActive(_mapGetButton.IsActive() && history && history->ExistsNew());
+  if (_dpShopNewMark)
+    _dpShopNewMark->SetActive(_dpShopButton.IsActive() && game->dpShopOpenData &&
+                              game->dpShopOpenData->existsAnyNewProduct());
   for (InfoBar& bar : _infoBars) bar.Disappear();
   StartCoroutine(tutorial ? CoOpenTutorial() : CoOpen());
 }
@@ -158,12 +164,13 @@ void UIWorld_Default::OnClickLocation(const MasterData::ADVLocation* row) {
   ChangeUI(WorldCtrl::UILayer_DetailDialog);
 }
 
-void UIWorld_Default::OnClickUseMap() {
+void UIWorld_Default::OnClickUseMap(bool forShare) {
   const auto game = GameData::current();
   if (game == nullptr || game->inventory == nullptr || game->inventory->_mapList.empty()) {
     DialogWindow::OpenYes(LTX::World_DontHaveMap(), LTX::Common_OK());
     return;
   }
+  UIWorld_UseMap::startParam().forShare = forShare;
   ChangeUI(WorldCtrl::UILayer_UseMap);
 }
 

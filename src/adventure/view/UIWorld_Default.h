@@ -51,7 +51,7 @@ class UIWorld_Default : public UILayer {
   bool OnPushBackKey() override;
 
   void OnClickLocation(const MasterData::ADVLocation* row);
-  void OnClickUseMap();
+  void OnClickUseMap(bool forShare);
 
   const UIItem& uiItem(MasterEnum::ADVLocation id) const { return _uiItems[static_cast<size_t>(id)]; }
   const InfoBar& infoBar(size_t i) const { return _infoBars[i]; }

@@ -5,9 +5,11 @@
 #include "adventure/WorldRule.h"
 #include "adventure/view/UIWorld_Default.h"
 #include "adventure/view/UIWorld_DetailDialog.h"
+#include "adventure/view/UIWorld_GetMap.h"
 #include "adventure/view/UIWorld_Multi.h"
 #include "adventure/view/UIWorld_Result.h"
 #include "adventure/view/UIWorld_ResultDetail.h"
+#include "adventure/view/UIWorld_UseMap.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
 #include "app/UICtrl.h"
@@ -29,6 +31,8 @@ void WorldCtrl::OnSystemReady() {
   uiCtrl()->Register(UILayer_DetailDialog, std::make_unique<UIWorld_DetailDialog>());
   uiCtrl()->Register(UILayer_Result, std::make_unique<UIWorld_Result>());
   uiCtrl()->Register(UILayer_ResultDetail, std::make_unique<UIWorld_ResultDetail>());
+  uiCtrl()->Register(UILayer_UseMap, std::make_unique<UIWorld_UseMap>());
+  uiCtrl()->Register(UILayer_GetMap, std::make_unique<UIWorld_GetMap>());
   InitializeCharaStandPoints(Layout::Require(root, "SpriteRoot/Objects/Chara"));
 }
 

@@ -173,4 +173,44 @@ ScreenCapture::Picture ScreenCapture::Raster() {
   return picture;
 }
 
+ScreenCapture::Picture ScreenCapture::Resize(const Picture& picture, int32_t width, int32_t height) {
+  Picture out;
+  out.width = std::max(width, 1);
+  out.height = std::max(height, 1);
+  out.rgb.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 3, 0);
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.rgb.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3) {
+    return out;
+  }
+  // Pixel centres map onto pixel centres; the edges clamp.
+  const float sx = static_cast<float>(picture.width) / static_cast<float>(out.width);
+  const float sy = static_cast<float>(picture.height) / static_cast<float>(out.height);
+  const auto at = [&picture](int32_t x, int32_t y, int32_t c) {
+    return static_cast<float>(
+        picture.rgb[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3 +
+                    static_cast<size_t>(c)]);
+  };
+  for (int32_t y = 0; y < out.height; ++y) {
+    const float fy =
+        std::clamp((static_cast<float>(y) + 0.5f) * sy - 0.5f, 0.f, static_cast<float>(picture.height - 1));
+    const auto y0 = static_cast<int32_t>(fy);
+    const int32_t y1 = std::min(y0 + 1, picture.height - 1);
+    const float ty = fy - static_cast<float>(y0);
+    for (int32_t x = 0; x < out.width; ++x) {
+      const float fx =
+          std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.f, static_cast<float>(picture.width - 1));
+      const auto x0 = static_cast<int32_t>(fx);
+      const int32_t x1 = std::min(x0 + 1, picture.width - 1);
+      const float tx = fx - static_cast<float>(x0);
+      for (int32_t c = 0; c < 3; ++c) {
+        const float top = at(x0, y0, c) + (at(x1, y0, c) - at(x0, y0, c)) * tx;
+        const float bottom = at(x0, y1, c) + (at(x1, y1, c) - at(x0, y1, c)) * tx;
+        out.rgb[(static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) * 3 +
+                static_cast<size_t>(c)] = static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace eng

@@ -24,6 +24,8 @@ class ScreenCapture {
   static Picture Capture();
   // The software raster at the screen's size.
   static Picture Raster();
+  // The picture rescaled bilinearly to the given size (at least 1 by 1).
+  static Picture Resize(const Picture& picture, int32_t width, int32_t height);
 };
 
 }  // namespace eng
