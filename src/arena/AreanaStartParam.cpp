@@ -2,6 +2,6 @@
 
 namespace Areana {
 
-eng::ProcessStatic<AreanaCtrl::StartParam> AreanaCtrl::_startParam{};
+eng::ProcessStatic<AreanaCtrlStartParam> AreanaCtrlStartParam::_instance{};
 
 }  // namespace Areana

@@ -30,7 +30,7 @@ namespace Result {
 namespace {
 
 using Medal = MasterEnum::Medal;
-using Param = ResultCtrl::StartParam;
+using Param = ResultCtrlStartParam;
 
 constexpr int32_t kChampionTurnMedal = 30;
 constexpr int32_t kTotalWinMedal = 1000;
@@ -59,7 +59,7 @@ void Grow(const DragonData& dragon, const MatchMasterWrapper& match) {
   const auto adjust = match.GetAdjustValues();
   std::array<int32_t, 6> values{};
   for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int32_t>(static_cast<float>(grow[i]) * adjust[i]);
-  ResultCtrl::growStatusValues() = values;
+  ResultCtrlStartParam::growStatusValues() = values;
 }
 
 void DrawSpecial(const GameData& game, DragonData& dragon, const MatchMasterWrapper& match, Param& param) {
@@ -138,7 +138,7 @@ void OpenExAreana(GameData& game) {
   if (!game.exAreanaData) game.exAreanaData = std::make_shared<ExAreanaData>();
   game.exAreanaData->Initialize();
   game.exAreanaData->SetOpen(ExAreanaRank::D);
-  Areana::AreanaCtrl::startParam()._unlockExAreana = true;
+  Areana::AreanaCtrlStartParam::instance()._unlockExAreana = true;
 }
 
 void ChampionshipProgress(GameData& game, DragonData& dragon, Param& param) {
@@ -153,7 +153,7 @@ void ChampionshipProgress(GameData& game, DragonData& dragon, Param& param) {
     param._rankup = true;
     dragon.rank = static_cast<int32_t>(AreanaRank::AC);
     param._rankupRank = dragon.rank;
-    Areana::AreanaCtrl::startParam()._unlockChampionship = true;
+    Areana::AreanaCtrlStartParam::instance()._unlockChampionship = true;
     return;
   }
   if (category->complete || !championship.IsCategoryAllClear(raceCategory)) return;

@@ -9,7 +9,7 @@ namespace Result {
 
 class ResultDetermination {
  public:
-  static void Determine(ResultCtrl::StartParam& param);
+  static void Determine(ResultCtrlStartParam& param);
 };
 
 }  // namespace Result

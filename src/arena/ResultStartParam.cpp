@@ -2,10 +2,11 @@
 
 namespace Result {
 
-eng::ProcessStatic<ResultCtrl::StartParam> ResultCtrl::_startParam{};
-eng::ProcessStatic<ResultCtrl::GrowStatusValues> ResultCtrl::_growStatusValues{};
+eng::ProcessStatic<ResultCtrlStartParam> ResultCtrlStartParam::_instance{};
+eng::ProcessStatic<ResultCtrlStartParam::GrowStatusValues> ResultCtrlStartParam::_growStatusValues{};
+eng::ProcessStatic<bool> ResultCtrlStartParam::_isLastResultWon{false};
 
-std::string ResultCtrl::StartParam::ToString() const {
+std::string ResultCtrlStartParam::ToString() const {
   const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
   return "(_mstWrapper:" + flag(_mstWrapper != nullptr) +
          ", _dragonRace:" + std::to_string(static_cast<int32_t>(_dragonRace)) + ", _won:" + flag(_won) +

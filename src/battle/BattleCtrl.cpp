@@ -462,13 +462,13 @@ SceneName BattleCtrl::GotoNextScene() {
     case BattleSceneCaller::AutoBattlePrepare: return SceneName::AutoBattlePrepare;
     case BattleSceneCaller::PvP:
       if (_param._skipResult) {
-        Areana::AreanaCtrl::startParam()._backFromPvP = true;
+        Areana::AreanaCtrlStartParam::instance()._backFromPvP = true;
         return SceneName::Areana;
       }
       break;
     default: break;
   }
-  Result::ResultCtrl::StartParam& next = Result::ResultCtrl::startParam();
+  Result::ResultCtrlStartParam& next = Result::ResultCtrlStartParam::instance();
   const DragonData& left = _dragons[0]->dragonData();
   next._dragonRace = left.race;
   next._treasureNum = left.GetTreasureNum();

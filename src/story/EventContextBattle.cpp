@@ -41,7 +41,7 @@ eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story&
       break;
     }
     case 3:
-      if (Result::ResultCtrl::isLastResultWon()) {
+      if (Result::ResultCtrlStartParam::isLastResultWon()) {
         callback.jumpSeqNum = row.numParam();
         _wonBattle = true;
       }

@@ -111,7 +111,7 @@ eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::S
       break;
     }
     case Sequence::AfterBattle:
-      if (Result::ResultCtrl::isLastResultWon()) {
+      if (Result::ResultCtrlStartParam::isLastResultWon()) {
         if (_dailyBattleEvent) ++_dailyBattleEvent->battleCount;
         callback.jumpSeqNum = row.numParam();
         _wonBattle = true;

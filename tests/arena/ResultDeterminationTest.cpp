@@ -22,7 +22,7 @@
 
 namespace {
 
-using Param = Result::ResultCtrl::StartParam;
+using Param = Result::ResultCtrlStartParam;
 
 constexpr uint32_t kYes = 0;           // a rate check that passes
 constexpr uint32_t kNo = 0xFFFFFFFFu;  // a rate check that fails
@@ -108,9 +108,9 @@ TEST_F(ResultDeterminationTest, ALostArenaBattleCountsGrowsAndDrawsButPaysNothin
 
   const auto grow = dragon->GetGrowStatusValues();
   const auto adjust = match->GetAdjustValues();
-  ASSERT_TRUE(Result::ResultCtrl::growStatusValues().has_value());
+  ASSERT_TRUE(Result::ResultCtrlStartParam::growStatusValues().has_value());
   for (size_t i = 0; i < 6; ++i)
-    EXPECT_EQ((*Result::ResultCtrl::growStatusValues())[i], static_cast<int32_t>(grow[i] * adjust[i])) << i;
+    EXPECT_EQ((*Result::ResultCtrlStartParam::growStatusValues())[i], static_cast<int32_t>(grow[i] * adjust[i])) << i;
 
   EXPECT_EQ(p._levelupSpecial, static_cast<MasterEnum::Special>(112));
   EXPECT_EQ(dragon->specials->Item(0), static_cast<MasterEnum::Special>(112));
@@ -223,7 +223,7 @@ TEST_F(ResultDeterminationTest, RankProgressPerKindOfMatch) {
          EXPECT_TRUE(p._rankup);
          EXPECT_EQ(t.dragon.rank, static_cast<int32_t>(AreanaRank::AC));
          EXPECT_EQ(p._rankupRank, static_cast<int32_t>(AreanaRank::AC));
-         EXPECT_TRUE(Areana::AreanaCtrl::startParam()._unlockChampionship);
+         EXPECT_TRUE(Areana::AreanaCtrlStartParam::instance()._unlockChampionship);
        }},
       {"a dragon at AC completing a rank keeps its rank, with no rank-up and no medal",
        [](World& t) {
@@ -310,7 +310,7 @@ TEST_F(ResultDeterminationTest, CompletingAChampionshipRanksTheDragonGCAndOpensT
     EXPECT_EQ(game->recordData->championTurn, c.championTurnAfter);
     EXPECT_EQ(p._medalChampionTurn30, c.medal);
     EXPECT_TRUE(game->exAreanaData->IsOpened(ExAreanaRank::D));
-    EXPECT_TRUE(Areana::AreanaCtrl::startParam()._unlockExAreana);
+    EXPECT_TRUE(Areana::AreanaCtrlStartParam::instance()._unlockExAreana);
   }
 }
 
@@ -341,7 +341,7 @@ TEST_F(ResultDeterminationTest, EventAndPvPResultsCountWinsWithoutGrowth) {
     EXPECT_EQ(dragon->battleResult->totalBattle, c.dragonBattles);
     EXPECT_EQ(game->recordData->winNum, c.winNumBefore + 1);
     EXPECT_EQ(param._medalTotalWin1000, c.medal1000);
-    EXPECT_FALSE(Result::ResultCtrl::growStatusValues().has_value());
+    EXPECT_FALSE(Result::ResultCtrlStartParam::growStatusValues().has_value());
     EXPECT_FALSE(param._rankup);
   }
 }

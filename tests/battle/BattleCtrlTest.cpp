@@ -186,8 +186,8 @@ TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.caller));
-    Result::ResultCtrl::startParam().Clear();
-    Areana::AreanaCtrl::startParam().Clear();
+    Result::ResultCtrlStartParam::instance().Clear();
+    Areana::AreanaCtrlStartParam::instance().Clear();
     World::WorldCtrlStartParam::instance().Clear();
     auto b = Make(c.caller, false, {1}, {7});
     BattleCtrl::StartParam& p = BattleCtrl::startParam();
@@ -202,7 +202,7 @@ TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
     EXPECT_EQ(b->GotoNextScene(), c.next);
     p.Clear();  // as when the battle scene ends
 
-    const Result::ResultCtrl::StartParam& result = Result::ResultCtrl::startParam();
+    const Result::ResultCtrlStartParam& result = Result::ResultCtrlStartParam::instance();
     EXPECT_EQ(result._won, c.won);
     EXPECT_EQ(result._fromPvP, c.fromPvP);
     EXPECT_EQ(result._mstWrapper, c.matchCarried ? match : nullptr);
@@ -214,7 +214,7 @@ TEST_F(BattleRoutingTest, TheOutcomeIsWrittenIntoTheNextScenesStartRecord) {
     } else {
       EXPECT_EQ(result._dragonRace, MasterEnum::DragonRace::None);
     }
-    EXPECT_EQ(Areana::AreanaCtrl::startParam()._backFromPvP, c.next == SceneName::Areana);
+    EXPECT_EQ(Areana::AreanaCtrlStartParam::instance()._backFromPvP, c.next == SceneName::Areana);
     EXPECT_EQ(World::WorldCtrlStartParam::instance()._fromCaveBattle, c.next == SceneName::World);
     const auto caveResult = c.caller != BattleSceneCaller::ADV ? ADVResult::CaveBattleResult::None
                             : c.leftWins                       ? ADVResult::CaveBattleResult::Win

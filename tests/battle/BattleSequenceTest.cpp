@@ -108,7 +108,7 @@ TEST_F(BattleSequenceTest, TheDeathLightBallOnlyForADragonStillToCome) {
   EXPECT_EQ(r.Count(Kind::Effect, FX(MasterEnum::Effect::BattleWinEnd)), 1);
   EXPECT_EQ(b->result(), BattleCtrl::CombatResult::Win);
   EXPECT_EQ(b->nextScene(), SceneName::Result);
-  EXPECT_TRUE(Result::ResultCtrl::startParam()._won);
+  EXPECT_TRUE(Result::ResultCtrlStartParam::instance()._won);
   EXPECT_EQ(b->rounds(), 2);
   EXPECT_TRUE(b->IsDragonVisible(1));  // the last one lies on the field
 }
@@ -149,7 +149,7 @@ TEST_F(BattleSequenceTest, ARetireInATeamBattleEndsItAtOnce) {
   EXPECT_EQ(r.Count(Kind::Effect, FX(MasterEnum::Effect::BattleDeathLightBall)), 0);
   EXPECT_EQ(r.Count(Kind::Sound, SE(MasterEnum::SoundEffect::TODOME)), 0);
   EXPECT_EQ(r.Ids(Kind::Music).back(), BGM(MasterEnum::BGM::BattleLose));
-  EXPECT_FALSE(Result::ResultCtrl::startParam()._won);
+  EXPECT_FALSE(Result::ResultCtrlStartParam::instance()._won);
 }
 
 // The leftover below 16 ms is dropped when the fight starts and when the slow motion ends.

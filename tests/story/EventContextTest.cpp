@@ -144,7 +144,7 @@ class EventContextTest : public GameUiTest {
   }
   // The result scene's part after an event battle: the outcome and the reserved episode.
   void PlayAfterBattle(bool won) {
-    Result::ResultCtrl::isLastResultWon() = won;
+    Result::ResultCtrlStartParam::isLastResultWon() = won;
     story.changedTo = SceneName::None;
     StorySystem::instance()->PlayEpisode(static_cast<Ep>(EventUtility::afterBattleEpisodeNumber()), {});
     Finish();
