@@ -10,7 +10,7 @@
 #include "app/AppCoroutine.h"
 #include "app/UIDragonSelect.h"
 #include "app/UIDragonStatus.h"
-#include "arena/PvPTeamDragonChoice.h"
+#include "arena/view/PvPTeamDragonChoice.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
 #include "masterdata/DragonRace.h"

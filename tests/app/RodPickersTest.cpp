@@ -8,7 +8,7 @@
 #include "app/AppCoroutine.h"
 #include "app/UIDropRodSelect.h"
 #include "app/UIRodSelect.h"
-#include "arena/PvPTeamRodChoice.h"
+#include "arena/view/PvPTeamRodChoice.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"

@@ -57,7 +57,8 @@ bool AreanaCtrl::TryPlayEpisodes() {
   if (game->storyProgress == StoryProgress::GotoAreana && story->TryPlayEpisode(MasterEnum::Episode::Episode_Areana1))
     return true;
   if (!story->TryPlayableEpisode()) return false;
-  if (story->playingEpisode() == MasterEnum::Episode::Episode_Chapter5_6) UIAreana_Default::requireReviewSuggestion() = true;
+  if (story->playingEpisode() == MasterEnum::Episode::Episode_Chapter5_6)
+    UIAreana_Default::requireReviewSuggestion() = true;
   return true;
 }
 

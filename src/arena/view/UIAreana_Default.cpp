@@ -43,8 +43,8 @@ void PlaySE(MasterEnum::SoundEffect id) {
 std::string ChampionshipName(const GameData& game) {
   const auto& dragon = game.currentDragon;
   if (!dragon || dragon->raceData == nullptr) return {};
-  const auto* category = MasterData::DragonRaceCategory::Select(
-      static_cast<MasterEnum::DragonRaceCategory>(dragon->raceData->category()));
+  const auto* category =
+      MasterData::DragonRaceCategory::Select(static_cast<MasterEnum::DragonRaceCategory>(dragon->raceData->category()));
   return category ? category->championshipName().ToString() : std::string();
 }
 }  // namespace
@@ -53,17 +53,17 @@ eng::ProcessStatic<bool> UIAreana_Default::_requireReviewSuggestion{false};
 
 void UIAreana_Default::OnInitialize(eng::GameObject* root) {
   eng::Transform* anchor = Layout::Require(root->transform(), "Mover/Anchor");
-  _areanaButton = ButtonProxy(Layout::RequireNode(anchor, "AreanaButton"),
-                              eng::Delegate<void()>::Bind<&UIAreana_Default::OnClickAreana>(this),
-                              LTX::Areana_AreanaButton());
+  _areanaButton =
+      ButtonProxy(Layout::RequireNode(anchor, "AreanaButton"),
+                  eng::Delegate<void()>::Bind<&UIAreana_Default::OnClickAreana>(this), LTX::Areana_AreanaButton());
   _championshipButton = ButtonProxy(Layout::RequireNode(anchor, "ChampionshipButton"),
                                     eng::Delegate<void()>::Bind<&UIAreana_Default::OnClickChampionship>(this),
                                     LTX::Areana_Championship());
   _pvpButton = ButtonProxy(Layout::RequireNode(anchor, "PvPButton"),
                            eng::Delegate<void()>::Bind<&UIAreana_Default::OnClickPvP>(this), LTX::Areana_PvPButton());
-  _exAreanaButton = ButtonProxy(Layout::RequireNode(anchor, "ExAreanaButton"),
-                                eng::Delegate<void()>::Bind<&UIAreana_Default::OnClickExAreana>(this),
-                                LTX::Areana_ExAreana());
+  _exAreanaButton =
+      ButtonProxy(Layout::RequireNode(anchor, "ExAreanaButton"),
+                  eng::Delegate<void()>::Bind<&UIAreana_Default::OnClickExAreana>(this), LTX::Areana_ExAreana());
   _areanaButtonExclam = Layout::RequireNode(anchor, "AreanaButton/Exclam");
   _championshipButtonExclam = Layout::RequireNode(anchor, "ChampionshipButton/Exclam");
   _exAreanaExclam = Layout::RequireNode(anchor, "ExAreanaButton/Exclam");
@@ -136,11 +136,13 @@ eng::Routine UIAreana_Default::CoOpen() {
   _pvpButton.SetActive(shown.pvp);
   _championshipButton.SetActive(shown.championship);
   _exAreanaButton.SetActive(shown.exAreana);
-  if (_areanaButtonExclam) _areanaButtonExclam->SetActive(shown.areana && game->areanaData && game->areanaData->newOpened);
+  if (_areanaButtonExclam)
+    _areanaButtonExclam->SetActive(shown.areana && game->areanaData && game->areanaData->newOpened);
   if (_championshipButtonExclam)
     _championshipButtonExclam->SetActive(shown.championship && game->championshipData &&
                                          game->championshipData->newOpened);
-  if (_exAreanaExclam) _exAreanaExclam->SetActive(shown.exAreana && game->exAreanaData && game->exAreanaData->newOpened);
+  if (_exAreanaExclam)
+    _exAreanaExclam->SetActive(shown.exAreana && game->exAreanaData && game->exAreanaData->newOpened);
   if (AreanaRule::AutoBattleShown(*game)) {
     if (_autoBattleButtonRoot) _autoBattleButtonRoot->SetActive(true);
     RefreshAutoBattle();
@@ -149,7 +151,8 @@ eng::Routine UIAreana_Default::CoOpen() {
     stage.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_021, nullptr);
     while (stage.showingTutorial()) co_await eng::NextFrame();
   }
-  if (game->storyProgress == StoryProgress::SelectEnemy && _areanaButton.button()) _areanaButton.button()->SetTapArrow();
+  if (game->storyProgress == StoryProgress::SelectEnemy && _areanaButton.button())
+    _areanaButton.button()->SetTapArrow();
   _doneCoOpen = true;
 }
 

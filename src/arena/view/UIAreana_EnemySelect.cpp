@@ -29,8 +29,8 @@ std::string UIAreana_EnemySelect::headerTitle() const {
   const auto game = GameData::current();
   const auto& dragon = game ? game->currentDragon : nullptr;
   if (!dragon || dragon->raceData == nullptr) return {};
-  const auto* category = MasterData::DragonRaceCategory::Select(
-      static_cast<MasterEnum::DragonRaceCategory>(dragon->raceData->category()));
+  const auto* category =
+      MasterData::DragonRaceCategory::Select(static_cast<MasterEnum::DragonRaceCategory>(dragon->raceData->category()));
   return category ? category->championshipName().ToString() : std::string();
 }
 
@@ -55,7 +55,8 @@ void UIAreana_EnemySelect::FillRewards(UIEnemyItem& row, const BattleInfo& info)
 }
 
 eng::Routine UIAreana_EnemySelect::CoConfirm(const BattleInfo& info, bool* start) {
-  co_await DialogWindow::CoOpenYesNo(eng::sys::Format(LTX::Areana_EnemySelect_BattleConfirm(), info._mstWrapper->name()));
+  co_await DialogWindow::CoOpenYesNo(
+      eng::sys::Format(LTX::Areana_EnemySelect_BattleConfirm(), info._mstWrapper->name()));
   *start = DialogWindow::result() != DialogWindow::Result::No;
 }
 

@@ -47,11 +47,12 @@ void UIAreana_EnemySelectBase::OnInitialize(eng::GameObject* root) {
   _rightArrowButton = ButtonProxy(Layout::RequireNode(win, "RightArrow"), eng::Delegate<void()>([this] {
                                     if (_pageIndex < _pageNum - 1 && _scroll) _scroll->SetViewItemIndex(_pageIndex + 1);
                                   }));
-  _closeButton = ButtonProxy(Layout::RequireNode(win, "CloseButton"), eng::Delegate<void()>([this] { OnClickClose(); }));
+  _closeButton =
+      ButtonProxy(Layout::RequireNode(win, "CloseButton"), eng::Delegate<void()>([this] { OnClickClose(); }));
   _progressText = Layout::Require<eng::Text>(win, "WinProgress/Text");
-  _nextButton = ButtonProxy(Layout::RequireNode(win, "NextButton"),
-                            eng::Delegate<void()>::Bind<&UIAreana_EnemySelectBase::OnClickNext>(this),
-                            LTX::Common_Fight());
+  _nextButton =
+      ButtonProxy(Layout::RequireNode(win, "NextButton"),
+                  eng::Delegate<void()>::Bind<&UIAreana_EnemySelectBase::OnClickNext>(this), LTX::Common_Fight());
 }
 
 void UIAreana_EnemySelectBase::OnOpen() {

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
-#include "garden/GardenFixture.h"
+#include "garden/view/GardenFixture.h"
 #include "savedata/SystemFlagData.h"
 
 class AreanaFixture : public GardenFixture {

@@ -6,12 +6,12 @@
 #include "arena/MatchMasterWrapper.h"
 #include "arena/view/UIAreana_EnemySelect.h"
 #include "battle/BattleCtrl.h"
+#include "engine/sys/Format.h"
 #include "foundation/LTX.h"
 #include "masterdata/Areana.h"
 #include "masterdata/ChampionShip.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/DragonRaceCategory.h"
-#include "engine/sys/Format.h"
 #include "savedata/ADVData.h"
 #include "savedata/AreanaData.h"
 #include "savedata/BreederData.h"
@@ -56,9 +56,11 @@ TEST_F(AreanaSceneTest, TheStartOpensTheFirstLayerOrTheGardenWhenNoTurnIsLeft) {
 
   dragon().IncreaseTurn(dragon().contractPeriod());
   SceneSystem::instance()->ChangeScene(SceneName::Areana);
-  ASSERT_TRUE(StepUntil([] {
-    return !SceneSystem::instance()->nowChangingScene() && eng::SceneManager::GetActiveScene().name() == "Garden";
-  }, 1200));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return !SceneSystem::instance()->nowChangingScene() && eng::SceneManager::GetActiveScene().name() == "Garden";
+      },
+      1200));
 }
 
 TEST_F(AreanaSceneTest, TheTopScreenShowsTheOpenedEntriesWithTheirMarks) {

@@ -1,4 +1,4 @@
-#include "arena/PvPTeamDragonChoice.h"
+#include "arena/view/PvPTeamDragonChoice.h"
 
 #include "app/UIDragonSelect.h"
 #include "app/UIDragonStatus.h"

@@ -1,4 +1,4 @@
-#include "arena/PvPTeamRodChoice.h"
+#include "arena/view/PvPTeamRodChoice.h"
 
 #include "app/UIRodSelect.h"
 #include "engine/core/Waits.h"
