@@ -18,6 +18,7 @@
 #include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
 #include "savedata/DragonData.h"
+#include "savedata/EventData.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
@@ -48,6 +49,17 @@ void StockSampleGoods(GameData& game) {
   game.breederData->DevelopSkill(MasterEnum::BSkillKind::BSkillKind_Shop);
   game.breederData->DevelopSkill(MasterEnum::BSkillKind::BSkillKind_Shop);
   game.AddMoney(kSampleMoney - static_cast<int32_t>(game.GetMoney()), false);
+}
+
+// One visitor of every event kind with logic of its own (a gift, the growth drug, a memory battle, the
+// rod smith, the daily battle, the treasure lottery), each open and happening on this first turn.
+void OpenSampleEvents(GameData& game) {
+  for (int32_t id : {11, 12, 14, 16, 24, 52}) {
+    const auto event = static_cast<MasterEnum::Event>(id);
+    game.eventData->Open(event);
+    if (!game.eventData->GetHappenData(event))
+      game.eventData->happenEventList.push_back(EventData::HappenEvent::Create(event));
+  }
 }
 
 // The first save file or shadow in the folder, or empty.
@@ -87,7 +99,7 @@ void StartSampleAdventure(GameData& game, bool finished) {
   for (int32_t item : {22, 23, 24, 30, 31}) game.inventory->AddItem(static_cast<MasterEnum::Item>(item), 2);
 }
 
-int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, std::ostream& out,
+int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, std::ostream& out,
           std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
@@ -146,6 +158,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
   StockSampleGoods(*game);
   if (adventure || finished) StartSampleAdventure(*game, finished);
+  if (events) OpenSampleEvents(*game);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
@@ -161,11 +174,12 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
-         "       [--adventure | --adventure-finished]\n"
+         "       [--adventure | --adventure-finished] [--events]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
          "  adventure of two courses (--scene ADV shows it); with --adventure-finished both courses have\n"
-         "  finished and their results wait (--scene World shows them)\n";
+         "  finished and their results wait (--scene World shows them); with --events a visitor of every\n"
+         "  event kind waits in the garden (the rod smith on the world map)\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -173,6 +187,7 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
   bool turnsOut = false;
   bool adventure = false;
   bool finished = false;
+  bool events = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
@@ -180,6 +195,8 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
       adventure = true;
     } else if (arg == "--adventure-finished") {
       finished = true;
+    } else if (arg == "--events") {
+      events = true;
     } else {
       rest.push_back(arg);
     }
@@ -195,5 +212,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, adventure, finished, out, err);
+  return Write(*options, turnsOut, adventure, finished, events, out, err);
 }

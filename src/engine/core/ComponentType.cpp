@@ -15,6 +15,8 @@ std::map<std::string, const ComponentType*, std::less<>>& Types() {
 }  // namespace
 
 std::string ComponentType::DottedName(std::string_view spelled) {
+  // A leading "::" names a class spelled as its own namespace (BPGacha::BPGacha).
+  if (spelled.starts_with("::")) spelled.remove_prefix(2);
   std::string out;
   for (size_t i = 0; i < spelled.size(); ++i) {
     if (spelled[i] == ' ') continue;
