@@ -40,6 +40,8 @@ constexpr GoldenFiles kBattle{SCALEGROVE_GOLDEN("battle.txt"), SCALEGROVE_GOLDEN
                               SCALEGROVE_GOLDEN("battle-scene.txt"), SCALEGROVE_GOLDEN("battle-records.txt")};
 constexpr GoldenFiles kAdventure{SCALEGROVE_GOLDEN("adventure.txt"), SCALEGROVE_GOLDEN("adventure-digest.txt"),
                                  SCALEGROVE_GOLDEN("adventure-scene.txt"), SCALEGROVE_GOLDEN("adventure-records.txt")};
+constexpr GoldenFiles kEvents{SCALEGROVE_GOLDEN("events.txt"), SCALEGROVE_GOLDEN("events-digest.txt"),
+                              SCALEGROVE_GOLDEN("events-scene.txt"), SCALEGROVE_GOLDEN("events-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -199,6 +201,14 @@ TEST_F(GoldenRunTest, BattleByHandOnTheSampleSaveMatchesItsDigest) {
   EXPECT_NE(printed.find("pause dialog open"), std::string::npos) << printed;
   EXPECT_NE(printed.find("battle: Ending"), std::string::npos) << printed;
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: BattlePrepare", 0), 0u) << printed;
+}
+
+// The visitors on the sample save: the treasure lottery played through and back to the garden.
+TEST_F(GoldenRunTest, EventsOnTheSampleSaveMatchTheirDigest) {
+  std::string printed;
+  ExpectGolden(kEvents, RunOnSampleSave(kEvents.script, SceneName::Garden, printed, {"--events"}), printed);
+  EXPECT_NE(printed.find("scene: TreasureLot"), std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden", 0), 0u) << printed;
 }
 
 // The save files' IVs differ on every write; the digest must follow the document alone.

@@ -517,4 +517,46 @@ TEST_F(EventContextTest, TheFirstTreasureLotteryIsFreeAndLaterOnesAskForTenFees)
   EXPECT_FALSE(happen->consume);
 }
 
+TEST_F(EventContextTest, QuittingDuringTheDailyBattleMeetsTheSameOpponent) {
+  Happen(Ev::Event_Blue, 5);
+  GameData::Save();
+  KeepSave();
+  std::vector<const MasterData::EventBattle*> opponents;
+  for (int visit = 0; visit < 2; ++visit) {
+    screen.answers = {true};
+    screen.dragons = {Current()};
+    Play(Ev::Event_Blue, P(540), game->eventData->GetHappenData(Ev::Event_Blue));
+    opponents.push_back(Opponent());
+    ASSERT_NO_FATAL_FAILURE(QuitAndRestart());
+  }
+  ASSERT_TRUE(opponents[0]);
+  EXPECT_EQ(opponents[0], opponents[1]);
+}
+
+TEST_F(EventContextTest, QuittingDuringAGiftOrTheDrugGivesTheSameAgain) {
+  game->currentDragon->__contractPeriod = 40;
+  Happen(Ev::Event_Usank, 8);
+  Happen(Ev::Event_Gurumin, 8);
+  GameData::Save();
+  KeepSave();
+  std::vector<ScriptedEventStage::Reward> gifts;
+  std::vector<std::array<int32_t, 6>> changes;
+  std::vector<int32_t> turns;
+  for (int visit = 0; visit < 2; ++visit) {
+    Play(Ev::Event_Usank, P(280), game->eventData->GetHappenData(Ev::Event_Usank));
+    ASSERT_EQ(screen.rewards.size(), static_cast<size_t>(visit + 1));
+    gifts.push_back(screen.rewards.back());
+    screen.answers = {true};
+    screen.statusChanges = {};
+    screen.shownTurns = 0;
+    Play(Ev::Event_Gurumin, P(300), game->eventData->GetHappenData(Ev::Event_Gurumin));
+    changes.push_back(screen.statusChanges);
+    turns.push_back(screen.shownTurns);
+    ASSERT_NO_FATAL_FAILURE(QuitAndRestart());
+  }
+  EXPECT_EQ(gifts[0], gifts[1]);
+  EXPECT_EQ(changes[0], changes[1]);
+  EXPECT_EQ(turns[0], turns[1]);
+}
+
 }  // namespace
