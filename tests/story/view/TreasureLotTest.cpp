@@ -51,6 +51,10 @@ class TreasureLotTest : public GameUiTest {
     auto* layer = scene ? dynamic_cast<TreasureLot::UITreasureLot_Default*>(scene->uiCtrl()->currentLayer()) : nullptr;
     return layer ? &layer->boxes() : nullptr;
   }
+  static std::string DialogText() {
+    auto* text = Layout::RequireRecursive<eng::Text>(DialogWindow::instance()->transform(), "MessageText");
+    return text ? text->text() : std::string();
+  }
   bool NextShown() {
     eng::GameObject* next = Find(kNext);
     return next != nullptr && next->activeInHierarchy() && Boxes() != nullptr && Boxes()->AllOpened();
@@ -124,6 +128,20 @@ TEST_F(TreasureLotTest, QuittingBeforeTheLotteryIsSavedDrawsTheSameTreasures) {
     if (Boxes()->box(i).IsActive()) again.push_back(Boxes()->box(i).countText());
   EXPECT_EQ(again, first);
   EXPECT_EQ(Treasures(), won);
+}
+
+TEST_F(TreasureLotTest, TheBackKeyAsksToQuitWhileTheBoxesFallAndActsAsNextOnceShown) {
+  SceneSystem::instance()->ChangeScene(SceneName::TreasureLot);
+  ASSERT_TRUE(StepUntil([this] { return Boxes() && Boxes()->box(0).IsActive(); }, 600));
+  eng::test::PressBack();
+  Step(2);
+  ASSERT_TRUE(DialogWindow::isOpen());
+  EXPECT_EQ(DialogText(), "Quit the game?");
+  DialogWindow::instance()->OnClickNo();
+  ASSERT_TRUE(StepUntil([this] { return NextShown(); }, 1200));
+  eng::test::PressBack();
+  ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }, 60));
+  EXPECT_EQ(DialogText().rfind("Try again", 0), 0u);
 }
 
 TEST_F(TreasureLotTest, ARetryWithoutTenFeesGoesBackToTheGarden) {
