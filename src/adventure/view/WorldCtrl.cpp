@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "adventure/WorldRule.h"
+#include "adventure/view/UIWorld_DPShop.h"
 #include "adventure/view/UIWorld_Default.h"
 #include "adventure/view/UIWorld_DetailDialog.h"
 #include "adventure/view/UIWorld_GetMap.h"
@@ -33,6 +34,7 @@ void WorldCtrl::OnSystemReady() {
   uiCtrl()->Register(UILayer_ResultDetail, std::make_unique<UIWorld_ResultDetail>());
   uiCtrl()->Register(UILayer_UseMap, std::make_unique<UIWorld_UseMap>());
   uiCtrl()->Register(UILayer_GetMap, std::make_unique<UIWorld_GetMap>());
+  uiCtrl()->Register(UILayer_DPShop, std::make_unique<UIWorld_DPShop>());
   InitializeCharaStandPoints(Layout::Require(root, "SpriteRoot/Objects/Chara"));
 }
 

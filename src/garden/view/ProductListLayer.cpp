@@ -20,7 +20,7 @@
 
 namespace Garden {
 
-void ProductListLayer::InitializeList(eng::GameObject* root, const std::array<std::string, TabNum>& tabLabels,
+void ProductListLayer::InitializeList(eng::GameObject* root, const std::vector<std::string>& tabLabels,
                                       const std::string& buttonLabel, eng::Delegate<void()> onClickButton) {
   _mover = Layout::RequireNode(root->transform(), "Mover");
   if (_mover == nullptr) return;
@@ -37,7 +37,8 @@ void ProductListLayer::InitializeList(eng::GameObject* root, const std::array<st
     _scroll->onViewItemChange.Add([this](int32_t page) { OnViewPage(page); });
   }
   eng::Transform* tabs = Layout::Require(mover, "Tabs");
-  for (int32_t i = 0; i < TabNum; ++i) {
+  _tabNum = std::min(static_cast<int32_t>(tabLabels.size()), TabMax);
+  for (int32_t i = 0; i < _tabNum; ++i) {
     eng::Transform* tab = Layout::Require(tabs, "Tab" + std::to_string(i));
     if (tab == nullptr) continue;
     _tabs[static_cast<size_t>(i)] = tab->gameObject()->GetComponent<eng::Toggle>();
@@ -67,15 +68,15 @@ bool ProductListLayer::OnPushBackKey() {
   return true;
 }
 
-void ProductListLayer::OpenTabs(const std::array<bool, TabNum>& marks, int32_t startTab) {
-  for (int32_t i = 0; i < TabNum; ++i) {
-    SetTabMark(i, marks[static_cast<size_t>(i)]);
+void ProductListLayer::OpenTabs(std::span<const bool> marks, int32_t startTab) {
+  for (int32_t i = 0; i < _tabNum; ++i) {
+    SetTabMark(i, static_cast<size_t>(i) < marks.size() && marks[static_cast<size_t>(i)]);
     if (eng::Toggle* toggle = _tabs[static_cast<size_t>(i)]) toggle->SetIsOnWithoutNotify(i == startTab);
   }
 }
 
 void ProductListLayer::SetTabMark(int32_t tab, bool shown) {
-  if (tab >= 0 && tab < TabNum) SceneObjectExtension::SetActiveAsSafe(_tabMarks[static_cast<size_t>(tab)], shown);
+  if (tab >= 0 && tab < _tabNum) SceneObjectExtension::SetActiveAsSafe(_tabMarks[static_cast<size_t>(tab)], shown);
 }
 
 void ProductListLayer::OnToggleTab(int32_t tab, bool on) {
@@ -89,8 +90,8 @@ void ProductListLayer::OnToggleTab(int32_t tab, bool on) {
 }
 
 void ProductListLayer::OnClickTab(int32_t tab) {
-  if (tab < 0 || tab >= TabNum) return;
-  for (int32_t i = 0; i < TabNum; ++i) {
+  if (tab < 0 || tab >= _tabNum) return;
+  for (int32_t i = 0; i < _tabNum; ++i) {
     if (eng::Toggle* toggle = _tabs[static_cast<size_t>(i)]) toggle->SetIsOnWithoutNotify(i == tab);
   }
   if (tab != _tabKind) ChangeTab(tab);

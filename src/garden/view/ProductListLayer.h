@@ -1,10 +1,12 @@
 #pragma once
-// What the item screen and the garden shop share: four tabs with their new marks, the recycled list
+// What the item screen and the shops share: up to five tabs with their new marks, the recycled list
 // pages with their page text and arrows, one selection with its cursor, the counters of products
 // marked new per tab, the use or buy button and the way back to the home screen.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/UILayer.h"
 #include "ui/ButtonProxy.h"
@@ -22,7 +24,7 @@ class ProductCell;
 
 class ProductListLayer : public UILayer {
  public:
-  static constexpr int32_t TabNum = 4;
+  static constexpr int32_t TabMax = 5;
 
   bool CanChangeToDefault() override { return true; }
   bool OnPushBackKey() override;
@@ -42,10 +44,11 @@ class ProductListLayer : public UILayer {
   int32_t newItemNumInPage(int32_t tab) const { return _newItemNumInPages[static_cast<size_t>(tab)]; }
 
  protected:
-  void InitializeList(eng::GameObject* root, const std::array<std::string, TabNum>& tabLabels,
-                      const std::string& buttonLabel, eng::Delegate<void()> onClickButton);
+  // One tab "Tab0", "Tab1", ... per label (at most TabMax).
+  void InitializeList(eng::GameObject* root, const std::vector<std::string>& tabLabels, const std::string& buttonLabel,
+                      eng::Delegate<void()> onClickButton);
   // Each tab's mark as given; the start tab's toggle is switched on and the tab shown.
-  void OpenTabs(const std::array<bool, TabNum>& marks, int32_t startTab);
+  void OpenTabs(std::span<const bool> marks, int32_t startTab);
   // Shows the current tab's products from the given page, with nothing selected.
   void ShowProducts(int32_t page);
   // The cells of every shown page filled again (tints and marks follow the products).
@@ -70,7 +73,8 @@ class ProductListLayer : public UILayer {
   int32_t _pageIndex = 0;
   int32_t _pageNum = 0;
   int32_t _uiItemNumInPage = 1;
-  std::array<int32_t, TabNum> _newItemNumInPages{};
+  int32_t _tabNum = 0;
+  std::array<int32_t, TabMax> _newItemNumInPages{};
   ButtonProxy _buyButton;
   eng::GameObject* _mover = nullptr;
 
@@ -85,8 +89,8 @@ class ProductListLayer : public UILayer {
   eng::GameObject* _emptyText = nullptr;
   eng::GameObject* _leftArrow = nullptr;
   eng::GameObject* _rightArrow = nullptr;
-  std::array<eng::Toggle*, TabNum> _tabs{};
-  std::array<eng::GameObject*, TabNum> _tabMarks{};
+  std::array<eng::Toggle*, TabMax> _tabs{};
+  std::array<eng::GameObject*, TabMax> _tabMarks{};
 };
 
 }  // namespace Garden

@@ -24,6 +24,7 @@ namespace Garden {
 class UIGarden_Inventory : public ProductListLayer {
  public:
   enum class TabKind : int32_t { Food = 0, Ability = 1, Special = 2, Important = 3, MaxNum = 4 };
+  static constexpr int32_t TabNum = static_cast<int32_t>(TabKind::MaxNum);
   struct StartParam {
     TabKind tabKind = TabKind::Food;
     int32_t masterID = 0;

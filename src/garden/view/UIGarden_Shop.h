@@ -20,6 +20,7 @@ namespace Garden {
 class UIGarden_Shop : public ProductListLayer {
  public:
   enum class TabKind : int32_t { Rod = 0, Food = 1, Ability = 2, Special = 3, MaxNum = 4 };
+  static constexpr int32_t TabNum = static_cast<int32_t>(TabKind::MaxNum);
   static constexpr int32_t PossessMax = 999;
 
   class Product;
