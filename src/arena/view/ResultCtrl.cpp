@@ -50,7 +50,8 @@ void ResultCtrl::OnStartScene(SceneStartCause cause) {
   StartParam& param = startParam();
   const auto game = GameData::current();
   if (_dragonRace == MasterEnum::DragonRace::None) _dragonRace = param._dragonRace;
-  if (_dragonRace == MasterEnum::DragonRace::None && game && game->currentDragon) _dragonRace = game->currentDragon->race;
+  if (_dragonRace == MasterEnum::DragonRace::None && game && game->currentDragon)
+    _dragonRace = game->currentDragon->race;
   _dragonRaceData = MasterData::DragonRace::Select(_dragonRace);
   eng::Transform* root = transform();
   if (!_dragonModel) {
@@ -114,8 +115,9 @@ void ResultCtrl::DragonMoveTo(eng::Transform* locator) {
   _dragonMove.Kill();
   if (!_dragonModel || locator == nullptr) return;
   eng::Transform* dragon = _dragonModel->rootTrans();
-  _dragonMove = eng::Tween::To([dragon] { return dragon->position(); }, [dragon](eng::Vector3 p) { dragon->position(p); },
-                               locator->position(), kDragonMoveSeconds);
+  _dragonMove =
+      eng::Tween::To([dragon] { return dragon->position(); }, [dragon](eng::Vector3 p) { dragon->position(p); },
+                     locator->position(), kDragonMoveSeconds);
 }
 
 void ResultCtrl::ChangeNextUI() {

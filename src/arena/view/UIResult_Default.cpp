@@ -79,15 +79,13 @@ eng::Routine UIResult_Default::CoOpen() {
   const auto game = GameData::current();
   if (game && game->medalData) {
     const bool won1000 = param._medalTotalWin1000;
-    co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_Win1000, std::function<bool()>([won1000] {
-                                               return won1000;
-                                             }));
+    co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_Win1000,
+                                             std::function<bool()>([won1000] { return won1000; }));
     const int32_t damage = Battle::BattleCtrl::LastMaxGaveDamage();
     co_await game->medalData->CoCheckAchieve(
         MasterEnum::Medal::Medal_HugeDamage,
-        std::function<bool(const MasterData::Medal&)>([damage](const MasterData::Medal& row) {
-          return damage >= row.numParam();
-        }));
+        std::function<bool(const MasterData::Medal&)>(
+            [damage](const MasterData::Medal& row) { return damage >= row.numParam(); }));
   }
   scene->ChangeNextUI();
 }

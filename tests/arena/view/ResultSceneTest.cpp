@@ -80,7 +80,8 @@ class ResultSceneTest : public GardenFixture {
     for (int frame = 0; frame < 20000; ++frame) {
       const std::string layer = Layer();
       if (!layer.empty() && (layers.empty() || layers.back() != layer)) layers.push_back(layer);
-      if (eng::SceneManager::GetActiveScene().name() == "Areana" || eng::SceneManager::GetActiveScene().name() == "Garden") {
+      if (eng::SceneManager::GetActiveScene().name() == "Areana" ||
+          eng::SceneManager::GetActiveScene().name() == "Garden") {
         if (!SceneSystem::instance()->nowChangingScene()) return;
       }
       if (DialogWindow::isOpen()) {

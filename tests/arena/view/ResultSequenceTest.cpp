@@ -11,16 +11,17 @@
 #include "arena/EventMatchMasterWrapper.h"
 #include "arena/ExAreanaMatchMasterWrapper.h"
 #include "arena/ResultSequence.h"
+#include "foundation/VarietyParam.h"
 #include "garden/view/GardenFixture.h"
 #include "masterdata/Areana.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Episode.h"
+#include "masterdata/Event.h"
 #include "masterdata/EventBattle.h"
 #include "masterdata/ExAreana.h"
 #include "savedata/AreanaData.h"
 #include "savedata/EventData.h"
 #include "savedata/TableOverlay.h"
-#include "foundation/VarietyParam.h"
 #include "story/StorySystem.h"
 
 namespace {
@@ -77,7 +78,12 @@ TEST_F(ResultSequenceTest, TheScreensFollowTheKindOfBattleAndWhatItBrought) {
   };
   const std::vector<Case> cases = {
       {"arena", Areana(1), false, false, false, false, {"Status", "Breeder", "End"}},
-      {"arena with everything", Areana(1), false, true, true, true,
+      {"arena with everything",
+       Areana(1),
+       false,
+       true,
+       true,
+       true,
        {"Status", "Special", "Ability", "Breeder", "RankUp", "End"}},
       {"event battle", EventBattle(1), false, false, true, false, {"Ability", "Breeder", "End"}},
       {"PvP", nullptr, true, false, false, false, {"End"}},
@@ -160,10 +166,12 @@ TEST_F(ResultSequenceTest, TheTutorialBattleReservesItsEpisodeAndEventAndPvPBatt
   Param event;
   event._mstWrapper = EventBattle(1);
   const Seq::Leave second = Seq::LeaveScene(*game, event);
-  // The event's own scene (the arena's for this one), with its after-battle episode and no turn elapsing.
-  EXPECT_EQ(second.scene, SceneName::Areana);
+  // The event's own scene, with its after-battle episode and no turn elapsing.
+  const SceneName eventScene = MasterData::Event::Select(event._mstWrapper->mstEventBattle()->event())->sceneName();
+  ASSERT_NE(eventScene, SceneName::None);
+  EXPECT_EQ(second.scene, eventScene);
   EXPECT_FALSE(second.banner);
-  EXPECT_EQ(Reserved().sceneName(), SceneName::Areana);
+  EXPECT_EQ(Reserved().sceneName(), eventScene);
   EXPECT_FALSE(Reserved().elapseTurn());
   EXPECT_EQ(dragon().contractTurn(), 1);
 
@@ -180,8 +188,8 @@ TEST_F(ResultSequenceTest, TheTutorialBattleReservesItsEpisodeAndEventAndPvPBatt
 
 TEST_F(ResultSequenceTest, TheRankUpPlaysTheNewRanksEffectAndGrantsTheMarkedMedalsInOrder) {
   using E = MasterEnum::Effect;
-  const std::vector<std::pair<int32_t, E>> effects = {{0, E::DragonRankupC}, {1, E::DragonRankupC},
-                                                      {2, E::DragonRankupB}, {5, E::DragonRankupSS},
+  const std::vector<std::pair<int32_t, E>> effects = {{0, E::DragonRankupC},  {1, E::DragonRankupC},
+                                                      {2, E::DragonRankupB},  {5, E::DragonRankupSS},
                                                       {6, E::DragonRankupAC}, {7, E::DragonRankupGC}};
   for (const auto& [rank, effect] : effects) EXPECT_EQ(Seq::RankUpEffect(rank), effect) << rank;
 
