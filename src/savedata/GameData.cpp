@@ -8,9 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/sys/Guid.h"
+#include "foundation/AppConst.h"
 #include "foundation/Utility.h"
+#include "foundation/VarietyParam.h"
+#include "masterdata/Item.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/IFooterDisplay.h"
+#include "savedata/LoadedRange.h"
 
 namespace {
 using savefmt::F;
@@ -62,6 +66,58 @@ SAVE_RECORD_FORMAT(GameData::EachRaceData, kGameDataEachRaceDataFormat)
 SAVE_RECORD_FORMAT(GameData, kGameDataFormat)
 
 namespace {
+
+constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
+
+void HoldDragon(DragonData& dragon, LoadedRange& range) {
+  range.Hold("the contract period", dragon.__contractPeriod, 0, AppConst::MaxContractPeriod);
+  range.Hold("the contract turn", dragon.__contractTurn, 0, dragon.__contractPeriod);
+  range.Hold("the recontract count", dragon.recontractNum, 0, kIntMax);
+  range.Hold("the dragon's prize", dragon.prize, 0, kIntMax);
+  if (auto& result = dragon.battleResult) {
+    range.Hold("the dragon's battles", result->totalBattle, 0, kIntMax);
+    range.Hold("the dragon's wins", result->totalWin, 0, result->totalBattle);
+  }
+}
+
+void HoldItems(Inventory& inventory, LoadedRange& range) {
+  for (auto& [id, item] : inventory._itemDict) {
+    if (!item) continue;
+    const MasterData::Item* row = MasterData::Item::Select(id);
+    const bool treasure = row && row->category() == MasterEnum::ItemCategory::ItemCategory_Treasure;
+    const int32_t max = treasure ? VarietyParam::instance().TreasureMaxPossessNum : AppConst::ItemMaxNum;
+    range.Hold("the count of item " + std::to_string(static_cast<int32_t>(id)), item->num, 0,
+               static_cast<int16_t>(std::clamp<int32_t>(max, 0, std::numeric_limits<int16_t>::max())));
+  }
+}
+
+void HoldRecords(RecordData& records, LoadedRange& range) {
+  for (int32_t RecordData::*counter :
+       {&RecordData::bredNum, &RecordData::earnMoney, &RecordData::adventureNum, &RecordData::mapUseNum,
+        &RecordData::mapGetNum, &RecordData::mapShareNum, &RecordData::advTapNum, &RecordData::appearBalloonNum,
+        &RecordData::appearRareBalloonNum, &RecordData::balloonTapNum, &RecordData::achievedNum, &RecordData::battleNum,
+        &RecordData::PvPNum, &RecordData::battlePoint, &RecordData::championTurn, &RecordData::winNum,
+        &RecordData::maxGaveDamage}) {
+    range.Hold("a lifetime count", records.*counter, 0, kIntMax);
+  }
+}
+
+// Money, points, turns and counts as the rules keep them, whatever the file held (before anything is
+// worked out from them).
+void HoldToRanges(GameData& game, LoadedRange& range) {
+  range.Hold("the money", game.__money, 0, GameData::MoneyMax);
+  range.Hold("the daily points", game.dailyPoint, 0, GameData::DailyPointMax);
+  range.Hold("the maps shared today", game.mapShareCount, 0, kIntMax);
+  range.Hold("the total turns", game.totalTurn, 0, kIntMax);
+  range.Hold("the additional turns", game.additionalTurn, 0, kIntMax);
+  if (game.currentDragon) HoldDragon(*game.currentDragon, range);
+  if (game.inventory) HoldItems(*game.inventory, range);
+  if (game.recordData) HoldRecords(*game.recordData, range);
+  if (auto& breeder = game.breederData) {
+    range.Hold("the breeder's experience", breeder->exp, 0, BreederData::ExpMax);
+    range.Hold("the skill points", breeder->skillPoint, 0, kIntMax);
+  }
+}
 
 int32_t CalendarNumber(const eng::sys::DateTime& d) {
   return d.Year() * 10000 + d.Month() * 100 + d.Day();
@@ -148,6 +204,9 @@ void GameData::InstantiateMember() {
 
 void GameData::OnLoad() {
   eng::Log::Info("GameData.OnLoad. version:" + std::to_string(version) + ", releaseVer:" + std::to_string(releaseVer));
+  LoadedRange range;
+  HoldToRanges(*this, range);
+  range.Report("The saved game");
   if (currentDragon) currentDragon->OnLoad(nullptr);
   InstantiateMember();
   systemFlagData->OnLoad();

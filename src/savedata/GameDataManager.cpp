@@ -248,7 +248,22 @@ void AddRecordSteps(std::vector<LoadStep>& steps, const std::string& code, std::
 }
 }  // namespace
 
+void GameDataManager::RemoveLeftoverTemporaries() {
+  FileLayer& fs = FileLayer::current();
+  std::vector<std::string> files = saveDataPathes();
+  for (const std::string& path : saveDataPathes()) files.push_back(MakeShadowPath(path));
+  files.push_back(zipDataPath());
+  for (const std::string& file : files) {
+    const std::string temp = FileLayer::TemporaryPath(file);
+    if (!fs.Exists(temp)) continue;
+    if (const auto removed = fs.Remove(temp); !removed) {
+      eng::Log::Warning("A temporary file of an unfinished save stays: " + removed.error);
+    }
+  }
+}
+
 std::optional<std::string> GameDataManager::LoadGameDataStep() {
+  RemoveLeftoverTemporaries();
   std::shared_ptr<GameData> newGame;
   std::shared_ptr<MapHistoryData> newHistory;
   std::shared_ptr<PvPMatchData> newMatch;

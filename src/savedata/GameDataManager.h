@@ -86,6 +86,9 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   void OnCreated() override;
 
  private:
+  // A save stopped before its rename leaves its temporary file, which nothing reads: gone at start.
+  static void RemoveLeftoverTemporaries();
+
   static inline eng::ProcessStatic<LoadFailureHandler> loadFailureHandler;
 
   std::shared_ptr<GameData> _gameData;

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "savedata/GameDataManager.h"
+#include "savedata/LoadedRange.h"
 
 namespace {
 using savefmt::F;
@@ -26,4 +27,8 @@ void LanguageData::Initialize() {
 
 void LanguageData::OnLoad() {
   eng::Log::Info("LanguageData.OnLoad");
+  // A language beyond the two would blank every text.
+  LoadedRange range;
+  range.HoldEnum("the language", language, ::Language::JP, ::Language::EN);
+  range.Report("The language file");
 }

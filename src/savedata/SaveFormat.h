@@ -2,10 +2,10 @@
 // The save-record encoding: how each member type is written and read, and the two record forms
 // (keyed map, position array) that every record formatter is made of.
 //
-// Reading follows one rule everywhere: a record starts from its constructor, every stored member is
-// set to its zero value, then the members that occur are read; unknown keys and extra positions are
-// skipped. A value of the wrong type or out of range throws SaveFormatError (the save store reports it),
-// and so does a document that builds more than the document's budget (every record, list element,
+// Reading: a keyed record reads every key its writer writes and refuses a record missing one or
+// holding another; a position record reads the positions that occur (a missing one reads as its zero
+// value, extra ones are skipped). A value of the wrong type or out of range throws SaveFormatError (the save store
+// reports it), and so does a document that builds more than the document's budget (every record, list element,
 // dictionary entry and text counted by its size as it is built).
 #include <array>
 #include <cstdint>
@@ -273,14 +273,21 @@ class KeyedFormat {
     WriteAll(w, v, std::index_sequence_for<M...>{});
   }
 
+  // Every key the writer writes must occur and no other: a record with a key missing or one too many
+  // was not written so (a flipped bit, a cut or spliced file) and is refused instead of read as less.
   void Read(const SaveNode& n, T& v) const {
-    ZeroAll(v, std::index_sequence_for<M...>{});
     const uint32_t size = n.MapSize();
+    std::array<bool, sizeof...(M)> seen{};
     for (uint32_t i = 0; i < size; ++i) {
       const SaveNode key = n.MapKey(i);
-      if (key.type() != SaveNode::Type::Str) continue;
+      if (key.type() != SaveNode::Type::Str) throw SaveFormatError("a record key that is not a text");
       const std::string_view text = key.AsStr();
-      ReadMatching(text, n.MapValue(i), v, std::index_sequence_for<M...>{});
+      if (!ReadMatching(text, n.MapValue(i), v, seen, std::index_sequence_for<M...>{})) {
+        throw SaveFormatError("a record key that no record writes: " + std::string(text));
+      }
+    }
+    for (size_t i = 0; i < sizeof...(M); ++i) {
+      if (!seen[i]) throw SaveFormatError("a record without its key " + std::string(Name(i)));
     }
   }
 
@@ -290,14 +297,18 @@ class KeyedFormat {
     ((w.Raw(keys_[I]), Value<M>::Write(w, v.*(std::get<I>(fields_).member))), ...);
   }
   template <size_t... I>
-  void ZeroAll(T& v, std::index_sequence<I...>) const {
-    ((v.*(std::get<I>(fields_).member) = M{}), ...);
+  bool ReadMatching(std::string_view key, const SaveNode& value, T& v, std::array<bool, sizeof...(M)>& seen,
+                    std::index_sequence<I...>) const {
+    return ((std::get<I>(fields_).name == key
+                 ? (v.*(std::get<I>(fields_).member) = Value<M>::Read(value), seen[I] = true, true)
+                 : false) ||
+            ...);
   }
-  template <size_t... I>
-  void ReadMatching(std::string_view key, const SaveNode& value, T& v, std::index_sequence<I...>) const {
-    (void)((std::get<I>(fields_).name == key ? (v.*(std::get<I>(fields_).member) = Value<M>::Read(value), true)
-                                             : false) ||
-           ...);
+  std::string_view Name(size_t i) const {
+    std::string_view name;
+    size_t at = 0;
+    std::apply([&](const auto&... field) { ((at++ == i ? (name = field.name, 0) : 0), ...); }, fields_);
+    return name;
   }
 
   std::tuple<Field<T, M>...> fields_;

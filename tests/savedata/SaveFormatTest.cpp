@@ -131,22 +131,36 @@ TEST_F(SaveFormatTest, TheFullestGameUsesATenthOfEachBudget) {
   EXPECT_TRUE(savefmt::Value<std::shared_ptr<GameData>>::Read(doc.root()));
 }
 
-TEST_F(SaveFormatTest, MissingKeysReadAsZeroValuesAndUnknownKeysAreSkipped) {
+TEST_F(SaveFormatTest, AKeyedRecordNeedsEveryKeyOfItsWriterAndNoOther) {
+  // The whole record with one value changed reads; the later of two equal keys wins.
+  const auto language = [](std::initializer_list<std::pair<const char*, Bytes>> entries) {
+    return Read<LanguageData>(Map(entries));
+  };
+  EXPECT_EQ(language({{"language", {0x01}}})->language, Language::EN);
+  EXPECT_EQ(language({{"language", {0x01}}, {"language", {0x00}}})->language, Language::JP);
+
   const Bytes nested = Map({{"deep", Map({{"x", {0x93, 1, 2, 3}}})}});
-  const Bytes doc = Map({{"uuid", {0xA3, 'a', 'b', 'c'}},
-                         {"unknownNumber", {0x05}},
-                         {"unknownMap", nested},
-                         {"unknownArray", {0x92, 0xC0, 0xA1, 'z'}},
-                         {"__money", {0xCD, 0x13, 0x88}},
-                         {"uuid", {0xA3, 'x', 'y', 'z'}}});
-  const auto game = Read<GameData>(doc);
-  ASSERT_TRUE(game);
-  EXPECT_EQ(game->uuid, "xyz");  // the later of two equal keys wins
-  EXPECT_EQ(game->__money, 5000);
-  EXPECT_FALSE(game->currentDragon);
-  EXPECT_FALSE(game->dataBackupInfo);
-  EXPECT_EQ(game->turnRandomSeed, 0);
-  EXPECT_TRUE(game->dataByRace.empty());
+  const Bytes damaged[] = {
+      Map({}),                                                 // its one key missing
+      Map({{"language", {0x01}}, {"unknownNumber", {0x05}}}),  // a key no writer writes
+      Map({{"language", {0x01}}, {"unknownMap", nested}}),     // the same with a record as value
+      Map({{"Language", {0x01}}}),                             // a key of another spelling
+  };
+  for (const Bytes& doc : damaged) EXPECT_THROW(Read<LanguageData>(doc), SaveFormatError);
+  SaveWriter numberKey;
+  numberKey.MapHeader(1);
+  numberKey.Int(0);
+  numberKey.Int(1);
+  EXPECT_THROW(Read<LanguageData>(numberKey.Take()), SaveFormatError);
+
+  // The game record is held to the same rule.
+  auto game = sample::FullGameData();
+  const Bytes good = Write(game);
+  EXPECT_TRUE(Read<GameData>(good));
+  EXPECT_THROW(Read<GameData>(Map({{"uuid", {0xA3, 'a', 'b', 'c'}}, {"__money", {0xCD, 0x13, 0x88}}})),
+               SaveFormatError);
+  game->recordData = nullptr;
+  EXPECT_TRUE(Read<GameData>(Write(game)));  // a record written as nil is no missing key
 
   // A dragon read without its name has none, not the constructor's "no name".
   const auto dragon = Read<DragonData>(Bytes{0x91, 0x07});
@@ -217,7 +231,6 @@ TEST_F(SaveFormatTest, NilRecordsInsideListsKeepTheirPlaceAsBlankRecords) {
   ASSERT_TRUE(history->_mapList[0]);
   EXPECT_EQ(history->_mapList[0]->_url, std::nullopt);
   EXPECT_EQ(history->_mapList[1]->_url, "u");
-  EXPECT_TRUE(Read<LanguageData>(Map({}))->language == Language::JP);
 
   // An empty ability slot written as nil leaves the later slots where they were.
   auto dragon = std::make_shared<DragonData>();
