@@ -11,9 +11,11 @@
 #include "foundation/MasterEnum/Tutorial.h"
 #include "frontend/CommandLine.h"
 #include "masterdata/ADV.h"
+#include "masterdata/ADVRareCave.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/ADVData.h"
+#include "savedata/ADVOpenData.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
@@ -76,11 +78,30 @@ std::string AnySaveFile(const std::string& folder) {
   return {};
 }
 
-// The first two sample courses with their balloons, and two of each adventure item: under way from now,
-// or started so long ago that both have finished and their results wait.
+// The rare cave course of the sample game.
+constexpr int32_t kSampleCaveCourse = 23;
+
+// A finished adventure passes through the rare cave between its two courses, with the cave's enemies drawn
+// as the location's opening would draw them.
+void OpenSampleCave(GameData& game) {
+  const MasterData::ADV* cave = MasterData::ADV::Select(static_cast<MasterEnum::ADV>(kSampleCaveCourse));
+  if (cave == nullptr || game.advOpenData == nullptr || game.eventData == nullptr) return;
+  game.advOpenData->statusOfADVs[cave->id()] = ADVOpenData::Status::Open;
+  game.advOpenData->statusOfLocations[cave->location()] = ADVOpenData::Status::Open;
+  std::vector<MasterEnum::ADVRareCave> ids;
+  for (int32_t level = 1; level <= MasterData::ADVRareCave::LevelMax; ++level)
+    ids.push_back(MasterData::ADVRareCave::Lottery(level));
+  game.eventData->advRareDestCaveIDs = std::move(ids);
+}
+
+// The first two sample courses with their balloons, and two of each adventure item, under way from now; or
+// the rare cave between them, started so long ago that all three have finished and their results wait.
 void StartSampleAdventure(GameData& game, bool finished) {
   std::vector<std::shared_ptr<ADVData::Destination>> dests;
-  for (int32_t id : {1, 2}) {
+  if (finished) OpenSampleCave(game);
+  const std::vector<int32_t> courses =
+      finished ? std::vector<int32_t>{1, kSampleCaveCourse, 2} : std::vector<int32_t>{1, 2};
+  for (int32_t id : courses) {
     const MasterData::ADV* row = MasterData::ADV::Select(static_cast<MasterEnum::ADV>(id));
     if (row == nullptr) continue;
     auto dest = std::make_shared<ADVData::Destination>();
@@ -177,9 +198,9 @@ const char* SampleSaveCommand::Usage() {
          "       [--adventure | --adventure-finished] [--events]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
-         "  adventure of two courses (--scene ADV shows it); with --adventure-finished both courses have\n"
-         "  finished and their results wait (--scene World shows them); with --events a visitor of every\n"
-         "  event kind waits in the garden (the rod smith on the world map)\n";
+         "  adventure of two courses (--scene ADV shows it); with --adventure-finished an adventure of a course,\n"
+         "  the rare cave and a second course has finished and its results wait (--scene World shows them);\n"
+         "  with --events a visitor of every event kind waits in the garden (the rod smith on the world map)\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -42,6 +42,8 @@ constexpr GoldenFiles kAdventure{SCALEGROVE_GOLDEN("adventure.txt"), SCALEGROVE_
                                  SCALEGROVE_GOLDEN("adventure-scene.txt"), SCALEGROVE_GOLDEN("adventure-records.txt")};
 constexpr GoldenFiles kEvents{SCALEGROVE_GOLDEN("events.txt"), SCALEGROVE_GOLDEN("events-digest.txt"),
                               SCALEGROVE_GOLDEN("events-scene.txt"), SCALEGROVE_GOLDEN("events-records.txt")};
+constexpr GoldenFiles kResults{SCALEGROVE_GOLDEN("results.txt"), SCALEGROVE_GOLDEN("results-digest.txt"),
+                               SCALEGROVE_GOLDEN("results-scene.txt"), SCALEGROVE_GOLDEN("results-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -190,6 +192,17 @@ TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
 TEST_F(GoldenRunTest, AdventureOnTheSampleSaveMatchesItsDigest) {
   std::string printed;
   ExpectGolden(kAdventure, RunOnSampleSave(kAdventure.script, SceneName::ADV, printed, {"--adventure"}), printed);
+  EXPECT_NE(printed.find("scene: ADV"), std::string::npos) << printed;
+}
+
+// An adventure's results on the sample save, with the rare cave's battle between two courses, through to the
+// world map three turns later, the planner and a new adventure.
+TEST_F(GoldenRunTest, AdventureResultsWithACaveOnTheSampleSaveMatchTheirDigest) {
+  std::string printed;
+  ExpectGolden(kResults, RunOnSampleSave(kResults.script, SceneName::World, printed, {"--adventure-finished"}),
+               printed);
+  EXPECT_NE(printed.find("scene: Battle"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Turn 3/30"), std::string::npos) << printed;
   EXPECT_NE(printed.find("scene: ADV"), std::string::npos) << printed;
 }
 

@@ -136,6 +136,8 @@ void UIWorld_ResultDetail::OnOpen() {
 
 void UIWorld_ResultDetail::OnClose() {
   _gotoCaveBattle = false;
+  // The growth panels belong to the shared UI: none stays over the next screen.
+  SetDeactivateAllRoot();
   if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->SetInteractable(FooterMenu::_All);
 }
 
