@@ -216,11 +216,14 @@ TEST_F(GoldenRunTest, BattleByHandOnTheSampleSaveMatchesItsDigest) {
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: BattlePrepare", 0), 0u) << printed;
 }
 
-// The visitors on the sample save: the treasure lottery played through and back to the garden.
+// The visitors on the sample save: the treasure lottery played through and back to the garden, then a
+// memory battle given up, through the result back to the garden's after-battle episode.
 TEST_F(GoldenRunTest, EventsOnTheSampleSaveMatchTheirDigest) {
   std::string printed;
   ExpectGolden(kEvents, RunOnSampleSave(kEvents.script, SceneName::Garden, printed, {"--events"}), printed);
   EXPECT_NE(printed.find("scene: TreasureLot"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("scene: Result"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(R"("Until next time.\n")"), std::string::npos) << printed;
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden", 0), 0u) << printed;
 }
 
