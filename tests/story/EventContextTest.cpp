@@ -447,6 +447,20 @@ TEST_F(RodSmithTest, NoMoneyOrANoChargesNothingAndNineUltimateRodsAskOnceMore) {
   EXPECT_TRUE(MasterData::Rod::IsUltimateRod(smith()->madeRod));
 }
 
+TEST_F(RodSmithTest, AnUltimateRodBelowTheLimitJoinsTheRodsWithoutAQuestion) {
+  HoldUltimateRods(2);
+  const int32_t rods = game->inventory->RodNum();
+  smith()->progress = 3;
+  smith()->madeRod = MasterData::Rod::ultimateRodIDs().back();
+  Visit({});
+  EXPECT_EQ(game->inventory->RodNum(), rods + 1);
+  EXPECT_EQ(game->inventory->_rodList.back()->ID, MasterData::Rod::ultimateRodIDs().back());
+  EXPECT_TRUE(screen.dropList.empty());
+  EXPECT_EQ(screen.rodsShown, std::vector<MasterEnum::Rod>{MasterData::Rod::ultimateRodIDs().back()});
+  EXPECT_EQ(smith()->madeRod, MasterEnum::Rod::None);
+  EXPECT_EQ(smith()->progress, 3);  // past the series the smith keeps making ultimate rods
+}
+
 TEST_F(RodSmithTest, ATenthUltimateRodMakesThePlayerGiveOneUp) {
   HoldUltimateRods(AppConst::UltimateRodNumLimit);
   const auto rods = game->inventory->_rodList;
