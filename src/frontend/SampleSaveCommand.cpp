@@ -27,6 +27,7 @@
 #include "savedata/Inventory.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SystemFlagData.h"
+#include "savedata/UtilityMap.h"
 #include "services/FileLayer.h"
 #include "services/Settings.h"
 
@@ -62,6 +63,14 @@ void OpenSampleEvents(GameData& game) {
     if (!game.eventData->GetHappenData(event))
       game.eventData->happenEventList.push_back(EventData::HappenEvent::Create(event));
   }
+}
+
+// Two treasure maps found on adventures (a special map and a cave map, the cave newest) and daily
+// points for the daily-point shop.
+void StockSampleMaps(GameData& game) {
+  game.inventory->AddMap(Utility::CreateMapData(MasterEnum::MapCategory::Special, MapLevel::Bronze));
+  game.inventory->AddMap(Utility::CreateMapData(MasterEnum::MapCategory::Cave, MapLevel::Bronze));
+  game.AddDP(300);
 }
 
 // The first save file or shadow in the folder, or empty.
@@ -120,8 +129,8 @@ void StartSampleAdventure(GameData& game, bool finished) {
   for (int32_t item : {22, 23, 24, 30, 31}) game.inventory->AddItem(static_cast<MasterEnum::Item>(item), 2);
 }
 
-int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, std::ostream& out,
-          std::ostream& err) {
+int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, bool maps,
+          std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
   if (auto read = settings.LoadDeployment(deployment); !read) {
@@ -180,6 +189,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
   StockSampleGoods(*game);
   if (adventure || finished) StartSampleAdventure(*game, finished);
   if (events) OpenSampleEvents(*game);
+  if (maps) StockSampleMaps(*game);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
@@ -195,12 +205,13 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
-         "       [--adventure | --adventure-finished] [--events]\n"
+         "       [--adventure | --adventure-finished] [--events] [--maps]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
          "  adventure of two courses (--scene ADV shows it); with --adventure-finished an adventure of a course,\n"
          "  the rare cave and a second course has finished and its results wait (--scene World shows them);\n"
-         "  with --events a visitor of every event kind waits in the garden (the rod smith on the world map)\n";
+         "  with --events a visitor of every event kind waits in the garden (the rod smith on the world map);\n"
+         "  with --maps the breeder holds two found treasure maps to share or use and 300 daily points\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -209,6 +220,7 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
   bool adventure = false;
   bool finished = false;
   bool events = false;
+  bool maps = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
@@ -218,6 +230,8 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
       finished = true;
     } else if (arg == "--events") {
       events = true;
+    } else if (arg == "--maps") {
+      maps = true;
     } else {
       rest.push_back(arg);
     }
@@ -233,5 +247,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, adventure, finished, events, out, err);
+  return Write(*options, turnsOut, adventure, finished, events, maps, out, err);
 }

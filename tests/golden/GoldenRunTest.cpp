@@ -40,6 +40,10 @@ constexpr GoldenFiles kBattle{SCALEGROVE_GOLDEN("battle.txt"), SCALEGROVE_GOLDEN
                               SCALEGROVE_GOLDEN("battle-scene.txt"), SCALEGROVE_GOLDEN("battle-records.txt")};
 constexpr GoldenFiles kAdventure{SCALEGROVE_GOLDEN("adventure.txt"), SCALEGROVE_GOLDEN("adventure-digest.txt"),
                                  SCALEGROVE_GOLDEN("adventure-scene.txt"), SCALEGROVE_GOLDEN("adventure-records.txt")};
+constexpr GoldenFiles kShare{SCALEGROVE_GOLDEN("share.txt"), SCALEGROVE_GOLDEN("share-digest.txt"),
+                             SCALEGROVE_GOLDEN("share-scene.txt"), SCALEGROVE_GOLDEN("share-records.txt")};
+constexpr GoldenFiles kTake{SCALEGROVE_GOLDEN("take.txt"), SCALEGROVE_GOLDEN("take-digest.txt"),
+                            SCALEGROVE_GOLDEN("take-scene.txt"), SCALEGROVE_GOLDEN("take-records.txt")};
 constexpr GoldenFiles kEvents{SCALEGROVE_GOLDEN("events.txt"), SCALEGROVE_GOLDEN("events-digest.txt"),
                               SCALEGROVE_GOLDEN("events-scene.txt"), SCALEGROVE_GOLDEN("events-records.txt")};
 constexpr GoldenFiles kResults{SCALEGROVE_GOLDEN("results.txt"), SCALEGROVE_GOLDEN("results-digest.txt"),
@@ -92,8 +96,9 @@ class GoldenRunTest : public ::testing::Test {
   }
   // The game on the sample save, started from nothing but the saved files in `scene`; the digest
   // without the game record, whose new game's id is drawn from the system's entropy.
+  // `dataFolder` below the run's folder holds the game: a second install has a folder of its own.
   GoldenDigest::Taken RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
-                                      std::vector<std::string> sampleOptions = {});
+                                      std::vector<std::string> sampleOptions = {}, const char* dataFolder = "data");
 
   std::filesystem::path dir_;
 };
@@ -143,10 +148,10 @@ void ExpectGolden(const GoldenFiles& files, const GoldenDigest::Taken& taken, co
                                    << differences;
 }
 
-CommandLine GoldenOptions(const std::filesystem::path& dir, const char* script) {
+CommandLine GoldenOptions(const std::filesystem::path& dir, const char* script, const char* dataFolder = "data") {
   CommandLine options;
   options.assets = SCALEGROVE_SOURCE_DIR "/assets";
-  options.dataDir = (dir / "data").string();
+  options.dataDir = (dir / dataFolder).string();
   options.lang = "EN";
   options.seed = 20240101;
   options.script = script;
@@ -164,8 +169,8 @@ TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
 }
 
 GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
-                                                   std::vector<std::string> sampleOptions) {
-  CommandLine options = GoldenOptions(dir_, script);
+                                                   std::vector<std::string> sampleOptions, const char* dataFolder) {
+  CommandLine options = GoldenOptions(dir_, script, dataFolder);
   std::ostringstream made;
   std::vector<std::string> args = {"--assets", options.assets, "--data-dir", options.dataDir, "--seed", "20240101"};
   args.insert(args.end(), sampleOptions.begin(), sampleOptions.end());
@@ -225,6 +230,39 @@ TEST_F(GoldenRunTest, EventsOnTheSampleSaveMatchTheirDigest) {
   EXPECT_NE(printed.find("scene: Result"), std::string::npos) << printed;
   EXPECT_NE(printed.find(R"("Until next time.\n")"), std::string::npos) << printed;
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden", 0), 0u) << printed;
+}
+
+// The first map link posted into the outbox, or empty.
+std::string PostedLink(const std::filesystem::path& outbox) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(outbox, ec)) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string text = ReadFile(entry.path().string());
+    const size_t at = text.find("https://");
+    if (at != std::string::npos) return text.substr(at, text.find_first_of(" \n", at) - at);
+  }
+  return "";
+}
+
+// A map shared on one install is taken on a second: the share posts the newest found map (its text and
+// screenshot in the outbox), and the second data folder receives the posted link while running and takes
+// its map on the get-map screen.
+TEST_F(GoldenRunTest, AMapSharedInOneDataFolderIsTakenInASecond) {
+  std::string printed;
+  ExpectGolden(kShare, RunOnSampleSave(kShare.script, SceneName::World, printed, {"--maps"}), printed);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "tw_screenshot.jpg"));
+  const std::string link = PostedLink(dir_ / "data" / "outbox");
+  ASSERT_FALSE(link.empty()) << printed;
+  std::string take = ReadFile(kTake.script);
+  const size_t at = take.find("open {link}");
+  ASSERT_NE(at, std::string::npos);
+  take.replace(at + 5, 6, link);
+  const std::string script = (dir_ / "take.txt").string();
+  Write(script.c_str(), take);
+  eng::ResetProcessStatics();
+  InstallClock();
+  ExpectGolden(kTake, RunOnSampleSave(script.c_str(), SceneName::World, printed, {}, "second"), printed);
+  EXPECT_NE(printed.find("You received Cave Map Lv.1!"), std::string::npos) << printed;
 }
 
 // The save files' IVs differ on every write; the digest must follow the document alone.
