@@ -67,6 +67,7 @@ eng::Routine EventContextGrowDragon::CoUseDrug() {
     _notGrew = false;
   }
   if (drawn.addTurns >= 1) {
+    co_await screen.CoPlayTurnAddEffect();
     SetInfoMessage(LTX::Event_GrowthDragon_TurnAdd());
     co_await screen.CoTurnAddAnimation(drawn.addTurns);
     if (const auto game = GameData::current(); game && game->currentDragon)

@@ -39,6 +39,10 @@ eng::Routine IEventStage::CoSpecialLevelUP(std::vector<const MasterData::Special
   co_return;
 }
 
+eng::Routine IEventStage::CoPlayTurnAddEffect() {
+  co_return;
+}
+
 eng::Routine IEventStage::CoTurnAddAnimation(int32_t /*turns*/) {
   co_return;
 }

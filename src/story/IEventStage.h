@@ -42,7 +42,8 @@ class IEventStage {
   virtual eng::Routine CoStatusGrowUP(std::array<int32_t, 6> changes);
   virtual eng::Routine CoAbilityLevelUP(std::vector<const MasterData::Ability*> list);
   virtual eng::Routine CoSpecialLevelUP(std::vector<const MasterData::Special*> list);
-  // The garden's effect and "+N" turns over the dragon, before the turns are added.
+  // The garden's effect over the dragon, then its "+N" turns, before the turns are added.
+  virtual eng::Routine CoPlayTurnAddEffect();
   virtual eng::Routine CoTurnAddAnimation(int32_t turns);
 
   // None leaves the base.

@@ -82,12 +82,17 @@ eng::Routine EventStage::CoSpecialLevelUP(std::vector<const MasterData::Special*
   host->uiSpecial().SetActive(false);
 }
 
+eng::Routine EventStage::CoPlayTurnAddEffect() {
+  Garden::GardenDragonCtrl* dragon = Garden::GardenDragonCtrl::instance();
+  EffectManager* effects = EffectManager::instance();
+  if (SceneSystem::GetCurrent<Garden::GardenCtrl>() == nullptr || dragon == nullptr || effects == nullptr) co_return;
+  co_await effects->CoPlay(MasterEnum::Effect::GardenItemUse, dragon->GetEffectPlayPos());
+}
+
 eng::Routine EventStage::CoTurnAddAnimation(int32_t turns) {
   auto* garden = SceneSystem::GetCurrent<Garden::GardenCtrl>();
   Garden::GardenDragonCtrl* dragon = Garden::GardenDragonCtrl::instance();
   if (garden == nullptr || dragon == nullptr) co_return;
   const eng::Vector3 pos = dragon->GetEffectPlayPos();
-  if (EffectManager* effects = EffectManager::instance())
-    co_await effects->CoPlay(MasterEnum::Effect::GardenItemUse, pos);
   co_await garden->CoTurnAddAnimation(turns, pos.x, pos.y, pos.z);
 }

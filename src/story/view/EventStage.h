@@ -17,5 +17,6 @@ class EventStage final : public IEventStage {
   eng::Routine CoStatusGrowUP(std::array<int32_t, 6> changes) override;
   eng::Routine CoAbilityLevelUP(std::vector<const MasterData::Ability*> list) override;
   eng::Routine CoSpecialLevelUP(std::vector<const MasterData::Special*> list) override;
+  eng::Routine CoPlayTurnAddEffect() override;
   eng::Routine CoTurnAddAnimation(int32_t turns) override;
 };
