@@ -154,4 +154,25 @@ TEST_F(DialogWindowDrawTest, TypedTextGoesToTheFocusedFieldOnly) {
   }
 }
 
+TEST_F(DialogWindowDrawTest, CtrlVPastesTheClipboardIntoTheFocusedField) {
+  eng::GameObject* canvas = eng::GameObject::CreateRect("Form");
+  canvas->AddComponent<eng::Canvas>();
+  auto* field = eng::GameObject::CreateRect("Link", canvas->transform())->AddComponent<eng::InputField>();
+  field->ActivateInputField();
+  Step();
+  ASSERT_EQ(SDL_SetClipboardText("https://maps.example/?p=AbC-_="), 0) << SDL_GetError();
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_v;
+  e.key.keysym.mod = KMOD_LCTRL;
+  SDL_PushEvent(&e);
+  PumpAndStep(2);
+  EXPECT_EQ(field->text(), "https://maps.example/?p=AbC-_=");
+  // V alone pastes nothing.
+  e.key.keysym.mod = KMOD_NONE;
+  SDL_PushEvent(&e);
+  PumpAndStep(2);
+  EXPECT_EQ(field->text(), "https://maps.example/?p=AbC-_=");
+}
+
 }  // namespace

@@ -116,6 +116,13 @@ void SdlWindow::Handle(const SDL_Event& event) {
       // Erases in the focused input field; otherwise nothing.
       if (event.key.keysym.sym == SDLK_BACKSPACE && event.key.repeat == 0)
         eng::InputQueue::KeyDown(eng::KeyCode::Backspace);
+      // Ctrl+V types the clipboard's text into the focused input field, so a copied map link can be pasted.
+      if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0 && event.key.repeat == 0) {
+        if (char* clipboard = SDL_GetClipboardText()) {
+          if (*clipboard != '\0') eng::InputQueue::Text(clipboard);
+          SDL_free(clipboard);
+        }
+      }
       break;
     case SDL_KEYUP:
       if (IsBackKey(event.key.keysym.sym)) eng::InputQueue::KeyUp(eng::KeyCode::Escape);
