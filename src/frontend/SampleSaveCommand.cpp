@@ -16,6 +16,7 @@
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/ADVData.h"
 #include "savedata/ADVOpenData.h"
+#include "savedata/AreanaData.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/BreederData.h"
 #include "savedata/CryptoKeys.h"
@@ -129,7 +130,7 @@ void StartSampleAdventure(GameData& game, bool finished) {
   for (int32_t item : {22, 23, 24, 30, 31}) game.inventory->AddItem(static_cast<MasterEnum::Item>(item), 2);
 }
 
-int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, bool maps,
+int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, bool maps, bool arena,
           std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
@@ -190,6 +191,15 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
   if (adventure || finished) StartSampleAdventure(*game, finished);
   if (events) OpenSampleEvents(*game);
   if (maps) StockSampleMaps(*game);
+  // Arena rank D's second battle won already by a dragon raised for it: a win of its first completes the rank.
+  if (arena) {
+    game->areanaData->GetOrAddBattle(static_cast<MasterEnum::Areana>(2))->cleared = true;
+    DragonData& dragon = *game->currentDragon;
+    dragon._baseHP = static_cast<int16_t>(dragon._baseHP + 200);
+    dragon._basePOW = static_cast<int16_t>(dragon._basePOW + 100);
+    dragon._baseHIT = static_cast<int16_t>(dragon._baseHIT + 60);
+    dragon._baseSPD = static_cast<int16_t>(dragon._baseSPD + 40);
+  }
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
@@ -205,13 +215,15 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
-         "       [--adventure | --adventure-finished] [--events] [--maps]\n"
+         "       [--adventure | --adventure-finished] [--events] [--maps] [--arena]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
          "  adventure of two courses (--scene ADV shows it); with --adventure-finished an adventure of a course,\n"
          "  the rare cave and a second course has finished and its results wait (--scene World shows them);\n"
          "  with --events a visitor of every event kind waits in the garden (the rod smith on the world map);\n"
-         "  with --maps the breeder holds two found treasure maps to share or use and 300 daily points\n";
+         "  with --maps the breeder holds two found treasure maps to share or use and 300 daily points;\n"
+         "  with --arena the dragon is raised and the second battle of arena rank D is won already, so a win\n"
+         "  of its first completes the rank\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -221,6 +233,7 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
   bool finished = false;
   bool events = false;
   bool maps = false;
+  bool arena = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
@@ -232,6 +245,8 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
       events = true;
     } else if (arg == "--maps") {
       maps = true;
+    } else if (arg == "--arena") {
+      arena = true;
     } else {
       rest.push_back(arg);
     }
@@ -247,5 +262,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, adventure, finished, events, maps, out, err);
+  return Write(*options, turnsOut, adventure, finished, events, maps, arena, out, err);
 }

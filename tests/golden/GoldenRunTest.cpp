@@ -48,6 +48,8 @@ constexpr GoldenFiles kEvents{SCALEGROVE_GOLDEN("events.txt"), SCALEGROVE_GOLDEN
                               SCALEGROVE_GOLDEN("events-scene.txt"), SCALEGROVE_GOLDEN("events-records.txt")};
 constexpr GoldenFiles kResults{SCALEGROVE_GOLDEN("results.txt"), SCALEGROVE_GOLDEN("results-digest.txt"),
                                SCALEGROVE_GOLDEN("results-scene.txt"), SCALEGROVE_GOLDEN("results-records.txt")};
+constexpr GoldenFiles kArena{SCALEGROVE_GOLDEN("arena.txt"), SCALEGROVE_GOLDEN("arena-digest.txt"),
+                             SCALEGROVE_GOLDEN("arena-scene.txt"), SCALEGROVE_GOLDEN("arena-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -263,6 +265,15 @@ TEST_F(GoldenRunTest, AMapSharedInOneDataFolderIsTakenInASecond) {
   InstallClock();
   ExpectGolden(kTake, RunOnSampleSave(script.c_str(), SceneName::World, printed, {}, "second"), printed);
   EXPECT_NE(printed.find("You received Cave Map Lv.1!"), std::string::npos) << printed;
+}
+
+// An arena battle on the sample save: from the top screen through rank D's last match, its result
+// screens and the rank-up, back to the arena with the turn advanced.
+TEST_F(GoldenRunTest, ArenaBattleOnTheSampleSaveMatchesItsDigest) {
+  std::string printed;
+  ExpectGolden(kArena, RunOnSampleSave(kArena.script, SceneName::Areana, printed, {"--arena"}), printed);
+  EXPECT_NE(printed.find("scene: Result  layer: RankUp"), std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Areana", 0), 0u) << printed;
 }
 
 // The save files' IVs differ on every write; the digest must follow the document alone.

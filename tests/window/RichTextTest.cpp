@@ -28,10 +28,19 @@ TEST(RichTextTest, ColourCodesColourTheirCharactersAndNest) {
   EXPECT_EQ(out[4].color, white);
 }
 
+TEST(RichTextTest, ColourNamesColourTheirCharacters) {
+  std::vector<RichGlyph> out;
+  RichText::Parse("<color=yellow>15</color> <color=red>x</color>", eng::Color::white(), -1, out);
+  ASSERT_EQ(Chars(out), U"15 x");
+  EXPECT_EQ(out[0].color, (eng::Color{1.f, 0.922f, 0.016f, 1.f}));
+  EXPECT_EQ(out[2].color, eng::Color::white());
+  EXPECT_EQ(out[3].color, (eng::Color{1.f, 0.f, 0.f, 1.f}));
+}
+
 TEST(RichTextTest, TagsThatDoNotParseShowAsTheyStandAndTheTypewriterCutsCharacters) {
   std::vector<RichGlyph> out;
-  const char* shown[] = {"<color=red>x",    "<color=#12345>x", "<color=#GG0000>x", "</color>x",
-                         "<color=#FF0000x", "<size=>x",        "<size=3a>x"};
+  const char* shown[] = {"<color=reddish>x", "<color=#12345>x", "<color=#GG0000>x", "</color>x",
+                         "<color=#FF0000x",  "<size=>x",        "<size=3a>x"};
   for (const char* text : shown) {
     RichText::Parse(text, eng::Color::white(), -1, out);
     std::u32string expected;

@@ -14,9 +14,45 @@ std::optional<int> Hex(char c) {
   return std::nullopt;
 }
 
-// "#RRGGBB" or "#RRGGBBAA".
+// The colour names rich text knows besides hex codes.
+std::optional<eng::Color> NamedColor(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    eng::Color color;
+  };
+  static constexpr Named kNames[] = {
+      {"aqua", {0.f, 1.f, 1.f, 1.f}},
+      {"black", {0.f, 0.f, 0.f, 1.f}},
+      {"blue", {0.f, 0.f, 1.f, 1.f}},
+      {"brown", {0.647f, 0.165f, 0.165f, 1.f}},
+      {"cyan", {0.f, 1.f, 1.f, 1.f}},
+      {"darkblue", {0.f, 0.f, 0.627f, 1.f}},
+      {"fuchsia", {1.f, 0.f, 1.f, 1.f}},
+      {"green", {0.f, 0.502f, 0.f, 1.f}},
+      {"grey", {0.502f, 0.502f, 0.502f, 1.f}},
+      {"lightblue", {0.678f, 0.847f, 0.902f, 1.f}},
+      {"lime", {0.f, 1.f, 0.f, 1.f}},
+      {"magenta", {1.f, 0.f, 1.f, 1.f}},
+      {"maroon", {0.502f, 0.f, 0.f, 1.f}},
+      {"navy", {0.f, 0.f, 0.502f, 1.f}},
+      {"olive", {0.502f, 0.502f, 0.f, 1.f}},
+      {"orange", {1.f, 0.647f, 0.f, 1.f}},
+      {"purple", {0.502f, 0.f, 0.502f, 1.f}},
+      {"red", {1.f, 0.f, 0.f, 1.f}},
+      {"silver", {0.753f, 0.753f, 0.753f, 1.f}},
+      {"teal", {0.f, 0.502f, 0.502f, 1.f}},
+      {"white", {1.f, 1.f, 1.f, 1.f}},
+      {"yellow", {1.f, 0.922f, 0.016f, 1.f}},
+  };
+  for (const Named& n : kNames)
+    if (n.name == name) return n.color;
+  return std::nullopt;
+}
+
+// "#RRGGBB", "#RRGGBBAA" or a colour name.
 std::optional<eng::Color> ParseColor(std::string_view code) {
-  if ((code.size() != 7 && code.size() != 9) || code[0] != '#') return std::nullopt;
+  if (code.empty() || code[0] != '#') return NamedColor(code);
+  if (code.size() != 7 && code.size() != 9) return std::nullopt;
   float channels[4] = {1.f, 1.f, 1.f, 1.f};
   for (size_t i = 0; i + 1 < code.size(); i += 2) {
     auto hi = Hex(code[i + 1]);
