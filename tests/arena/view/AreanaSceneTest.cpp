@@ -63,6 +63,16 @@ TEST_F(AreanaSceneTest, TheStartOpensTheFirstLayerOrTheGardenWhenNoTurnIsLeft) {
       1200));
 }
 
+TEST_F(AreanaSceneTest, TheGardensArenaButtonOpensTheTopScreen) {
+  ASSERT_NE(EnterGarden(), nullptr);
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_021), true);
+  ASSERT_TRUE(eng::test::TapOn("Footer/UIRoot/Canvas/Mover/Buttons/ui_mode_button_03"));
+  ASSERT_TRUE(
+      StepUntil([] { return AreanaLayer() == "Default" && !SceneSystem::instance()->nowChangingScene(); }, 900));
+  ASSERT_TRUE(StepUntil([] { return Layer<Areana::UIAreana_Default>()->doneCoOpen(); }));
+  EXPECT_TRUE(Shown(std::string(kTop) + "AreanaButton"));
+}
+
 TEST_F(AreanaSceneTest, TheTopScreenShowsTheOpenedEntriesWithTheirMarks) {
   struct Case {
     StoryProgress progress;
