@@ -47,7 +47,7 @@ const MasterData::EventBattle* EventBattleStart::Setup(const EventContext& conte
                                                        const std::vector<std::shared_ptr<DragonData>>& playerDragons) {
   EventUtility::SetAfterBattleEpisodeNumber(row);
   context.SetRandomSeed();
-  const MasterEnum::Event event = context.mstEvent ? context.mstEvent->id() : MasterEnum::Event::None;
+  const MasterEnum::Event event = context.mstEvent() ? context.mstEvent()->id() : MasterEnum::Event::None;
   const MasterData::EventBattle::Group* group = MasterData::EventBattle::Select(event, dailyRank);
   if (group == nullptr) {
     eng::Log::Error("No event battle of event " + std::to_string(static_cast<int32_t>(event)) + " for rank " +

@@ -29,22 +29,22 @@ eng::ProcessStatic<std::map<MasterEnum::EventKind, EventContext::Maker>>& Makers
 
 void EventContext::Initialize(int32_t index, const MasterData::Event* row, MasterEnum::Episode ep,
                               std::shared_ptr<EventData::HappenEvent> happen) {
-  charaIndex = index;
-  mstEvent = row;
-  episode = ep;
-  happenEvent = std::move(happen);
-  eng::Log::Info(eng::sys::Format("{0}.Initialize({1}, {2}, {3}, {4})", TypeName(), charaIndex,
-                                  static_cast<int32_t>(mstEvent ? mstEvent->id() : MasterEnum::Event::None),
-                                  static_cast<int32_t>(episode), happenEvent ? happenEvent->ToString() : "none"));
+  _charaPosition = index;
+  _mstEvent = row;
+  _episode = ep;
+  _happenEvent = std::move(happen);
+  eng::Log::Info(eng::sys::Format("{0}.Initialize({1}, {2}, {3}, {4})", TypeName(), _charaPosition,
+                                  static_cast<int32_t>(_mstEvent ? _mstEvent->id() : MasterEnum::Event::None),
+                                  static_cast<int32_t>(_episode), _happenEvent ? _happenEvent->ToString() : "none"));
 }
 
 void EventContext::Terminate() {
   IStoryStage& screen = StorySystem::stage();
-  if (screen.HasScene()) screen.RemoveChara(charaIndex);
+  if (screen.HasScene()) screen.RemoveChara(_charaPosition);
 }
 
 void EventContext::SetRandomSeed() const {
-  eng::Random::InitState(happenEvent ? happenEvent->randomSeed : 0);
+  eng::Random::InitState(_happenEvent ? _happenEvent->randomSeed : 0);
 }
 
 eng::Routine EventContext::StoryCmd_EventCallback(const MasterData::Story& /*row*/,
@@ -62,8 +62,8 @@ eng::Routine EventContext::CoOnStoryCmdAllFinished() {
 
 std::string EventContext::ToString() const {
   return eng::sys::Format("id:{0}, epi:{1}, rand:{2}, type:{3}",
-                          static_cast<int32_t>(mstEvent ? mstEvent->id() : MasterEnum::Event::None),
-                          static_cast<int32_t>(episode), happenEvent ? happenEvent->randomSeed : 0, TypeName());
+                          static_cast<int32_t>(_mstEvent ? _mstEvent->id() : MasterEnum::Event::None),
+                          static_cast<int32_t>(_episode), _happenEvent ? _happenEvent->randomSeed : 0, TypeName());
 }
 
 void EventContext::Register(MasterEnum::EventKind kind, Maker maker) {

@@ -24,14 +24,7 @@ class EventContext {
 
   virtual ~EventContext() = default;
 
-  // Cleared while the context waits for its battle, so the episode that asked for it ends without it.
-  bool allowedTermination = true;
-  int32_t charaIndex = -1;
-  const MasterData::Event* mstEvent = nullptr;
-  MasterEnum::Episode episode = MasterEnum::Episode::None;
-  std::shared_ptr<EventData::HappenEvent> happenEvent;
-
-  virtual void Initialize(int32_t charaIndex, const MasterData::Event* mstEvent, MasterEnum::Episode episode,
+  virtual void Initialize(int32_t charaPosition, const MasterData::Event* mstEvent, MasterEnum::Episode episode,
                           std::shared_ptr<EventData::HappenEvent> happenEvent);
   // The event commands of its episode: an event-callback row (may ask for a jump or a scene change),
   // a message made at run time (the row's own message unless the kind makes one), and the end of the
@@ -48,7 +41,23 @@ class EventContext {
   // Every lottery of the happening starts from its seed, so replaying it draws the same.
   void SetRandomSeed() const;
 
+  // Cleared while the context waits for its battle, so the episode that asked for it ends without it.
+  bool allowedTermination() const { return _allowedTermination; }
+  int32_t charaPosition() const { return _charaPosition; }
+  const MasterData::Event* mstEvent() const { return _mstEvent; }
+  MasterEnum::Episode episode() const { return _episode; }
+  const std::shared_ptr<EventData::HappenEvent>& happenEvent() const { return _happenEvent; }
+
   static void Register(MasterEnum::EventKind kind, Maker maker);
   // A new context for the kind; none when the kind has none.
   static std::shared_ptr<EventContext> Create(MasterEnum::EventKind kind);
+
+ protected:
+  // The touched character's slot (the event's position - 1).
+  int32_t _charaPosition = -1;
+  const MasterData::Event* _mstEvent = nullptr;
+  MasterEnum::Episode _episode = MasterEnum::Episode::None;
+  // This turn's happening: its seed seeds every lottery of the context, its consume mark uses it up.
+  std::shared_ptr<EventData::HappenEvent> _happenEvent;
+  bool _allowedTermination = true;
 };

@@ -20,8 +20,8 @@ eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story&
   switch (_sequence) {
     case 0: {
       bool yes = false;
-      co_await screen.CoOpenYesNo(eng::sys::Format(LTX::Event_Battle_Confirm(), EventBattleStart::PersonName(mstEvent)),
-                                  yes);
+      co_await screen.CoOpenYesNo(
+          eng::sys::Format(LTX::Event_Battle_Confirm(), EventBattleStart::PersonName(_mstEvent)), yes);
       if (yes) callback.jumpSeqNum = row.numParam();
       _sequence = 1;
       break;
@@ -35,7 +35,7 @@ eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story&
         break;
       }
       if (EventBattleStart::Setup(*this, row, -1, {chosen->data}) == nullptr) break;
-      allowedTermination = false;
+      _allowedTermination = false;
       callback.changeSceneName = SceneName::Battle;
       _sequence = 3;
       break;
@@ -50,12 +50,12 @@ eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story&
     case 4:
       SetRandomSeed();
       if (_wonBattle) {
-        if (mstEvent) co_await screen.CoGetEventRewardItem(*mstEvent, 0);
-        if (happenEvent) happenEvent->consume = true;
+        if (_mstEvent) co_await screen.CoGetEventRewardItem(*_mstEvent, 0);
+        if (_happenEvent) _happenEvent->consume = true;
         co_await EventUtility::CoCheckEventOpen(EventUtility::OpenTimming::MemorialBattle,
-                                                mstEvent ? mstEvent->id() : MasterEnum::Event::None);
+                                                _mstEvent ? _mstEvent->id() : MasterEnum::Event::None);
       }
-      allowedTermination = true;
+      _allowedTermination = true;
       _sequence = 5;
       break;
     default: break;
@@ -63,5 +63,5 @@ eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story&
 }
 
 eng::Routine EventContextBattle::CoOnStoryCmdAllFinished() {
-  if (_wonBattle && mstEvent != nullptr) co_await EventBattleStart::CoCountMemoryBattleWin(*mstEvent);
+  if (_wonBattle && _mstEvent != nullptr) co_await EventBattleStart::CoCountMemoryBattleWin(*_mstEvent);
 }

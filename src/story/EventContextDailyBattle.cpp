@@ -49,7 +49,7 @@ eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::S
   const auto game = GameData::current();
   switch (_sequence) {
     case Sequence::Initial:
-      _dailyBattleEvent = DailyRecord(mstEvent ? mstEvent->id() : MasterEnum::Event::None);
+      _dailyBattleEvent = DailyRecord(_mstEvent ? _mstEvent->id() : MasterEnum::Event::None);
       _nowBattleCount = _dailyBattleEvent ? _dailyBattleEvent->battleCount : 0;
       if (_nowBattleCount == 0) {
         _battleCountType = BattleCountType::Initial;
@@ -78,8 +78,8 @@ eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::S
       const std::string message =
           withFee
               ? eng::sys::Format(LTX::Event_Battle_ConfirmPayMoney(), Utility::MakeMoneyText(vp.DailyBattleRetryFee),
-                                 EventBattleStart::PersonName(mstEvent))
-              : eng::sys::Format(LTX::Event_Battle_Confirm(), EventBattleStart::PersonName(mstEvent));
+                                 EventBattleStart::PersonName(_mstEvent))
+              : eng::sys::Format(LTX::Event_Battle_Confirm(), EventBattleStart::PersonName(_mstEvent));
       bool yes = false;
       co_await screen.CoOpenYesNo(message, yes);
       if (yes) {
@@ -105,7 +105,7 @@ eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::S
       // The fee is paid only once the battle is sure to start.
       if (_battleCountType == BattleCountType::TwoOrMore && game) game->ConsumeMoney(vp.DailyBattleRetryFee);
       eng::Log::Info("EventBattle Choose: " + std::to_string(static_cast<int32_t>(drawn->id())));
-      allowedTermination = false;
+      _allowedTermination = false;
       callback.changeSceneName = SceneName::Battle;
       _sequence = Sequence::AfterBattle;
       break;
@@ -124,11 +124,11 @@ eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::S
         screen.PlaySE(MasterEnum::SoundEffect::JingleGetItemDialog);
         co_await screen.CoOpenYes(eng::sys::Format(LTX::Event_Battle_GetDailyPoint(), dp));
         if (game) game->AddDP(dp);
-        if (happenEvent) happenEvent->ResetRandomSeed();
+        if (_happenEvent) _happenEvent->ResetRandomSeed();
         co_await EventUtility::CoCheckEventOpen(EventUtility::OpenTimming::MemorialBattle,
-                                                mstEvent ? mstEvent->id() : MasterEnum::Event::None);
+                                                _mstEvent ? _mstEvent->id() : MasterEnum::Event::None);
       }
-      allowedTermination = true;
+      _allowedTermination = true;
       _sequence = Sequence::End;
       break;
     case Sequence::End: break;
@@ -136,5 +136,5 @@ eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::S
 }
 
 eng::Routine EventContextDailyBattle::CoOnStoryCmdAllFinished() {
-  if (_wonBattle && mstEvent != nullptr) co_await EventBattleStart::CoCountMemoryBattleWin(*mstEvent);
+  if (_wonBattle && _mstEvent != nullptr) co_await EventBattleStart::CoCountMemoryBattleWin(*_mstEvent);
 }

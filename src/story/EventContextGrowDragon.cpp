@@ -40,7 +40,7 @@ eng::Routine EventContextGrowDragon::StoryCmd_EventCallback(const MasterData::St
     case 3:
       co_await CoUseDrug();
       if (!_notGrew) callback.jumpSeqNum = row.numParam();
-      if (happenEvent) happenEvent->consume = true;
+      if (_happenEvent) _happenEvent->consume = true;
       break;
     default: break;
   }

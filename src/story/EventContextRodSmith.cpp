@@ -106,7 +106,7 @@ eng::Routine EventContextRodSmith::CoOrder(const MasterData::Story& row, StorySy
     smith->madeRod = _mstRodSmith->rod();
   }
   _sequence = 4;
-  if (happenEvent) happenEvent->consume = true;
+  if (_happenEvent) _happenEvent->consume = true;
 }
 
 eng::Routine EventContextRodSmith::CoDeliver(const MasterData::Story& row,
@@ -130,7 +130,7 @@ eng::Routine EventContextRodSmith::CoDeliver(const MasterData::Story& row,
     co_await CoHandOverUltimate(newRod, row, callback);
   }
   smith->madeRod = MasterEnum::Rod::None;
-  if (happenEvent) happenEvent->consume = true;
+  if (_happenEvent) _happenEvent->consume = true;
   GameData::Save();
   _sequence = 11;
 }

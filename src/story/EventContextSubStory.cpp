@@ -2,5 +2,5 @@
 
 void EventContextSubStory::Terminate() {
   EventContext::Terminate();
-  if (happenEvent) happenEvent->consume = true;
+  if (_happenEvent) _happenEvent->consume = true;
 }

@@ -105,7 +105,7 @@ void EventUtility::BeginEventStory(int32_t charaIndex, MasterEnum::Event eventID
 
 void EventUtility::FinishEventStory() {
   const auto context = *_currentContext;
-  if (!context || !context->allowedTermination) return;
+  if (!context || !context->allowedTermination()) return;
   eng::Log::Info("FinishEventStory: " + context->ToString());
   context->Terminate();
   _currentContext->reset();

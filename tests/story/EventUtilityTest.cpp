@@ -44,6 +44,7 @@ class Host : public eng::Behaviour {
 class FakeContext : public EventContext {
  public:
   static inline int terminated = 0;
+  void AllowTermination(bool allowed) { _allowedTermination = allowed; }
   void Terminate() override { ++terminated; }
 };
 
@@ -127,23 +128,23 @@ TEST_F(EventUtilityTest, TheEpisodesEndEndsItsContext) {
 TEST_F(EventUtilityTest, TheContextLivesFromTheStartToTheEndOfItsEpisode) {
   auto happen = EventData::HappenEvent::Create(E(2));
   EventUtility::BeginEventStory(1, E(2), P(100), happen);
-  auto context = EventUtility::currentContext();
+  auto context = std::dynamic_pointer_cast<FakeContext>(EventUtility::currentContext());
   ASSERT_TRUE(context);
-  EXPECT_EQ(context->charaIndex, 1);
-  EXPECT_EQ(context->happenEvent, happen);
+  EXPECT_EQ(context->charaPosition(), 1);
+  EXPECT_EQ(context->happenEvent(), happen);
   EXPECT_EQ(StorySystem::instance()->playingEpisode(), P(100));
 
   // Waiting for its battle: the episode's end leaves it current, and a main-story episode begun
   // meanwhile (here one that cannot play) neither replaces it nor takes it over.
-  context->allowedTermination = false;
+  context->AllowTermination(false);
   EventUtility::FinishEventStory();
   SystemFlagData::SetEpisodeFlag(1, true);
   EventUtility::BeginEventStory(0, Ev::Event_MainStory, P(1), nullptr);
   EXPECT_EQ(EventUtility::currentContext(), context);
-  EXPECT_EQ(context->episode, P(100));
+  EXPECT_EQ(context->episode(), P(100));
   EXPECT_EQ(FakeContext::terminated, 0);
 
-  context->allowedTermination = true;
+  context->AllowTermination(true);
   EventUtility::FinishEventStory();
   EXPECT_EQ(FakeContext::terminated, 1);
   EXPECT_EQ(EventUtility::currentContext(), nullptr);

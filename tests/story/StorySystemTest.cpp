@@ -112,7 +112,7 @@ class RecordingStage : public IStoryStage {
 // A context whose event callback asks for a scene change; it outlives the episode, as a battle's does.
 class SceneChangeContext : public EventContext {
  public:
-  SceneChangeContext() { allowedTermination = false; }
+  SceneChangeContext() { _allowedTermination = false; }
   void Terminate() override {}
   eng::Routine StoryCmd_EventCallback(const MasterData::Story& /*row*/,
                                       StorySystem::EventCallbackContext& callback) override {
