@@ -8,20 +8,27 @@
 #include "adventure/view/WorldCtrl.h"
 #include "app/AdUtility.h"
 #include "app/AudioManager.h"
+#include "app/DragonModel.h"
+#include "app/EffectManager.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/ItemGetDialog.h"
 #include "app/SceneSystem.h"
+#include "app/SimpleBreederCtrl.h"
 #include "app/SpriteManager.h"
 #include "battle/BattleCtrl.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/sys/Format.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"
+#include "foundation/DragonVarietyParam.h"
 #include "foundation/FooterMenu.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
@@ -35,6 +42,7 @@
 #include "masterdata/ADV.h"
 #include "masterdata/ADVRareCave.h"
 #include "masterdata/Ability.h"
+#include "masterdata/DragonRace.h"
 #include "masterdata/Enemy.h"
 #include "masterdata/Episode.h"
 #include "masterdata/Item.h"
@@ -52,6 +60,7 @@
 #include "savedata/UtilityLevelup.h"
 #include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
+#include "ui/SpriteCtrl.h"
 #include "ui/UIButton.h"
 #include "ui/WaitForClickButton.h"
 
@@ -79,6 +88,32 @@ std::vector<MasterEnum::Enemy> CaveRounds(const ADVData::Destination& dest) {
   if (index < 0 || index >= static_cast<int32_t>(ids.size())) return {};
   const auto* row = MasterData::ADVRareCave::Select(ids[static_cast<size_t>(index)]);
   return row ? row->rounds() : std::vector<MasterEnum::Enemy>{};
+}
+
+WorldCtrl* Ctrl() {
+  return SceneSystem::GetCurrent<WorldCtrl>();
+}
+DragonModel* MyDragon() {
+  WorldCtrl* ctrl = Ctrl();
+  return ctrl ? ctrl->myDragonSpriteCtrl() : nullptr;
+}
+DragonModel* EnemyDragon() {
+  WorldCtrl* ctrl = Ctrl();
+  return ctrl ? ctrl->enemyDragonSpriteCtrl() : nullptr;
+}
+SimpleBreederCtrl* Breeder() {
+  WorldCtrl* ctrl = Ctrl();
+  return ctrl ? ctrl->breederCtrl() : nullptr;
+}
+// The dragon and its minion in one colour (the cave enemy's silhouette, or white).
+void Tint(DragonModel& model, eng::Color color) {
+  for (SpriteCtrl* sprite : {model.spriteCtrl(), model.minionSpriteCtrl()}) {
+    if (sprite == nullptr) continue;
+    if (auto* renderer = sprite->gameObject()->GetComponent<eng::SpriteRenderer>()) renderer->color(color);
+  }
+}
+void PlaySE(MasterEnum::SoundEffect id) {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(id);
 }
 
 bool IsRareCourse(const ADVData::Destination& dest) {
@@ -129,6 +164,14 @@ void UIWorld_ResultDetail::OnInitialize(eng::GameObject* root) {
 
 void UIWorld_ResultDetail::OnOpen() {
   SetDeactivateAllRoot();
+  if (DragonModel* my = MyDragon()) {
+    my->SetActive(true);
+    my->SetVisibility(false);
+  }
+  if (SimpleBreederCtrl* breeder = Breeder()) {
+    breeder->Initialize();
+    breeder->SetVisibility(false);
+  }
   if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->SetInteractable(FooterMenu::_None);
   HeaderUICtrl::SetVisibilityButtons(false);
   StartCoroutine(CoResult());
@@ -139,6 +182,7 @@ void UIWorld_ResultDetail::OnClose() {
   // The growth panels belong to the shared UI: none stays over the next screen.
   SetDeactivateAllRoot();
   if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->SetInteractable(FooterMenu::_All);
+  if (DragonModel* my = MyDragon()) my->SetActive(false);
 }
 
 void UIWorld_ResultDetail::SetDeactivateAllRoot() {
@@ -192,6 +236,20 @@ eng::Routine UIWorld_ResultDetail::CoSequence(std::shared_ptr<ADVData::Destinati
     _titleText->text(count > 1 ? eng::sys::Format("{0} {1}/{2}", dest->GetADVName(), index + 1, count)
                                : dest->GetADVName());
   }
+  const auto game = GameData::current();
+  if (DragonModel* my = MyDragon(); my != nullptr && game->currentDragon != nullptr) {
+    my->SetVisibility(true);
+    my->ChangeRace(*game->currentDragon);
+    my->Play(SpriteAnim::AnimationName::Battle_Idle);
+    if (const DragonVarietyParam* look = my->varietyParam(); look && my->posRootTransform())
+      my->posRootTransform()->localPosition({look->advResultOffset.x, look->advResultOffset.y, 0.f});
+    if (SimpleBreederCtrl* breeder = Breeder()) {
+      breeder->SetVisibility(true);
+      breeder->Play(SpriteAnim::AnimationName::Battle_Idle);
+      if (const DragonVarietyParam* look = my->varietyParam())
+        breeder->transform()->localPosition({look->battleResultPlayerOffset.x, look->battleResultPlayerOffset.y, 0.f});
+    }
+  }
   bool canLotteryContractItem = false;
   ADVResult& result = *dest->result;
   if (!CaveRounds(*dest).empty()) {
@@ -227,11 +285,17 @@ eng::Routine UIWorld_ResultDetail::CoCaveEncounter(std::shared_ptr<ADVData::Dest
   param._sceneCaller = Battle::BattleSceneCaller::ADV;
   dest->result->battleDragonRace = last->race;
   dest->result->battleDragonTreasureNum = last->GetTreasureNum();
+  if (DragonModel* enemy = EnemyDragon()) {
+    enemy->SetActive(true);
+    enemy->SetVisibility(true);
+    enemy->ChangeRace(*last);
+    Tint(*enemy, VarietyParam::instance().ADVCaveEnemySilhouetteColor);
+    enemy->Play(SpriteAnim::AnimationName::Battle_Idle);
+  }
   SetInfoMessage(LTX::World_Result_EncountAtCave());
   co_await eng::WaitForEndOfFrame();
   _versusWin.SetActive(true);
-  if (_versusWin._vsMark) _versusWin._vsMark->SetActive(true);
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::BattleStart);
+  co_await CoAppearVsMark();
   co_await WaitForClickButton(_versusWin._nextButton, WaitForClickButton::Priority::SceneUI);
   SceneSystem::instance()->ChangeScene(SceneName::Battle);
   _gotoCaveBattle = true;
@@ -251,9 +315,30 @@ eng::Routine UIWorld_ResultDetail::CoCaveAftermath(const ADVData::Destination& d
       dest.mapDataCopy->masterIDs[0] == kMorshmydeathCave)
     *canLotteryContractItem = true;
   if (!won) ADVResultApply::ApplyCaveLoss(result, VarietyParam::instance().ADVCaveStatusGrowCoef);
+  DragonModel* my = MyDragon();
+  DragonModel* enemy = EnemyDragon();
+  if (enemy != nullptr) {
+    enemy->SetActive(true);
+    enemy->SetVisibility(true);
+    enemy->ChangeRace(result.battleDragonRace, result.battleDragonTreasureNum, false);
+    Tint(*enemy, eng::Color::white());
+  }
+  DragonModel* winner = won ? my : enemy;
+  DragonModel* loser = won ? enemy : my;
+  const MasterData::DragonRace* winnerRace = won ? (game->currentDragon ? game->currentDragon->raceData : nullptr)
+                                                 : MasterData::DragonRace::Select(result.battleDragonRace);
+  if (SimpleBreederCtrl* breeder = Breeder())
+    breeder->Play(won ? SpriteAnim::AnimationName::Battle_Win : SpriteAnim::AnimationName::Battle_Dead);
   co_await eng::WaitForSeconds(0.5f);
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(MasterEnum::SoundEffect::DragonLanding);
+  if (loser != nullptr) {
+    loser->Play(SpriteAnim::AnimationName::Battle_Dead);
+    if (EffectManager* effects = EffectManager::instance())
+      effects->Play(MasterEnum::Effect::DragonLanding, loser->GetFootPos());
+  }
+  PlaySE(MasterEnum::SoundEffect::DragonLanding);
   co_await eng::WaitForSeconds(0.5f);
+  if (winner != nullptr) winner->Play(SpriteAnim::AnimationName::Battle_Win);
+  if (winnerRace != nullptr) PlaySE(winnerRace->voice1());
   co_await eng::WaitForSeconds(2.5f);
   const MasterData::Medal* huge = MasterData::Medal::Select(MasterEnum::Medal::Medal_HugeDamage);
   const bool won1000 = game->recordData && game->recordData->winNum >= 1000;
@@ -264,6 +349,34 @@ eng::Routine UIWorld_ResultDetail::CoCaveAftermath(const ADVData::Destination& d
     co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_Win1000, winCondition);
     co_await game->medalData->CoCheckAchieve(MasterEnum::Medal::Medal_HugeDamage, damageCondition);
   }
+  if (won && my != nullptr) my->Play(SpriteAnim::AnimationName::Battle_Idle);
+}
+
+eng::Routine UIWorld_ResultDetail::CoAppearVsMark() {
+  eng::GameObject* mark = _versusWin._vsMark;
+  if (mark == nullptr) co_return;
+  mark->SetActive(true);
+  std::vector<eng::Graphic*> graphics = mark->GetComponentsInChildren<eng::Graphic>(true);
+  const auto setAlpha = [graphics](float alpha) {
+    for (eng::Graphic* g : graphics) {
+      eng::Color c = g->color();
+      c.a = alpha;
+      g->color(c);
+    }
+  };
+  setAlpha(0.f);
+  eng::Transform* t = mark->transform();
+  const eng::Vector3 scale = t->localScale();
+  t->localScale(scale * 3.f);
+  eng::Sequence sequence = eng::Sequence::Create();
+  sequence.Append(eng::Tween::Value(0.f, 1.f, 1.5f, setAlpha).SetEase(eng::Ease::OutQuint));
+  sequence.Join(eng::Tween::Value(3.f, 1.f, 1.5f, [t, scale](float k) {
+                  t->localScale(scale * k);
+                }).SetEase(eng::Ease::OutQuint));
+  sequence.InsertCallback(0.3f, [] { PlaySE(MasterEnum::SoundEffect::BattleStart); });
+  sequence.SetTarget(mark);
+  co_await sequence.WaitForCompletion();
+  sequence.Kill();
 }
 
 eng::Routine UIWorld_ResultDetail::CoApply(const ADVData::Destination& dest, bool canLotteryContractItem) {
@@ -317,6 +430,10 @@ eng::Routine UIWorld_ResultDetail::CoApply(const ADVData::Destination& dest, boo
       Utility::RandomRateCheck(VarietyParam::instance().MapCaveMorshmydeathContractItemRate)) {
     game->inventory->AddItem(kCaveContractItem, 1);
     co_await ItemGetDialog::CoOpen(MasterData::Item::Select(kCaveContractItem), 1);
+  }
+  if (DragonModel* enemy = EnemyDragon(); enemy != nullptr && enemy->IsActive()) {
+    enemy->SetVisibility(false);
+    enemy->SetActive(false);
   }
 }
 

@@ -62,6 +62,8 @@ class UIWorld_ResultDetail : public UILayer {
   eng::Routine CoApply(const ADVData::Destination& dest, bool canLotteryContractItem);
   eng::Routine CoItems(const ADVResult& result);
   eng::Routine CoEnd(int32_t finished);
+  // The versus mark fades in from three times its size.
+  eng::Routine CoAppearVsMark();
 
   ItemWindow _itemWin;
   VersusWindow _versusWin;

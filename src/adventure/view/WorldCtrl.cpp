@@ -13,6 +13,7 @@
 #include "adventure/view/UIWorld_UseMap.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
+#include "app/SimpleBreederCtrl.h"
 #include "app/UICtrl.h"
 #include "foundation/FooterMenu.h"
 #include "foundation/LTX.h"
@@ -38,9 +39,20 @@ void WorldCtrl::OnSystemReady() {
   InitializeCharaStandPoints(Layout::Require(root, "SpriteRoot/Objects/Chara"));
 }
 
-void WorldCtrl::OnStartScene(SceneStartCause /*cause*/) {
+void WorldCtrl::OnStartScene(SceneStartCause cause) {
   HeaderUICtrl::SetSeqWinText(LTX::World_SeqWin());
   HeaderUICtrl::RegisterButtonsUI(uiCtrl());
+  if (cause == SceneStartCause::FirstStart) {
+    eng::Transform* root = transform();
+    if (eng::Transform* my = Layout::Require(root, "SpriteRoot/MyDragon")) {
+      _myDragonModel = std::make_unique<DragonModel>(my, DragonModel::Mode::Result, true);
+      _breederCtrl = my->gameObject()->GetComponentInChildren<SimpleBreederCtrl>(true);
+    }
+    if (eng::Transform* enemy = Layout::Require(root, "SpriteRoot/EnDragon"))
+      _enemyDragonModel = std::make_unique<DragonModel>(enemy, DragonModel::Mode::Result, true);
+  }
+  for (DragonModel* model : {_myDragonModel.get(), _enemyDragonModel.get()})
+    if (model != nullptr) model->SetActive(false);
   RemoveAllChara();
   if (RouteToResults()) return;
   SetupHappenEventChara();
@@ -93,6 +105,11 @@ bool WorldCtrl::TryPlayEpisodes() {
     return true;
   }
   return story->TryPlayableEpisode();
+}
+
+void WorldCtrl::OnAfterSceneStartTick() {
+  for (DragonModel* model : {_myDragonModel.get(), _enemyDragonModel.get()})
+    if (model != nullptr && model->IsActive()) model->OnUpdate();
 }
 
 void WorldCtrl::OnEndScene() {

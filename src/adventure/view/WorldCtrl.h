@@ -1,9 +1,14 @@
 #pragma once
 // The world map scene's controller: every adventure starts and ends here. Each start decides whether
 // the finished adventure's results come first, whether a story episode plays, or which screen opens.
+#include <memory>
+
 #include "adventure/WorldStartParam.h"
+#include "app/DragonModel.h"
 #include "app/SceneCtrl.h"
 #include "engine/core/ComponentType.h"
+
+class SimpleBreederCtrl;
 
 namespace World {
 
@@ -27,11 +32,21 @@ class WorldCtrl : public SceneCtrl {
   void OnSystemReady() override;
   void OnStartScene(SceneStartCause cause) override;
   void OnEndScene() override;
+  void OnAfterSceneStartTick() override;
+
+  // The player's dragon, the cave's enemy and the breeder beside the player's dragon, shown by the results.
+  DragonModel* myDragonSpriteCtrl() const { return _myDragonModel.get(); }
+  DragonModel* enemyDragonSpriteCtrl() const { return _enemyDragonModel.get(); }
+  SimpleBreederCtrl* breederCtrl() const { return _breederCtrl; }
 
  private:
   // Ends an adventure's results before anything else of the start; true when the results took over.
   bool RouteToResults();
   bool TryPlayEpisodes();
+
+  std::unique_ptr<DragonModel> _myDragonModel;
+  std::unique_ptr<DragonModel> _enemyDragonModel;
+  SimpleBreederCtrl* _breederCtrl = nullptr;
 };
 
 }  // namespace World
