@@ -11,7 +11,11 @@
 #include "arena/view/UIAreana_ExEnemySelect.h"
 #include "arena/view/UIAreana_ExRankSelect.h"
 #include "arena/view/UIAreana_RankSelect.h"
+#include "arena/view/UIAreana_VsDragonSelect.h"
+#include "arena/view/UIAreana_VsGacha.h"
+#include "arena/view/UIAreana_VsMatching.h"
 #include "arena/view/UIAreana_VsModeSelect.h"
+#include "arena/view/UIAreana_VsQuickMatch.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "savedata/GameData.h"
@@ -28,6 +32,10 @@ void AreanaCtrl::OnSystemReady() {
   uiCtrl()->Register(UILayer_EnemySelect, std::make_unique<UIAreana_EnemySelect>());
   uiCtrl()->Register(UILayer_ExEnemySelect, std::make_unique<UIAreana_ExEnemySelect>());
   uiCtrl()->Register(UILayer_VsModeSelect, std::make_unique<UIAreana_VsModeSelect>());
+  uiCtrl()->Register(UILayer_VsDragonSelect, std::make_unique<UIAreana_VsDragonSelect>());
+  uiCtrl()->Register(UILayer_VsGacha, std::make_unique<UIAreana_VsGacha>());
+  uiCtrl()->Register(UILayer_VsQuickMatch, std::make_unique<UIAreana_VsQuickMatch>());
+  uiCtrl()->Register(UILayer_VsMatching, std::make_unique<UIAreana_VsMatching>());
   InitializeCharaStandPoints(Layout::Require(root, "SpriteRoot/Objects/Chara"));
 }
 
