@@ -14,6 +14,7 @@
 #include "masterdata/DragonRace.h"
 #include "masterdata/ExAreana.h"
 #include "masterdata/Special.h"
+#include "pvp/PvPSystem.h"
 #include "savedata/AchievementUtil.h"
 #include "savedata/AreanaData.h"
 #include "savedata/BreederData.h"
@@ -22,6 +23,8 @@
 #include "savedata/ExAreanaData.h"
 #include "savedata/GameData.h"
 #include "savedata/MedalData.h"
+#include "savedata/PvPData.h"
+#include "savedata/PvPMember.h"
 #include "savedata/RecordData.h"
 #include "savedata/UtilityLevelup.h"
 
@@ -221,7 +224,24 @@ void DetermineContest(GameData& game, MatchMasterWrapper& match, Param& param) {
   if (match.isExAreana()) ExAreanaRankProgress(game, match.mstExAreana()->rank(), param);
 }
 
-// An event battle; until the rank match has its own counting, a PvP result is counted this way too.
+// A rank match counts a battle (and a win) on each team entry's own PvP record, once per match: the
+// mark is saved with the counts, so a result entered again for the same match counts nothing.
+void DeterminePvP(GameData& game, const Param& param) {
+  PvP::PvPSystem* pvp = PvP::PvPSystem::instance();
+  if (!game.pvpData || game.pvpData->isSavedBattleResult || !pvp || !pvp->state()) return;
+  for (const auto& entry : pvp->state()->myDragons) {
+    if (!entry) continue;
+    if (!entry->battleResult) entry->battleResult = std::make_shared<DragonData::BattleResult>();
+    ++entry->battleResult->totalBattle;
+    if (param._won) {
+      ++entry->battleResult->totalWin;
+      CountWin(game);
+    }
+  }
+  game.pvpData->isSavedBattleResult = true;
+  GameData::Save();
+}
+
 void DetermineEvent(GameData& game, MatchMasterWrapper* match, Param& param) {
   if (!param._pvpMemberDragon) CountBattle(game, param._won);
   if (!param._won) return;
@@ -237,7 +257,9 @@ void ResultDetermination::Determine(Param& param) {
   const auto game = GameData::current();
   if (!game) return;
   MatchMasterWrapper* match = param._mstWrapper.get();
-  if (param._fromPvP || !match || match->isEvent()) {
+  if (param._fromPvP) {
+    DeterminePvP(*game, param);
+  } else if (!match || match->isEvent()) {
     DetermineEvent(*game, match, param);
   } else {
     DetermineContest(*game, *match, param);

@@ -12,10 +12,14 @@
 #include "arena/ChampionMatchMasterWrapper.h"
 #include "arena/ExAreanaMatchMasterWrapper.h"
 #include "arena/ResultDetermination.h"
+#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "masterdata/ChampionShip.h"
+#include "pvp/PvPSystem.h"
 #include "savedata/ChampionshipData.h"
 #include "savedata/ExAreanaData.h"
+#include "savedata/PvPData.h"
+#include "savedata/PvPMember.h"
 #include "savedata/RecordData.h"
 #include "savedata/SampleGameFixture.h"
 #include "savedata/TableOverlay.h"
@@ -314,36 +318,50 @@ TEST_F(ResultDeterminationTest, CompletingAChampionshipRanksTheDragonGCAndOpensT
   }
 }
 
-TEST_F(ResultDeterminationTest, EventAndPvPResultsCountWinsWithoutGrowth) {
-  // A PvP rank match counts like an event battle until the rank match keeps its own team counts.
-  struct Case {
-    const char* name;
-    bool fromPvP;
-    bool memberDragon;
-    int32_t winNumBefore;
-    int32_t dragonBattles;
-    bool medal1000;
-  };
-  const Case cases[] = {
-      {"a PvP team member's win: no count for the current dragon", true, true, 5, 0, false},
-      {"the current dragon's PvP win reaching 1000 wins", true, false, 999, 1, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    game->recordData->winNum = c.winNumBefore;
-    Param param;
-    param._won = true;
-    param._fromPvP = c.fromPvP;
-    param._pvpMemberDragon = c.memberDragon;
-    Result::ResultDetermination::Determine(param);
-    EXPECT_EQ(dragon->battleResult->totalBattle, c.dragonBattles);
-    EXPECT_EQ(game->recordData->winNum, c.winNumBefore + 1);
-    EXPECT_EQ(param._medalTotalWin1000, c.medal1000);
-    EXPECT_FALSE(Result::ResultCtrlStartParam::growStatusValues().has_value());
-    EXPECT_FALSE(param._rankup);
+TEST_F(ResultDeterminationTest, ARankMatchCountsOnEachTeamEntryOnceAndSavesTheMark) {
+  auto* pvp = eng::GameObject::Create("PvP")->AddComponent<PvP::PvPSystem>();
+  pvp->PrepareState();
+  auto& team = pvp->state()->myDragons;
+  for (auto& entry : team) {
+    entry = std::make_shared<PvPMember::DragonInfo>();
+    entry->data = DragonData::Create(static_cast<MasterEnum::DragonRace>(201), true);
   }
+  team[2]->battleResult = std::make_shared<DragonData::BattleResult>();
+  team[2]->battleResult->totalBattle = 4;
+  game->recordData->winNum = 997;
+  Param param;
+  param._won = true;
+  param._fromPvP = true;
+  Result::ResultDetermination::Determine(param);
+  for (const auto& entry : team) {
+    ASSERT_NE(entry->battleResult, nullptr);
+    EXPECT_EQ(entry->battleResult->totalWin, 1);
+  }
+  EXPECT_EQ(team[0]->battleResult->totalBattle, 1);
+  EXPECT_EQ(team[2]->battleResult->totalBattle, 5);
+  EXPECT_EQ(game->recordData->winNum, 1000);
+  EXPECT_TRUE(param._medalTotalWin1000);
+  EXPECT_EQ(dragon->battleResult->totalBattle, 0);  // the current dragon's own record is not the team's
+  EXPECT_TRUE(game->pvpData->isSavedBattleResult);
+  EXPECT_FALSE(Result::ResultCtrlStartParam::growStatusValues().has_value());
+  EXPECT_FALSE(param._rankup);
+
+  // The same match entered again counts nothing; a loss counts a battle only.
+  Result::ResultDetermination::Determine(param);
+  EXPECT_EQ(team[0]->battleResult->totalBattle, 1);
+  EXPECT_EQ(game->recordData->winNum, 1000);
+  game->pvpData->isSavedBattleResult = false;
+  param._won = false;
+  Result::ResultDetermination::Determine(param);
+  EXPECT_EQ(team[0]->battleResult->totalBattle, 2);
+  EXPECT_EQ(team[0]->battleResult->totalWin, 1);
+  EXPECT_EQ(game->recordData->winNum, 1000);
+
+  // Without the team nothing is counted and the mark stays as it was.
+  pvp->CleanupState();
+  game->pvpData->isSavedBattleResult = false;
+  Result::ResultDetermination::Determine(param);
+  EXPECT_FALSE(game->pvpData->isSavedBattleResult);
 }
 
 }  // namespace
