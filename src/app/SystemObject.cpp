@@ -5,6 +5,7 @@
 #include "app/EffectManager.h"
 #include "app/LoadFailureFlow.h"
 #include "app/NotificationUICtrl.h"
+#include "app/SaveFailureNotice.h"
 #include "app/ScreenFadeSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
@@ -167,6 +168,7 @@ eng::Routine SystemObject::CoSystemSetup() {
   MasterData::MasterDataExtension::Preprocess();
   LogStep("GameDataManager.instance.CoLoadGameData:");
   GameDataManager::SetLoadFailureHandler(&LoadFailureFlow::CoLoadingFailed);
+  GameDataManager::SetSaveFailureHandler(&SaveFailureNotice::OnSaveFailed);
   co_await GameDataManager::instance()->CoLoadGameData();
   if (const auto game = GameData::current()) {
     AudioManager* audio = AudioManager::instance();

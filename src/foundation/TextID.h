@@ -618,7 +618,8 @@
   X(AutoBattlePrepare_On)                        \
   X(AutoBattlePrepare_Off)                       \
   X(AchievementUI_NotBuilt)                      \
-  X(ADV_ConfirmBalloonAd_AdRemoved)
+  X(ADV_ConfirmBalloonAd_AdRemoved)              \
+  X(Common_SaveFailed)
 
 namespace Localize {
 

@@ -114,6 +114,7 @@ bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& 
     return true;
   } catch (const std::exception& e) {
     eng::Log::Error("Save failed: " + path + "\n" + eng::sys::ExceptionText(e));
+    if (const SaveFailureHandler handler = *saveFailureHandler) handler(saveFolder(), e.what());
     return false;
   }
 }
@@ -279,6 +280,10 @@ std::optional<std::string> GameDataManager::LoadGameDataStep() {
     }
   }
   return std::nullopt;
+}
+
+void GameDataManager::SetSaveFailureHandler(SaveFailureHandler handler) {
+  *saveFailureHandler = handler;
 }
 
 void GameDataManager::SetLoadFailureHandler(LoadFailureHandler handler) {

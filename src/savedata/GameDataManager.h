@@ -50,7 +50,13 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   using LoadFailureHandler = eng::Routine (*)(std::string errorMessage);
   static void SetLoadFailureHandler(LoadFailureHandler handler);
 
-  // Each writes one record now; false (logged) when it could not be written.
+  // What a save does once it could not be written (the data folder, the cause); the shell installs
+  // its notice. The record stays as it is in memory either way.
+  using SaveFailureHandler = void (*)(const std::string& folder, const std::string& cause);
+  static void SetSaveFailureHandler(SaveFailureHandler handler);
+
+  // Each writes one record now; false (logged and handed to the save-failure handler) when it could
+  // not be written.
   bool SaveGameData();
   bool SaveHistory();
   bool SaveLanguage();
@@ -90,6 +96,7 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   static void RemoveLeftoverTemporaries();
 
   static inline eng::ProcessStatic<LoadFailureHandler> loadFailureHandler;
+  static inline eng::ProcessStatic<SaveFailureHandler> saveFailureHandler;
 
   std::shared_ptr<GameData> _gameData;
   std::shared_ptr<MapHistoryData> _mapHistoryData;

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <tuple>
 
+#include "LimitedFileSystem.h"
 #include "SampleRecords.h"
 #include "SaveTestFixture.h"
 #include "StoppingFileSystem.h"
+#include "engine/core/ProcessStatic.h"
 #include "savedata/GameDataManager.h"
 
 namespace {
@@ -103,5 +106,70 @@ TEST_P(SaveFaultTest, AFailedStepLeavesNoTemporaryFile) {
     EXPECT_FALSE(Exists("Daza.sd.sw.tmp"));
     const int32_t turns = LoadTurns();
     EXPECT_TRUE(turns == OldTurns || turns == NewTurns) << turns;
+  }
+}
+
+namespace {
+
+struct Reported {
+  std::string folder;
+  std::string cause;
+};
+eng::ProcessStatic<std::vector<Reported>> reported;
+void Report(const std::string& folder, const std::string& cause) {
+  reported->push_back({folder, cause});
+}
+
+class SaveRefusedTest : public SaveTestFixture {
+ protected:
+  void TearDown() override {
+    FileLayer::Install(nullptr);
+    SaveTestFixture::TearDown();
+  }
+  int32_t TurnsOnDisk() {
+    const auto bytes = FileLayer::current().ReadAll(File("Daza.sd"));
+    return bytes ? GameDataManager::Load<GameData>(*bytes.value)->totalTurn : -1;
+  }
+};
+
+}  // namespace
+
+// A read-only or full folder: the save says it failed (and where and why), what was on disk stays,
+// the record in memory keeps the change and the next save, on a writable disk, writes it.
+TEST_F(SaveRefusedTest, ARefusedSaveIsReportedAndTheNextOneWritesTheRecordKeptInMemory) {
+  GameDataManager::SetSaveFailureHandler(&Report);
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<FileLayer>(size_t fileSize)> fs;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"read-only", [](size_t) { return LimitedFileSystem::ReadOnly(); }, "Read-only file system"},
+      {"full", [](size_t) { return LimitedFileSystem::Full(100); }, "No space left on device"},
+      {"full one byte short", [](size_t size) { return LimitedFileSystem::Full(size - 1); }, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reported->clear();
+    GameDataManager& store = NewStore();
+    ASSERT_EQ(store.LoadGameDataStep(), std::nullopt);
+    GameData::current()->totalTurn = 10;
+    ASSERT_TRUE(store.SaveGameData());
+    const size_t size = std::filesystem::file_size(dataDir / "Daza.sd");
+
+    GameData::current()->totalTurn = 11;
+    FileLayer::Install(c.fs(size));
+    EXPECT_FALSE(store.SaveGameData());
+    FileLayer::Install(nullptr);
+    EXPECT_EQ(TurnsOnDisk(), 10);
+    ASSERT_EQ(reported->size(), 1u);
+    EXPECT_EQ(reported->front().folder, GameDataManager::saveFolder());
+    EXPECT_NE(reported->front().cause.find(c.cause), std::string::npos) << reported->front().cause;
+    EXPECT_EQ(GameData::current()->totalTurn, 11);
+    EXPECT_FALSE(Exists("Daza.sd.tmp"));
+
+    ASSERT_TRUE(store.SaveGameData());
+    EXPECT_EQ(reported->size(), 1u);
+    EXPECT_EQ(TurnsOnDisk(), 11);
   }
 }
