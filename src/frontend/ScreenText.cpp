@@ -1,6 +1,8 @@
 #include "frontend/ScreenText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 
@@ -16,10 +18,12 @@
 #include "app/UILayer.h"
 #include "battle/view/BattleSceneCtrl.h"
 #include "battle/view/PauseDialogWindow.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/RectMask2D.h"
@@ -75,6 +79,21 @@ Clip Narrowed(const eng::GameObject& go, Clip clip) {
           std::min(clip.maxY, b.maxY)};
 }
 
+// What a control without a label shows: its topmost picture's name, or the colour of a plain swatch.
+std::string Shows(const eng::GameObject& go) {
+  const eng::Image* shown = nullptr;
+  for (const auto* image : go.GetComponentsInChildren<eng::Image>()) {
+    if (Visible(*image)) shown = image;
+  }
+  if (shown == nullptr) return {};
+  if (const eng::Sprite* sprite = shown->sprite()) return " (picture " + EscapeControls(sprite->name()) + ")";
+  const eng::Color c = shown->color();
+  const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b));
+  return std::string(" (colour ") + hex + ")";
+}
+
 // Texts and controls in tree order; a control's own label is printed with it, not again as a text.
 void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out, const Clip& outer = {}) {
   if (!go.activeSelf()) return;
@@ -88,7 +107,8 @@ void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out, const C
     for (const auto* text : go.GetComponentsInChildren<eng::Text>()) {
       if (Visible(*text)) label += StripMarkup(text->text());
     }
-    out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(label) << "\"\n";
+    out << kind << ' ' << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(label) << '"'
+        << (label.empty() ? Shows(go) : std::string()) << '\n';
     return;
   }
   if (auto* text = go.GetComponent<eng::Text>(); text && !clipped && !text->text().empty() && Visible(*text)) {
@@ -171,10 +191,10 @@ void ForEachSceneRoot(F&& f) {
   if (engine == nullptr) return;
   eng::SceneSet& scenes = engine->scenes();
   for (const auto& scene : scenes.loaded()) {
-    for (const auto& root : scene->roots) f(*root);
+    for (const auto& root : scene->roots) f(*scene, *root);
   }
   if (const eng::SceneData* keep = scenes.persistent()) {
-    for (const auto& root : keep->roots) f(*root);
+    for (const auto& root : keep->roots) f(*keep, *root);
   }
 }
 
@@ -204,7 +224,19 @@ std::string ScreenText::Describe() {
   }
   if (Battle::PauseDialogWindow::isOpen()) out << "pause dialog open\n";
   DescribeSharedWindows(out);
-  ForEachSceneRoot([&out](const eng::GameObject& root) { DescribeWidgets(root, out); });
+  // A scene being entered shows every layer until its start picks the one it opens: nothing of it can
+  // be seen or tapped yet, while the common UI (a dialog of the set-up) can.
+  const eng::SceneData* enteringScene = nullptr;
+  for (const auto& scene : engine->scenes().loaded()) {
+    for (const auto& root : scene->roots) {
+      const auto* rootCtrl = root->GetComponent<SceneCtrl>();
+      if (rootCtrl != nullptr && !rootCtrl->initialized()) enteringScene = scene.get();
+    }
+  }
+  if (enteringScene != nullptr) out << "(entering " << enteringScene->name << ")\n";
+  ForEachSceneRoot([&out, enteringScene](const eng::SceneData& scene, const eng::GameObject& root) {
+    if (&scene != enteringScene) DescribeWidgets(root, out);
+  });
   return out.str();
 }
 

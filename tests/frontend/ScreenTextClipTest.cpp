@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameUiFixture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -65,3 +66,28 @@ TEST_F(ScreenTextClipTest, CellsOutsideTheirMaskAreNotListedButComeBackWhenPaged
 }
 
 }  // namespace
+
+// A control without a label says what it shows: its topmost picture, or a swatch's colour.
+TEST_F(ScreenTextClipTest, ButtonsWithoutALabelShowTheirPictureOrColour) {
+  GameObject* root = GameObject::CreateRect("Panel");
+  root->AddComponent<eng::Canvas>();
+  root->AddComponent<eng::CanvasScaler>();
+  eng::Sprite base("button_base");
+  eng::Sprite icon("item_icon_1001");
+  GameObject* item = GameObject::CreateRect("Item", root->transform());
+  Place(item, {0, 0}, {100, 100});
+  item->AddComponent<eng::Image>()->sprite(&base);
+  item->AddComponent<eng::Button>();
+  GameObject* picture = GameObject::CreateRect("Icon", item->transform());
+  Place(picture, {0, 0}, {80, 80});
+  picture->AddComponent<eng::Image>()->sprite(&icon);
+  GameObject* swatch = GameObject::CreateRect("Swatch", root->transform());
+  Place(swatch, {200, 0}, {60, 60});
+  swatch->AddComponent<eng::Image>()->color(eng::Color{1.f, 0.5f, 0.f, 1.f});
+  swatch->AddComponent<eng::Button>();
+  Step();
+
+  const std::string screen = ScreenText::Describe();
+  EXPECT_NE(screen.find("button Panel/Item \"\" (picture item_icon_1001)\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("button Panel/Swatch \"\" (colour #FF8000)\n"), std::string::npos) << screen;
+}

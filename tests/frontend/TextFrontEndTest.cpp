@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/test/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "frontend/FrontEndCommand.h"
 #include "frontend/TextFrontEnd.h"
 #include "ui/DialogWindow.h"
@@ -99,6 +101,37 @@ TEST_F(TextFrontEndScriptTest, AScriptAnswersTheOpenDialogThroughTheHitTest) {
   // A tap at a path that is not on screen is refused with a reason.
   EXPECT_FALSE(front.Execute(Command(FrontEndCommand::Kind::Tap, "Nowhere/Button")));
   EXPECT_NE(out.str().find("no node at Nowhere/Button"), std::string::npos);
+}
+
+// A scene whose start hides the layers it does not open, as every screen with layers does.
+class LayeredCtrl : public SceneCtrl {
+  ENG_COMPONENT(LayeredCtrl)
+ public:
+  SceneName sceneName() const override { return SceneName::MISC; }
+  void OnCreated() override {
+    SceneCtrl::OnCreated();
+    for (const char* layer : {"Open", "Shop"}) {
+      auto* canvas = eng::GameObject::CreateRect(layer, transform());
+      canvas->AddComponent<eng::Canvas>();
+      eng::GameObject::CreateRect("Button", canvas->transform())->AddComponent<eng::Button>();
+    }
+  }
+  void OnStartScene(SceneStartCause) override { transform()->Find("Shop")->gameObject()->SetActive(false); }
+};
+
+TEST_F(TextFrontEndScriptTest, AScreenBeingEnteredListsNoneOfItsHiddenLayers) {
+  eng::AssetStore::instance().Overlay(
+      "Scenes/MISC", R"({"$type": "Scene", "roots": [{"name": "Layered", "components": [{"type": "LayeredCtrl"}]}]})");
+  MakeSystem();
+  std::ostringstream out;
+  TextFrontEnd front(out);
+  SceneSystem::instance()->ChangeScene(SceneName::MISC);
+  for (int i = 0; i < 120; ++i) {
+    Step();
+    front.AfterFrame();
+  }
+  EXPECT_NE(out.str().find("button Layered/Open/Button"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("Layered/Shop"), std::string::npos) << out.str();
 }
 
 }  // namespace
