@@ -9,14 +9,17 @@
 #include "arena/MatchMasterWrapper.h"
 #include "arena/view/ResultCtrl.h"
 #include "battle/BattleCtrl.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
 #include "foundation/LTX.h"
+#include "foundation/Layout.h"
 #include "foundation/Utility.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/DragonRace.h"
 #include "masterdata/Item.h"
 #include "masterdata/Medal.h"
+#include "pvp/APIBase.h"
 #include "savedata/GameData.h"
 #include "savedata/MedalData.h"
 #include "ui/DialogWindow.h"
@@ -43,6 +46,18 @@ eng::Routine ShowReward(std::string text) {
   if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->UpdateMoneyDisplay(true);
 }
 }  // namespace
+
+UIResult_Default::UIResult_Default() = default;
+UIResult_Default::~UIResult_Default() = default;
+
+void UIResult_Default::OnInitialize(eng::GameObject* root) {
+  _starPanel.Initialize(Layout::Require(root->transform(), "PvPStar"));
+}
+
+void UIResult_Default::OnClose() {
+  if (_api) _api->Dispose();
+  _api.reset();
+}
 
 void UIResult_Default::OnOpen() {
   _backKeyPressed = false;
@@ -72,6 +87,7 @@ eng::Routine UIResult_Default::CoOpen() {
   co_await eng::WaitForSeconds(VarietyParam::instance().BattleResultDragonPoseDuration);
   if (param._won) scene->SetDragonAnimation(Anim::Battle_Idle);
   const MatchMasterWrapper* match = param._mstWrapper.get();
+  if (param._fromPvP) co_await CoUpdatePvP();
   if (!param._fromPvP && match != nullptr) {
     if (match->isAreana() || match->isChampionship()) co_await CoAreanaReward();
     if (match->isExAreana()) co_await CoExAreanaReward();
