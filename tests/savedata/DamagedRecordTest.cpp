@@ -52,7 +52,7 @@ const Damage kDamages[] = {
     {"a key missing",
      [](Bytes& d) {
        d[2] -= 1;
-       d.resize(d.size() - 16);
+       d.erase(d.end() - 16, d.end());
      }},
     {"a key no record writes",
      [](Bytes& d) {
