@@ -619,7 +619,9 @@
   X(AutoBattlePrepare_Off)                       \
   X(AchievementUI_NotBuilt)                      \
   X(ADV_ConfirmBalloonAd_AdRemoved)              \
-  X(Common_SaveFailed)
+  X(Common_SaveFailed)                           \
+  X(Boot_NewerSaveData)                          \
+  X(Prologue_Title)
 
 namespace Localize {
 

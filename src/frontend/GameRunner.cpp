@@ -25,6 +25,7 @@
 #include "services/OpeningLink.h"
 #include "services/RemoteSettings.h"
 #include "services/Settings.h"
+#include "story/view/BootScene.h"
 
 namespace {
 bool Refuse(const std::string& why) {
@@ -96,6 +97,8 @@ bool GameRunner::Boot() {
     return false;
   }
   RemoteSettings::instance().Refresh();
+  // A scene named on the command line replaces the launch routing.
+  *Boot::BootScene::skipRouting = options_.scene.has_value();
   eng::SceneManager::LoadScene("Boot");
   return true;
 }

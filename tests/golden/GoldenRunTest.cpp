@@ -50,6 +50,8 @@ constexpr GoldenFiles kResults{SCALEGROVE_GOLDEN("results.txt"), SCALEGROVE_GOLD
                                SCALEGROVE_GOLDEN("results-scene.txt"), SCALEGROVE_GOLDEN("results-records.txt")};
 constexpr GoldenFiles kArena{SCALEGROVE_GOLDEN("arena.txt"), SCALEGROVE_GOLDEN("arena-digest.txt"),
                              SCALEGROVE_GOLDEN("arena-scene.txt"), SCALEGROVE_GOLDEN("arena-records.txt")};
+constexpr GoldenFiles kBoot{SCALEGROVE_GOLDEN("boot.txt"), SCALEGROVE_GOLDEN("boot-digest.txt"),
+                            SCALEGROVE_GOLDEN("boot-scene.txt"), SCALEGROVE_GOLDEN("boot-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -168,6 +170,22 @@ TEST_F(GoldenRunTest, ScriptedRunMatchesTheCommittedDigest) {
   GameRunner runner(options, in, out);
   ASSERT_EQ(runner.Run(), 0) << out.str();
   ExpectGolden(kRun, GoldenDigest::Take(options.dataDir), out.str());
+}
+
+// A first launch on an empty data folder, no scene asked for: consent, the declined restore offer, the
+// prologue and the garden's contract.
+TEST_F(GoldenRunTest, FirstLaunchFromAnEmptyDataFolderMatchesItsDigest) {
+  CommandLine options = GoldenOptions(dir_, kBoot.script);
+  std::istringstream in;
+  std::ostringstream out;
+  GameRunner runner(options, in, out);
+  ASSERT_EQ(runner.Run(), 0) << out.str();
+  const std::string printed = out.str();
+  ExpectGolden(kBoot, GoldenDigest::Take(options.dataDir), printed);
+  for (const char* seen : {"PrivacyPolicy/Panel/NextButton \"Next\"", "Do you want to take over a game",
+                           "scene: Prologue", "logo/Title \"Scalegrove\"", "scene: Garden"}) {
+    EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
+  }
 }
 
 GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
