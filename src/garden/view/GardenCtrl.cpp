@@ -149,9 +149,9 @@ void GardenCtrl::OnStartScene(SceneStartCause cause) {
   const bool dragonStays =
       dragon != nullptr && dragon->dragonModel() != nullptr && dragon->dragonModel()->GetVisibility();
   SetLuckiesOrBlackies(dragonStays);
-  if (startParam->notifiyOpenURL) {
+  if (StartParam::instance()._notifiyOpenURL) {
     NotificationUICtrl::AppearGetMap();
-    startParam->notifiyOpenURL = false;
+    StartParam::instance()._notifiyOpenURL = false;
   }
   SetSignboard(cause);
   SetTimeTreasureBox(cause);
@@ -238,7 +238,7 @@ void GardenCtrl::OnEndScene() {
   if (TouchRect* touch = SignboardTouch()) touch->SetAction(nullptr);
   if (TouchRect* touch = BoxTouch()) touch->SetAction(nullptr);
   if (GardenDragonCtrl* dragon = GardenDragonCtrl::instance()) dragon->SetTouchEnable(false);
-  startParam->notifiyOpenURL = false;
+  StartParam::instance()._notifiyOpenURL = false;
 }
 
 void GardenCtrl::SetupRegularCharacters(bool waitBreederTouchable) {

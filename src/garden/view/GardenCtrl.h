@@ -10,6 +10,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "garden/GardenStartParam.h"
 
 namespace eng {
 class Image;
@@ -26,10 +27,7 @@ class GardenCtrl : public SceneCtrl {
   ENG_COMPONENT(Garden::GardenCtrl)
 
  public:
-  struct StartParam {
-    bool notifiyOpenURL = false;
-  };
-  static inline eng::ProcessStatic<StartParam> startParam{};
+  using StartParam = GardenCtrlStartParam;
 
   static constexpr const char* LayerDefault = "Default";
   static constexpr const char* LayerContract = "Contract";

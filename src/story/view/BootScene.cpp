@@ -10,7 +10,7 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/MasterEnum/SystemFlag.h"
-#include "garden/GardenCtrl.h"
+#include "garden/GardenStartParam.h"
 #include "savedata/GameData.h"
 #include "savedata/MapHistoryData.h"
 #include "story/LaunchRoute.h"
@@ -94,7 +94,7 @@ void BootScene::Go(const LaunchRoute& route) {
     }
   }
   if (route.kind == LaunchRoute::Kind::LinkToWorld) World::WorldCtrlStartParam::instance()._urlScheme = route.url;
-  if (route.notifyOpenURL) Garden::GardenCtrl::startParam->notifiyOpenURL = true;
+  if (route.notifyOpenURL) Garden::GardenCtrlStartParam::instance()._notifiyOpenURL = true;
   if (route.coverScreen) ScreenFadeSystem::ImageOUT(0.f);
   scenes->ChangeScene(route.scene, route.withFadeOut);
 }

@@ -1,0 +1,7 @@
+#include "garden/GardenStartParam.h"
+
+namespace Garden {
+
+eng::ProcessStatic<GardenCtrlStartParam> GardenCtrlStartParam::_instance{};
+
+}  // namespace Garden
