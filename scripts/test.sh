@@ -10,6 +10,8 @@ stage "layer check"
 python3 scripts/check-layers.py
 stage "format check"
 bash scripts/check-format.sh
+stage "art check: the generator rebuilds the committed pictures"
+bash scripts/check-art.sh
 jobs="$(nproc)"
 for preset in dev asan; do
   configure "$preset"

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Draws the sample deployment's pictures into the atlas pages (byte for byte the same each run).
+
+Every picture is made of anti-aliased vector shapes; the atlases keep their sprite names and sizes and
+only gain the page file they name. `gen_art.py [OUT]` writes under OUT (default: the assets folder),
+reading the atlases from the assets folder.
+"""
+import json
+import multiprocessing
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from art import backdrops, dragons  # noqa: E402
+from art.raster import Canvas  # noqa: E402
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+FRAME = re.compile(r"^(drg|min)_(\d{4})_([a-z]+)_(\d+)$")
+
+
+def hit_frames(race):
+    """The frame index carrying the hit flag, per sprite animation name prefix."""
+    hits = {}
+    for kind in ("Dragon/drg_", "Minion/min_"):
+        path = ASSETS / "SPA" / (kind + race + ".json")
+        if not path.exists():
+            continue
+        for key, anim in json.loads(path.read_text()).items():
+            if not key.startswith("_anim_"):
+                continue
+            for i, f in enumerate(anim.get("_frames", [])):
+                if f.get("_flags", 0) & 1:
+                    hits[f["_sprite"].split("#")[-1].rsplit("_", 1)[0]] = i
+    return hits
+
+
+def dragon_sprite(race, sprite, counts, hits):
+    w, h = sprite["rect"][2], sprite["rect"][3]
+    m = FRAME.match(sprite["name"])
+    if not m:
+        return dragons.frame(race, sprite["name"], None, 0, 1, None, w, h)
+    prefix = sprite["name"].rsplit("_", 1)[0]
+    return dragons.frame(race, sprite["name"], m.group(3), int(m.group(4)), counts[prefix], hits.get(prefix), w, h)
+
+
+def draw_page(atlas, draw_sprite):
+    width, height = atlas["textureSize"]
+    page = Canvas(width, height)
+    for sprite in atlas["sprites"]:
+        x, y, w, h = sprite["rect"]
+        picture = draw_sprite(sprite)
+        if picture is not None:
+            # Rectangles count from the page's bottom.
+            page.paste(picture, x, height - y - h)
+    return page.png()
+
+
+def write_atlas(out, rel, page_rel, draw_sprite, places=None):
+    """Draws an atlas's page; the atlas names the page, and `places` moves sprites apart on it."""
+    text = (ASSETS / rel).read_text()
+    atlas = json.loads(text)
+    for sprite in atlas["sprites"]:
+        if places and sprite["name"] in places:
+            sprite["rect"][:2] = places[sprite["name"]]
+    (out / page_rel).parent.mkdir(parents=True, exist_ok=True)
+    (out / page_rel).write_bytes(draw_page(atlas, draw_sprite))
+    if atlas.get("texture") != page_rel or places:
+        atlas["texture"] = page_rel
+        text = json.dumps(atlas, indent=2, ensure_ascii=False) + "\n"
+    (out / rel).parent.mkdir(parents=True, exist_ok=True)
+    (out / rel).write_text(text)
+
+
+def dragon_job(args):
+    out, race = args
+    rel = "SpriteAtlas/Dragon/drg_" + race + ".json"
+    atlas = json.loads((ASSETS / rel).read_text())
+    counts = {}
+    for s in atlas["sprites"]:
+        counts[s["name"].rsplit("_", 1)[0]] = counts.get(s["name"].rsplit("_", 1)[0], 0) + 1
+    hits = hit_frames(race)
+    write_atlas(out, rel, "SpriteAtlas/Dragon/drg_" + race + "_Page.png",
+                lambda s: dragon_sprite(race, s, counts, hits))
+
+
+def backdrop_job(args):
+    out, name = args
+    rel = "SpriteAtlas/" + name + ".json"
+    draw, places = backdrops.DRAWERS[name]
+    write_atlas(out, rel, "SpriteAtlas/" + name + "_Page.png", draw, places)
+
+
+def run(job):
+    job[0](job[1])
+
+
+def main():
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS
+    jobs = [(dragon_job, (out, race)) for race in sorted(dragons.PALETTES)]
+    jobs += [(backdrop_job, (out, name)) for name in sorted(backdrops.DRAWERS)]
+    with multiprocessing.Pool(3) as pool:
+        pool.map(run, jobs)
+
+
+if __name__ == "__main__":
+    main()
