@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from art import backdrops, dragons  # noqa: E402
+from art import backdrops, dragons, people  # noqa: E402
 from art.raster import Canvas  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -57,16 +57,32 @@ def draw_page(atlas, draw_sprite):
     return page.png()
 
 
-def write_atlas(out, rel, page_rel, draw_sprite, places=None):
+def pack(atlas, width):
+    """Shelf-packs the sprites on a page `width` wide: their places and the page's height."""
+    places, x, y, shelf = {}, 0, 0, 0
+    for sprite in sorted(atlas["sprites"], key=lambda s: (-s["rect"][3], s["name"])):
+        w, h = sprite["rect"][2], sprite["rect"][3]
+        if x + w > width:
+            x, y, shelf = 0, y + shelf, 0
+        places[sprite["name"]] = [x, y]
+        x, shelf = x + w, max(shelf, h)
+    return places, y + shelf
+
+
+def write_atlas(out, rel, page_rel, draw_sprite, places=None, repack=0):
     """Draws an atlas's page; the atlas names the page, and `places` moves sprites apart on it."""
     text = (ASSETS / rel).read_text()
     atlas = json.loads(text)
+    if repack:
+        # The page is too tall to load: the sprites keep their sizes on a wider, lower page.
+        places, height = pack(atlas, repack)
+        atlas["textureSize"] = [repack, height]
     for sprite in atlas["sprites"]:
         if places and sprite["name"] in places:
             sprite["rect"][:2] = places[sprite["name"]]
     (out / page_rel).parent.mkdir(parents=True, exist_ok=True)
     (out / page_rel).write_bytes(draw_page(atlas, draw_sprite))
-    if atlas.get("texture") != page_rel or places:
+    if atlas.get("texture") != page_rel or places or repack:
         atlas["texture"] = page_rel
         text = json.dumps(atlas, indent=2, ensure_ascii=False) + "\n"
     (out / rel).parent.mkdir(parents=True, exist_ok=True)
@@ -92,6 +108,13 @@ def backdrop_job(args):
     write_atlas(out, rel, "SpriteAtlas/" + name + "_Page.png", draw, places)
 
 
+def people_job(args):
+    out, name = args
+    draw = people.character_sprite if name == "Character" else people.portrait
+    write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", draw,
+                repack=4096 if name == "Character" else 0)
+
+
 def run(job):
     job[0](job[1])
 
@@ -99,6 +122,7 @@ def run(job):
 def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS
     jobs = [(dragon_job, (out, race)) for race in sorted(dragons.PALETTES)]
+    jobs += [(people_job, (out, name)) for name in ("Character", "Person", "Speaker")]
     jobs += [(backdrop_job, (out, name)) for name in sorted(backdrops.DRAWERS)]
     with multiprocessing.Pool(3) as pool:
         pool.map(run, jobs)
