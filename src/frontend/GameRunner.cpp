@@ -219,13 +219,14 @@ std::optional<int> GameRunner::Start() {
       return true;
     });
   }
-  const bool realtime = !options_.frames && !options_.script;
+  const bool scripted = options_.script || scriptStream_ != nullptr;
+  const bool realtime = !options_.frames && !scripted;
   std::unique_ptr<eng::FrameClock> clock;
   if (realtime) clock = std::make_unique<eng::SteadyFrameClock>();
   engine_ = std::make_unique<eng::Engine>(std::move(clock));
   if (!Boot()) return 1;
-  if (options_.script) {
-    lines_ = std::make_unique<LineInput>(script_, -1);
+  if (scripted) {
+    lines_ = std::make_unique<LineInput>(scriptStream_ != nullptr ? *scriptStream_ : script_, -1);
     stage_ = Stage::Script;
   } else if (options_.frames) {
     stage_ = Stage::Frames;

@@ -28,6 +28,9 @@ class GameRunner final : private eng::FrameDriver {
 
   // Returns the process exit code.
   int Run();
+  // The script's lines from `script` instead of the --script file: a player that writes them while the
+  // game runs. Before Run().
+  void UseScript(std::istream& script) { scriptStream_ = &script; }
 
  private:
   // Where the run is: the script's lines, the frames after it, the standard input's lines, the
@@ -62,6 +65,7 @@ class GameRunner final : private eng::FrameDriver {
   LogFile logFile_;
   std::unique_ptr<eng::Engine> engine_;
   std::ifstream script_;
+  std::istream* scriptStream_ = nullptr;
   std::unique_ptr<LineInput> lines_;
   Stage stage_ = Stage::Done;
   bool terminal_ = false;
