@@ -76,7 +76,8 @@ std::string Soak(uint32_t seed, int64_t frames, const std::filesystem::path& dir
     Run& run = runs.emplace_back();
     run.gameSeed = seed * 1000 + static_cast<uint32_t>(runs.size());
     run.lang = std::uniform_int_distribution<int>(0, 3)(draw) == 0 ? "JP" : "EN";
-    const auto quitFrame = static_cast<int32_t>(std::min<int64_t>(left, std::uniform_int_distribution<int>(60, 3600)(draw)));
+    const auto quitFrame =
+        static_cast<int32_t>(std::min<int64_t>(left, std::uniform_int_distribution<int>(60, 3600)(draw)));
     std::ostringstream out;
     RandomPlayer player(draw, quitFrame, HasSave(dir / "data"), out, log);
     std::istream script(&player);
@@ -111,8 +112,8 @@ std::string Soak(uint32_t seed, int64_t frames, const std::filesystem::path& dir
 
 TEST(RandomPlaySoakTest, RandomTapsQuitsAndRestartsKeepTheGameSound) {
   for (const uint32_t seed : Seeds()) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("sg-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sg-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     std::filesystem::remove_all(dir);
     EXPECT_EQ(Soak(seed, FramesPerSeed(), dir), "");
     std::filesystem::remove_all(dir);

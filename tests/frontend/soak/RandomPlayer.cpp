@@ -125,7 +125,8 @@ std::string RandomPlayer::Check() {
   }
   if (game->inventory) {
     for (const auto& [id, item] : game->inventory->_itemDict) {
-      if (item && item->num < 0) return "item " + std::to_string(static_cast<int>(id)) + " count " + std::to_string(item->num);
+      if (item && item->num < 0)
+        return "item " + std::to_string(static_cast<int>(id)) + " count " + std::to_string(item->num);
     }
   }
   if (const auto& dragon = game->currentDragon;
