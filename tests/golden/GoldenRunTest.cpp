@@ -52,6 +52,8 @@ constexpr GoldenFiles kArena{SCALEGROVE_GOLDEN("arena.txt"), SCALEGROVE_GOLDEN("
                              SCALEGROVE_GOLDEN("arena-scene.txt"), SCALEGROVE_GOLDEN("arena-records.txt")};
 constexpr GoldenFiles kBoot{SCALEGROVE_GOLDEN("boot.txt"), SCALEGROVE_GOLDEN("boot-digest.txt"),
                             SCALEGROVE_GOLDEN("boot-scene.txt"), SCALEGROVE_GOLDEN("boot-records.txt")};
+constexpr GoldenFiles kMenu{SCALEGROVE_GOLDEN("menu.txt"), SCALEGROVE_GOLDEN("menu-digest.txt"),
+                            SCALEGROVE_GOLDEN("menu-scene.txt"), SCALEGROVE_GOLDEN("menu-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -210,6 +212,13 @@ GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName
 TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
   std::string printed;
   ExpectGolden(kGarden, RunOnSampleSave(kGarden.script, SceneName::Garden, printed), printed);
+}
+
+// The menu on the sample save, reached through the footer: every entry of its page pressed.
+TEST_F(GoldenRunTest, MenuVisitOnTheSampleSaveMatchesItsDigest) {
+  std::string printed;
+  ExpectGolden(kMenu, RunOnSampleSave(kMenu.script, SceneName::Garden, printed), printed);
+  EXPECT_NE(printed.find("scene: MISC"), std::string::npos) << printed;
 }
 
 // An adventure on the sample save: taps, the destination list, a click booster, the focus lost and regained,

@@ -19,7 +19,7 @@
 #include "garden/view/UIGarden_Photo.h"
 #include "garden/view/UIModule_BreederGrowUP.h"
 #include "masterdata/Item.h"
-#include "menu/UIHeader_Achievement.h"
+#include "menu/AchievementList.h"
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
 #include "story/IStoryStage.h"
@@ -124,7 +124,7 @@ eng::Routine UIGarden_Bye::CoUpdate() {
     SetInfoMessage(
         eng::sys::Format(_fromByeButton ? LTX::Garden_Bye_FromByeButton() : LTX::Garden_Bye_ContractOver(), name));
     co_await CoNextButton();
-    const int64_t achieved = Header::UIHeader_Achievement::HeadlessAllGet();
+    const int64_t achieved = Header::AchievementList::HeadlessAllGet();
     if (achieved > 0) {
       co_await DialogWindow::CoOpenYes(
           eng::sys::Format(LTX::Garden_Bye_ReceiveAchieve(), Utility::MakeMoneyText(achieved)), LTX::Common_OK());

@@ -24,7 +24,7 @@
 #include "garden/view/UIModule_LearningAbility.h"
 #include "masterdata/Ability.h"
 #include "masterdata/Item.h"
-#include "menu/UIHeader_Achievement.h"
+#include "menu/view/UIHeader_Achievement.h"
 #include "savedata/ADVData.h"
 #include "savedata/EventData.h"
 #include "savedata/Inventory.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The header's achievement screen. Until the achievement list is built it says so; the close button
-// and the back key return to the layer the header's button left. What can be claimed is paid here
-// without any screen.
+// and the back key return to the layer the header's button left.
 #include <cstdint>
 #include <string>
 
@@ -25,10 +24,6 @@ class UIHeader_Achievement : public IAchievementScreen {
   void OnClose() override;
   bool OnPushBackKey() override;
   void SetToBeBackLayer(const std::string& layerName) override { *_toBeBackLayer = layerName; }
-
-  // Pays, kind by kind, every level reached in a row from the first one not yet received, with no
-  // dialog; refreshes the header's mark and the footer's money; gives the money gained.
-  static int64_t HeadlessAllGet();
 
  private:
   void OnClickClose();

@@ -1,4 +1,4 @@
-#include "menu/UIHeader_Achievement.h"
+#include "menu/view/UIHeader_Achievement.h"
 
 #include <memory>
 
@@ -8,11 +8,6 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/UIEventExtension.h"
-#include "masterdata/Achievement.h"
-#include "masterdata/AchievementKind.h"
-#include "savedata/GameData.h"
-#include "savedata/IFooterDisplay.h"
-#include "savedata/IHeaderDisplay.h"
 #include "ui/UIButton.h"
 
 namespace Header {
@@ -52,27 +47,6 @@ bool UIHeader_Achievement::OnPushBackKey() {
 
 void UIHeader_Achievement::OnClickClose() {
   ChangeUI(*_toBeBackLayer);
-}
-
-int64_t UIHeader_Achievement::HeadlessAllGet() {
-  auto game = GameData::current();
-  if (game == nullptr || game->achievementData == nullptr) return 0;
-  const int64_t before = game->GetMoney();
-  for (const MasterData::AchievementKind* kind : MasterData::AchievementKind::displayOrderedRecords()) {
-    const auto* levels = MasterData::Achievement::SelectByKind(kind->id());
-    if (levels == nullptr) continue;
-    for (const MasterData::Achievement* level : *levels) {
-      const auto progress = game->achievementData->GetProgress(level->id());
-      if (progress->received) continue;
-      // A level without a goal is never reached, so it is never paid.
-      if (progress->progressMax <= 0 || progress->progress < progress->progressMax) break;
-      game->AddMoney(level->reward(), false);
-      progress->received = true;
-    }
-  }
-  if (IHeaderDisplay* header = *IHeaderDisplay::current) header->RefreshAchievementNewMark();
-  if (IFooterDisplay* footer = *IFooterDisplay::current) footer->UpdateMoneyDisplay(false);
-  return game->GetMoney() - before;
 }
 
 }  // namespace Header

@@ -1,0 +1,35 @@
+#include "menu/view/MISCCtrl.h"
+
+#include "app/HeaderUICtrl.h"
+#include "app/UICtrl.h"
+#include "foundation/LTX.h"
+#include "foundation/Layout.h"
+#include "menu/view/UIMISC_Credit.h"
+#include "menu/view/UIMISC_Default.h"
+#include "menu/view/UIMISC_Record.h"
+
+namespace MISC {
+
+void MISCCtrl::OnSystemReady() {
+  eng::Transform* root = transform();
+  if (eng::Transform* dragon = Layout::Require(root, "SpriteRoot/Dragon"))
+    _dragonModel = std::make_unique<DragonModel>(dragon, DragonModel::Mode::ADV, true);
+  uiCtrl()->Initialize(this, Layout::Require(root, "UIRoot"));
+  uiCtrl()->Register(UILayer_Default, std::make_unique<UIMISC_Default>());
+  uiCtrl()->Register(UILayer_Record, std::make_unique<UIMISC_Record>());
+  uiCtrl()->Register(UILayer_Credit, std::make_unique<UIMISC_Credit>());
+}
+
+void MISCCtrl::OnStartScene(SceneStartCause) {
+  HeaderUICtrl::SetSeqWinText(LTX::MISC_SeqWin());
+  HeaderUICtrl::SetVisibilitySeqWin(true);
+  HeaderUICtrl::SetVisibilityMenuWin(false);
+  HeaderUICtrl::RegisterButtonsUI(uiCtrl());
+  uiCtrl()->Change(UILayer_Default);
+}
+
+void MISCCtrl::OnAfterSceneStartTick() {
+  if (_dragonModel) _dragonModel->OnUpdate();
+}
+
+}  // namespace MISC

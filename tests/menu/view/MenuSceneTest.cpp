@@ -1,0 +1,177 @@
+// The menu scene frame by frame: entered through the footer's button, its page of nine entries with their
+// marks, the refusal in the tutorial and the sound switches.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "foundation/LTX.h"
+#include "garden/view/GardenFixture.h"
+#include "menu/RecordLines.h"
+#include "menu/view/MISCCtrl.h"
+#include "menu/view/UIMISC_Credit.h"
+#include "menu/view/UIMISC_Default.h"
+#include "savedata/AlbumData.h"
+#include "savedata/MedalData.h"
+#include "savedata/PvPData.h"
+#include "savedata/RecordData.h"
+
+namespace {
+
+class MenuSceneTest : public GardenFixture {
+ protected:
+  static constexpr const char* kFooterMenu = "Footer/UIRoot/Canvas/Mover/Buttons/ui_mode_button_04";
+  static constexpr const char* kMenu = "MISC/UIRoot/Default/";
+
+  void EnterMenu() {
+    SceneSystem::instance()->ChangeScene(SceneName::Garden);
+    ASSERT_TRUE(StepUntil([] { return Idle() && SceneSystem::GetCurrentSceneName() == SceneName::Garden; }, 1200));
+    Step(10);
+    ASSERT_TRUE(eng::test::TapOn(kFooterMenu));
+    ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }, 1200));
+    Step(3);
+  }
+  static bool Idle() {
+    return !SceneSystem::instance()->nowChangingScene() &&
+           *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
+  }
+  static std::string MenuLayer() {
+    auto* ctrl = SceneSystem::GetCurrent<MISC::MISCCtrl>();
+    UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
+    return layer ? layer->layerName() : "";
+  }
+  std::string Label(int i) {
+    eng::GameObject* go = Find(std::string(kMenu) + "Button" + std::to_string(i) + "/Text");
+    auto* text = go ? go->GetComponent<eng::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  bool Shown(const std::string& path) {
+    eng::GameObject* go = Find(path);
+    return go != nullptr && go->activeInHierarchy();
+  }
+  void Tap(int i) {
+    ASSERT_TRUE(eng::test::TapOn(std::string(kMenu) + "Button" + std::to_string(i)));
+    Step(3);
+  }
+};
+
+TEST_F(MenuSceneTest, TheFooterOpensOnePageOfNineEntriesWithTheirMarks) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_021), true);
+  game->medalData->gotNewMedal = true;
+  game->albumData->newPerson = false;
+  EnterMenu();
+  EXPECT_EQ(LayoutMisses(), 0);
+  const std::string labels[] = {LTX::MISC_MenuItemRecord(), LTX::MISC_MenuItemAlbum(),    LTX::MISC_MenuItemDataTrans(),
+                                LTX::MISC_MenuItemTIPS(),   LTX::MISC_MenuItemLanguage(), "BGM\non",
+                                LTX::MISC_MenuItemCredit(), LTX::MISC_MenuItemSupport(),  "SE\non"};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_TRUE(Shown(std::string(kMenu) + "Button" + std::to_string(i))) << i;
+    EXPECT_EQ(Label(i), labels[i]) << i;
+  }
+  EXPECT_TRUE(Shown(std::string(kMenu) + "Button0/Exclam"));
+  EXPECT_FALSE(Shown(std::string(kMenu) + "Button1/Exclam"));
+
+  // The marks are read again each time the page shows.
+  game->medalData->gotNewMedal = false;
+  game->albumData->newPerson = true;
+  SceneSystem::GetCurrent<MISC::MISCCtrl>()->uiCtrl()->Get("Default")->OnOpen();
+  EXPECT_FALSE(Shown(std::string(kMenu) + "Button0/Exclam"));
+  EXPECT_TRUE(Shown(std::string(kMenu) + "Button1/Exclam"));
+}
+
+TEST_F(MenuSceneTest, InTheTutorialRecordsAndAlbumOnlyShowTheRefusal) {
+  game->storyProgress = StoryProgress::Initial;
+  EnterMenu();
+  for (int entry : {0, 1}) {
+    SCOPED_TRACE(entry);
+    Tap(entry);
+    ASSERT_TRUE(DialogWindow::isOpen());
+    bool found = false;
+    for (auto* t : DialogWindow::instance()->gameObject()->GetComponentsInChildren<eng::Text>(true))
+      found = found || t->text() == LTX::MISC_ClickInTutorial();
+    EXPECT_TRUE(found);
+    DialogWindow::instance()->OnClickYes();
+    ASSERT_TRUE(StepUntil([] { return !DialogWindow::isOpen() && Idle(); }));
+    EXPECT_EQ(MenuLayer(), "Default");
+  }
+}
+
+TEST_F(MenuSceneTest, TheSoundSwitchesMuteTheAudioAndShowTheirState) {
+  struct Case {
+    int button;
+    const char* off;
+    const char* on;
+    bool GameData::*flag;
+  };
+  EnterMenu();
+  AudioManager* audio = AudioManager::instance();
+  for (const Case& c :
+       {Case{5, "BGM\noff", "BGM\non", &GameData::muteBGM}, Case{8, "SE\noff", "SE\non", &GameData::muteSE}}) {
+    SCOPED_TRACE(c.button);
+    Tap(c.button);
+    EXPECT_TRUE((*game).*c.flag);
+    EXPECT_EQ(Label(c.button), c.off);
+    const bool audioMuted = c.button == 5 ? audio->bgmSource(0)->mute : audio->seWork(0).source->mute;
+    EXPECT_TRUE(audioMuted);
+    Tap(c.button);
+    EXPECT_FALSE((*game).*c.flag);
+    EXPECT_EQ(Label(c.button), c.on);
+  }
+}
+
+TEST_F(MenuSceneTest, TheRecordsShowEachCounterWithSeparatorsAndTheChampionTurnOnlyOnceWon) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  game->recordData->earnMoney = 1234567;
+  game->recordData->bredNum = 3;
+  game->pvpData->totalBp = 5000000000LL;
+  game->recordData->championTurn = 0;
+  auto lines = MISC::BuildRecordLines(*game);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[0].label, LTX::MISC_Record_BredNum() + ":");
+  EXPECT_EQ(lines[0].value, "3 " + LTX::MISC_Record_BredNumUnit());
+  EXPECT_EQ(lines[8].value, "1,234,567 " + LTX::MISC_Record_EarnMoneyUnit());
+  EXPECT_EQ(lines[14].value, "5,000,000,000 " + LTX::MISC_Record_BattlePointUnit());
+
+  game->recordData->championTurn = 12;
+  EnterMenu();
+  Tap(0);
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Record"; }));
+  EXPECT_EQ(LayoutMisses(), 0);
+  const std::string values = "MISC/UIRoot/Record/Mover/Win0/Right/ValueItems/";
+  auto* champion = Find(values + "Item7")->GetComponent<eng::Text>();
+  EXPECT_TRUE(champion->enabled());
+  EXPECT_EQ(champion->text(), "12 " + LTX::MISC_Record_TurnUnit());
+  ASSERT_TRUE(eng::test::TapOn("MISC/UIRoot/Record/CloseButton"));
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
+
+  game->recordData->championTurn = 0;
+  Tap(0);
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Record"; }));
+  EXPECT_FALSE(Find(values + "Item7")->GetComponent<eng::Text>()->enabled());
+}
+
+TEST_F(MenuSceneTest, TheCreditsShowTheVersionAndTheRightsText) {
+  EnterMenu();
+  Tap(6);
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Credit"; }));
+  EXPECT_EQ(LayoutMisses(), 0);
+  const std::string credit = "MISC/UIRoot/Credit/";
+  EXPECT_EQ(Find(credit + "Mover/Win0/Version")->GetComponent<eng::Text>()->text(),
+            "VER " + eng::Application::version());
+  EXPECT_TRUE(Shown(credit + "Mover/Win0"));
+  ASSERT_TRUE(eng::test::TapOn(credit + "Tabs/Tab1"));
+  Step(2);
+  EXPECT_FALSE(Shown(credit + "Mover/Win0"));
+  auto* rights = Find(credit + "Mover/Win1/Content/Text")->GetComponent<eng::Text>();
+  EXPECT_NE(rights->text().find("Scalegrove"), std::string::npos);
+  ASSERT_TRUE(eng::test::TapOn(credit + "Tabs/Tab0"));
+  Step(2);
+  EXPECT_TRUE(Shown(credit + "Mover/Win0"));
+  ASSERT_TRUE(eng::test::TapOn(credit + "CloseButton"));
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
+}
+
+}  // namespace
