@@ -14,6 +14,7 @@
 #include "menu/view/UIMISC_Credit.h"
 #include "menu/view/UIMISC_Default.h"
 #include "savedata/AlbumData.h"
+#include "savedata/LanguageData.h"
 #include "savedata/MedalData.h"
 #include "savedata/PvPData.h"
 #include "savedata/RecordData.h"
@@ -26,9 +27,10 @@ class MenuSceneTest : public GardenFixture {
   static constexpr const char* kMenu = "MISC/UIRoot/Default/";
 
   void EnterMenu() {
-    SceneSystem::instance()->ChangeScene(SceneName::Garden);
-    ASSERT_TRUE(StepUntil([] { return Idle() && SceneSystem::GetCurrentSceneName() == SceneName::Garden; }, 1200));
-    Step(10);
+    // The garden is entered out of the tutorial; the menu then sees the progress the test set.
+    const StoryProgress progress = game->storyProgress;
+    ASSERT_NE(EnterGarden(), nullptr);
+    game->storyProgress = progress;
     ASSERT_TRUE(eng::test::TapOn(kFooterMenu));
     ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }, 1200));
     Step(3);
@@ -172,6 +174,39 @@ TEST_F(MenuSceneTest, TheCreditsShowTheVersionAndTheRightsText) {
   EXPECT_TRUE(Shown(credit + "Mover/Win0"));
   ASSERT_TRUE(eng::test::TapOn(credit + "CloseButton"));
   ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
+}
+
+TEST_F(MenuSceneTest, TheLanguageSwitchReloadsTheTextsAndWritesOnlyAChangedChoice) {
+  LanguageData::current()->language = Language::EN;
+  const std::string panel = "SwitchLanguage/UIRoot/Default/LangSelect/Panel/";
+  auto openPanel = [&] {
+    EnterMenu();
+    Tap(4);
+    ASSERT_TRUE(StepUntil([&] { return Shown(panel + "NextButton") && Idle(); }, 1200));
+    Step(2);
+  };
+  auto decide = [&] {
+    ASSERT_TRUE(eng::test::TapOn(panel + "NextButton"));
+    ASSERT_TRUE(StepUntil([] { return Idle() && SceneSystem::GetCurrentSceneName() == SceneName::Garden; }, 1200));
+  };
+  openPanel();
+  EXPECT_EQ(LayoutMisses(), 0);
+  EXPECT_EQ(Find(panel + "NextButton/Text")->GetComponent<eng::Text>()->text(), "Enter");
+  decide();
+  EXPECT_TRUE(log().Contains("SwitchLanguage to EN"));
+  EXPECT_FALSE(log().Contains("SaveLanguage"));
+
+  openPanel();
+  ASSERT_TRUE(eng::test::TapOn(panel + "Tabs/Tab0"));
+  Step(1);
+  EXPECT_EQ(Find(panel + "NextButton/Text")->GetComponent<eng::Text>()->text(), "決定");
+  decide();
+  EXPECT_TRUE(log().Contains("SaveLanguage"));
+  EXPECT_EQ(LanguageData::current()->language, Language::JP);
+  EXPECT_EQ(LTX::MISC_SeqWin(), "その他");
+  Step(10);
+  EXPECT_EQ(Find("Footer/UIRoot/Canvas/Mover/Buttons/ui_mode_button_04/Label")->GetComponent<eng::Text>()->text(),
+            LTX::Footer_MISC());
 }
 
 }  // namespace
