@@ -66,6 +66,10 @@ class IStoryStage {
   // Without a window a tutorial never shown counts as shown at once: its flag is set and the end action runs.
   virtual bool ShowTutorialIfNeverShow(MasterEnum::Tutorial id, std::function<void()> onEnd);
   virtual bool showingTutorial() const { return false; }
+  // Shows the tutorial whatever its flag; without a window the end action runs at once.
+  virtual void ShowTutorial(MasterEnum::Tutorial /*id*/, std::function<void()> onEnd) {
+    if (onEnd) onEnd();
+  }
 
   // Dialogs, rewards, effects and sound.
   virtual eng::Routine CoOpenYes(std::string message);

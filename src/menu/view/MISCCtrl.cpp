@@ -7,6 +7,7 @@
 #include "menu/view/UIMISC_Credit.h"
 #include "menu/view/UIMISC_Default.h"
 #include "menu/view/UIMISC_Record.h"
+#include "menu/view/UIMISC_Tips.h"
 
 namespace MISC {
 
@@ -17,6 +18,7 @@ void MISCCtrl::OnSystemReady() {
   uiCtrl()->Initialize(this, Layout::Require(root, "UIRoot"));
   uiCtrl()->Register(UILayer_Default, std::make_unique<UIMISC_Default>());
   uiCtrl()->Register(UILayer_Record, std::make_unique<UIMISC_Record>());
+  uiCtrl()->Register(UILayer_Tips, std::make_unique<UIMISC_Tips>());
   uiCtrl()->Register(UILayer_Credit, std::make_unique<UIMISC_Credit>());
 }
 

@@ -148,6 +148,10 @@ bool StoryStage::ShowTutorialIfNeverShow(MasterEnum::Tutorial id, std::function<
   return _ui->ShowTutorialIfNeverShow(id, std::move(onEnd));
 }
 
+void StoryStage::ShowTutorial(MasterEnum::Tutorial id, std::function<void()> onEnd) {
+  _ui->ShowTutorial(id, std::move(onEnd));
+}
+
 bool StoryStage::showingTutorial() const {
   return _ui->showingTutorial();
 }

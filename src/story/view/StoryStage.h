@@ -42,6 +42,7 @@ class StoryStage final : public IStoryStage {
   bool isPictCloseCompletely() const override;
   bool ShowTutorialIfNeverShow(MasterEnum::Tutorial id, std::function<void()> onEnd) override;
   bool showingTutorial() const override;
+  void ShowTutorial(MasterEnum::Tutorial id, std::function<void()> onEnd) override;
 
   eng::Routine CoOpenYes(std::string message) override;
   eng::Routine CoOpenItemGet(const MasterData::Item& item, int32_t count) override;

@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "foundation/LTX.h"
 #include "garden/view/GardenFixture.h"
+#include "masterdata/Tips.h"
+#include "masterdata/Tutorial.h"
 #include "menu/RecordLines.h"
 #include "menu/view/MISCCtrl.h"
 #include "menu/view/UIMISC_Credit.h"
@@ -18,6 +20,8 @@
 #include "savedata/MedalData.h"
 #include "savedata/PvPData.h"
 #include "savedata/RecordData.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
 
 namespace {
 
@@ -174,6 +178,58 @@ TEST_F(MenuSceneTest, TheCreditsShowTheVersionAndTheRightsText) {
   EXPECT_TRUE(Shown(credit + "Mover/Win0"));
   ASSERT_TRUE(eng::test::TapOn(credit + "CloseButton"));
   ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
+}
+
+TEST_F(MenuSceneTest, TheTipsListEachKindAndReplayOnlyASeenTutorial) {
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_001), false);
+  EnterMenu();
+  Tap(3);
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Tips"; }));
+  EXPECT_EQ(LayoutMisses(), 0);
+  const std::string tips = "MISC/UIRoot/Tips/";
+  const std::string cells = tips + "Mover/Win/Scroll/Content/0/";
+  auto title = [&](int i) {
+    return Find(cells + "Item" + std::to_string(i) + "/Text")->GetComponent<eng::Text>()->text();
+  };
+  auto select = [&](int i) {
+    ASSERT_TRUE(eng::test::TapOn(cells + "Item" + std::to_string(i) + "/Button"));
+    Step(2);
+  };
+  const auto& rows = MasterData::Tips::recoards();
+  EXPECT_EQ(title(0), rows[1].title().current);
+  EXPECT_FALSE(Shown(cells + "Item3"));
+  select(1);
+  EXPECT_EQ(NavigatorText(), rows[2].text().current);
+  EXPECT_FALSE(Shown(tips + "SelectButton"));
+
+  ASSERT_TRUE(eng::test::TapOn(tips + "Tabs/Tab4"));
+  Step(2);
+  EXPECT_EQ(title(0), "?????");
+  EXPECT_EQ(title(1), MasterData::Tutorial::recoards()[2].title().current);
+  select(0);
+  EXPECT_TRUE(Shown(tips + "SelectButton"));
+  EXPECT_EQ(NavigatorText(), LTX::MISC_Tips_Tutorial());
+  ASSERT_TRUE(eng::test::TapOn(tips + "SelectButton"));
+  Step(2);
+  EXPECT_EQ(NavigatorText(), LTX::MISC_Tips_NotOpenedTutorial());
+  EXPECT_FALSE(SystemFlagData::GetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_001)));
+
+  // A seen tutorial is shown again, and the hint returns when it ends.
+  select(1);
+  ASSERT_TRUE(eng::test::TapOn(tips + "SelectButton"));
+  ASSERT_TRUE(StepUntil([] { return StorySystem::stage().showingTutorial(); }));
+  for (int guard = 0; guard < 10 && StorySystem::stage().showingTutorial(); ++guard) {
+    NextPage(InfoMessageWindowType::Tutorial);
+    Step(30);
+  }
+  ASSERT_FALSE(StorySystem::stage().showingTutorial());
+  EXPECT_EQ(NavigatorText(), LTX::MISC_Tips_Tutorial());
+
+  // Another tab drops the selection: the show button and the message go.
+  ASSERT_TRUE(eng::test::TapOn(tips + "Tabs/Tab2"));
+  Step(2);
+  EXPECT_FALSE(Shown(tips + "SelectButton"));
+  EXPECT_EQ(NavigatorText(), "");
 }
 
 TEST_F(MenuSceneTest, TheLanguageSwitchReloadsTheTextsAndWritesOnlyAChangedChoice) {
