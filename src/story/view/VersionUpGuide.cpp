@@ -49,8 +49,9 @@ eng::Routine VersionUpGuide::CoCheckBreederLevelUp() {
     co_await DialogWindow::CoOpenYes(std::move(text));
     VersionUpMigration::ApplyBreederLevel(*game->breederData, catchUp);
     const int32_t level = catchUp.level;
-    for (const auto& [medal, reached] : kLevelMedals) {
-      co_await game->medalData->CoCheckAchieve(medal, [level, reached] { return level >= reached; });
+    for (const auto& entry : kLevelMedals) {
+      const int32_t reached = entry.second;
+      co_await game->medalData->CoCheckAchieve(entry.first, [level, reached] { return level >= reached; });
     }
   }
   if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->UpdateBLevelDisplay();
