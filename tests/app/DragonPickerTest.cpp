@@ -1,5 +1,5 @@
-// The dragon picker and the dragon status window through their callers: the PvP team's choice and the
-// memory battle's.
+// The dragon picker and the dragon status window: opened on a team as the PvP team screen opens them,
+// and through the memory battle's choice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +10,9 @@
 #include "app/AppCoroutine.h"
 #include "app/UIDragonSelect.h"
 #include "app/UIDragonStatus.h"
-#include "arena/view/PvPTeamDragonChoice.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
+#include "foundation/LTX.h"
 #include "masterdata/DragonRace.h"
 #include "story/view/EventStage.h"
 #include "ui/InfiniteScroll.h"
@@ -96,8 +96,8 @@ TEST_F(DragonPickerTest, TeamPlacesAreMarkedAndAFreshCurrentEntryIsNotAmongTheEn
   std::vector<std::shared_ptr<Info>> members;
   for (const auto& [race, info] : game->pvpMemberData->dragonByRace) members.push_back(info);
   // Place 1 is the current dragon (a fresh entry, as the team screen makes it), place 2 is empty.
-  Areana::PvPTeamDragonChoice choice({members[2], Info::CreateByCurrentDragon(), nullptr, members[0]});
-  AppCoroutine::Run(choice.CoChoose(1));
+  const std::vector<std::shared_ptr<Info>> team{members[2], Info::CreateByCurrentDragon(), nullptr, members[0]};
+  picker().Open(UIDragonSelect::Mode::PvP, team[1], team);
   Step(30);
   ASSERT_TRUE(picker().isShown());
   ASSERT_EQ(picker().dragons().size(), 4u);
@@ -112,15 +112,15 @@ TEST_F(DragonPickerTest, TeamPlacesAreMarkedAndAFreshCurrentEntryIsNotAmongTheEn
   TapPath("UIDragonSelect/Canvas/Mover/NextButton");
   Step();
   EXPECT_EQ(picker().result(), UIDragonSelect::Result::Decide);
-  EXPECT_EQ(choice.team[1], members[1]);
+  EXPECT_EQ(picker().selectedDragon(), members[1]);
 
   // Opened on a registered entry, that entry is selected.
-  AppCoroutine::Run(choice.CoChoose(3));
+  picker().Open(UIDragonSelect::Mode::PvP, team[3], team);
   Step(30);
   EXPECT_EQ(picker().selectedItem(), 1);
   picker().OnClickClose();
   Step();
-  EXPECT_EQ(choice.team[3], members[0]);
+  EXPECT_EQ(picker().result(), UIDragonSelect::Result::Cancel);
 }
 
 TEST_F(DragonPickerTest, DetailComesBackToTheSameSelectionAndItsDecideDecides) {
@@ -155,14 +155,15 @@ TEST_F(DragonPickerTest, DetailComesBackToTheSameSelectionAndItsDecideDecides) {
 TEST_F(DragonPickerTest, TeamDetailWithoutItsChangeButtonOnlyReturns) {
   KeepMembers(1);
   const auto member = game->pvpMemberData->dragonByRace.begin()->second;
-  Areana::PvPTeamDragonChoice choice({member});
-  AppCoroutine::Run(choice.CoDetail(0));
-  Step(5);
   UIDragonStatus& status = *UIDragonStatus::instance();
+  status.Open(member->data, LTX::Areana_PvP_DragonSelect_ChangeButton(), member->battleResult);
+  Step(5);
   ASSERT_TRUE(status.isShown());
   EXPECT_TRUE(Shown("UIDragonStatus/Canvas/Mover/NextButton"));
+  EXPECT_EQ(Text("UIDragonStatus/Canvas/Mover/NextButton/Text"), LTX::Areana_PvP_DragonSelect_ChangeButton());
   status.OnClickClose();
   Step(3);
+  EXPECT_EQ(status.result(), UIDragonStatus::Result::Cancel);
   EXPECT_FALSE(picker().isShown());
   status.Open(member->data, std::nullopt, nullptr);
   Step(2);

@@ -1,4 +1,5 @@
-// The rod pickers through their callers: the PvP team's rod choice and the rod smith's drop choice.
+// The rod pickers: opened on a team rod as the PvP team screen opens it, and through the rod smith's drop
+// choice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,6 @@
 #include "app/AppCoroutine.h"
 #include "app/UIDropRodSelect.h"
 #include "app/UIRodSelect.h"
-#include "arena/view/PvPTeamRodChoice.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"
@@ -50,10 +50,9 @@ TEST_F(RodPickersTest, TheTeamRodStartsSelectedWithItsMarkAndTheChoiceComesBack)
   for (int32_t id : {2, 3, 4}) inventory().AddRod(static_cast<MasterEnum::Rod>(id));
   inventory().AddRod(Inventory::CreateUltimateRod(static_cast<MasterEnum::Rod>(9998)));
   const RodPtr team = inventory()._rodList[1];  // the Iron Rod
-  Areana::PvPTeamRodChoice choice(team);
-  AppCoroutine::Run(choice.CoChoose());
-  Step(30);
   UIRodSelect& picker = *UIRodSelect::instance();
+  picker.Open(team);
+  Step(30);
   ASSERT_TRUE(picker.isShown());
   EXPECT_EQ(LayoutMisses(), 0);
   // Every owned rod, in shop order: 1 and 9998 (order 0), 3 (1), 2 (2), 4 (3).
@@ -73,19 +72,16 @@ TEST_F(RodPickersTest, TheTeamRodStartsSelectedWithItsMarkAndTheChoiceComesBack)
   Step();
   EXPECT_EQ(picker.result(), UIRodSelect::Result::Decide);
   EXPECT_FALSE(picker.isShown());
-  EXPECT_EQ(choice.teamRod, inventory()._rodList[2]);  // the Flame Rod
+  EXPECT_EQ(picker.selectedRodData(), inventory()._rodList[2]);  // the Flame Rod
 }
 
-TEST_F(RodPickersTest, TheBackKeyCancelsAndKeepsTheTeamRod) {
-  const RodPtr team = inventory()._rodList[0];
-  Areana::PvPTeamRodChoice choice(team);
-  AppCoroutine::Run(choice.CoChoose());
+TEST_F(RodPickersTest, TheBackKeyCancels) {
+  UIRodSelect::instance()->Open(inventory()._rodList[0]);
   Step(30);
   eng::test::PressBack();
   Step();
   EXPECT_EQ(UIRodSelect::instance()->result(), UIRodSelect::Result::Cancel);
   EXPECT_FALSE(UIRodSelect::instance()->isShown());
-  EXPECT_EQ(choice.teamRod, team);
   // A rod not among the entries selects nothing.
   UIRodSelect::instance()->Open(Inventory::CreateRod(static_cast<MasterEnum::Rod>(2)));
   Step(2);
