@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "frontend/window/FramePainter.h"
 #include "frontend/window/PngFile.h"
+#include "services/Clipboard.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ bool IsBackKey(SDL_Keycode key) {
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+  if (painter_) Clipboard::SetSink(nullptr);
   painter_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -55,6 +57,8 @@ std::string SdlWindow::Open(bool offscreen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   painter_ = std::make_unique<FramePainter>(renderer_);
   SDL_StartTextInput();
+  // Copied texts (the transfer's credentials) reach the desktop's clipboard.
+  Clipboard::SetSink([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   Fit();
   return {};
 }

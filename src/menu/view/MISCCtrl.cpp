@@ -5,6 +5,7 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "menu/view/UIMISC_Credit.h"
+#include "menu/view/UIMISC_DataTrans.h"
 #include "menu/view/UIMISC_Default.h"
 #include "menu/view/UIMISC_Record.h"
 #include "menu/view/UIMISC_Tips.h"
@@ -20,6 +21,7 @@ void MISCCtrl::OnSystemReady() {
   uiCtrl()->Register(UILayer_Record, std::make_unique<UIMISC_Record>());
   uiCtrl()->Register(UILayer_Tips, std::make_unique<UIMISC_Tips>());
   uiCtrl()->Register(UILayer_Credit, std::make_unique<UIMISC_Credit>());
+  uiCtrl()->Register(UILayer_DataTrans, std::make_unique<UIMISC_DataTrans>());
 }
 
 void MISCCtrl::OnStartScene(SceneStartCause) {
