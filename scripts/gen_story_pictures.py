@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the sample story pictures assets/StoryPicture/story_NN.png (byte for byte the same each run).
+"""Writes the sample story pictures assets/StoryPicture/story_NN_Page.png (byte for byte the same each run).
 
-Each picture is a small landscape drawn from a few bands and a sun; the asset beside it
-(story_NN.json) names the file and its size.
+Each picture is a small landscape drawn from a few bands and a sun; the asset story_NN.json names the
+file and its size. The picture has a name of its own: a resource path names one file.
 """
 import pathlib
 import struct
@@ -47,7 +47,7 @@ def png(colors):
 def main():
     ROOT.mkdir(parents=True, exist_ok=True)
     for number, colors in PICTURES.items():
-        (ROOT / f"story_{number:02d}.png").write_bytes(png(colors))
+        (ROOT / f"story_{number:02d}_Page.png").write_bytes(png(colors))
 
 
 if __name__ == "__main__":

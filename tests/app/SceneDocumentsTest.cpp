@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/SceneSystem.h"
@@ -37,5 +39,18 @@ std::vector<std::string> SceneFiles() {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneDocumentsTest, ::testing::ValuesIn(SceneFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A resource is read by its path without the extension: two files of one path load as neither.
+TEST(AssetFolderTest, NoTwoFilesShareAResourcePath) {
+  const std::filesystem::path root = SCALEGROVE_SOURCE_DIR "/assets";
+  std::map<std::string, std::string> seen;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const std::filesystem::path relative = entry.path().lexically_relative(root);
+    const std::string path = (relative.parent_path() / relative.stem()).generic_string();
+    const auto [at, added] = seen.emplace(path, relative.generic_string());
+    EXPECT_TRUE(added) << at->second << " and " << relative.generic_string();
+  }
+}
 
 }  // namespace
