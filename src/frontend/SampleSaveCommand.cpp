@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
+#include "foundation/MasterEnum/SystemFlag.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "frontend/CommandLine.h"
 #include "masterdata/ADV.h"
@@ -187,6 +188,9 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
   if (turnsOut) game->currentDragon->__contractTurn = game->currentDragon->__contractPeriod;
   game->storyProgress = StoryProgress::DoneTutorial;
   SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+  // A game already begun: the consent was given and the prologue has run, so a start goes to the garden.
+  game->systemFlagData->SetFlag(static_cast<int32_t>(MasterEnum::SystemFlag::SystemFlag_PrivacyPolicy), true);
+  game->systemFlagData->SetFlag(static_cast<int32_t>(MasterEnum::SystemFlag::SystemFlag_GameInit), true);
   StockSampleGoods(*game);
   if (adventure || finished) StartSampleAdventure(*game, finished);
   if (events) OpenSampleEvents(*game);

@@ -8,7 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/sys/File.h"
+#include "foundation/MasterEnum/SystemFlag.h"
 #include "frontend/SampleSaveCommand.h"
+#include "savedata/GameData.h"
+#include "savedata/GameDataManager.h"
+#include "savedata/SystemFlagData.h"
+#include "story/LaunchRoute.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -44,5 +50,19 @@ TEST_F(SampleSaveCommandTest, RefusesAFolderHoldingAnySaveFileOrShadow) {
         << out_.str();
     EXPECT_FALSE(fs::exists(dir_ / (std::string(name) == "Daza.sd" ? "Daza.sd.sw" : "Daza.sd"))) << name;
   }
+}
+
+// A sample save is a game already begun: a start without a scene skips consent and prologue.
+TEST_F(SampleSaveCommandTest, TheSampleGameHasItsConsentAndStartsInTheGarden) {
+  ASSERT_EQ(Run(), 0) << out_.str();
+  const auto bytes = eng::sys::File::ReadAllBytes((dir_ / "Daza.sd").string());
+  ASSERT_TRUE(bytes.value);
+  const auto game = GameDataManager::Load<GameData>(*bytes.value);
+  ASSERT_TRUE(game);
+  for (auto flag : {MasterEnum::SystemFlag::SystemFlag_PrivacyPolicy, MasterEnum::SystemFlag::SystemFlag_GameInit})
+    EXPECT_TRUE(game->systemFlagData->GetFlag(static_cast<int32_t>(flag))) << static_cast<int32_t>(flag);
+  const auto route = Boot::LaunchRoute::For(*game, [] { return std::optional<std::string>(); });
+  EXPECT_EQ(route.kind, Boot::LaunchRoute::Kind::General);
+  EXPECT_EQ(route.scene, SceneName::Garden);
 }
 }  // namespace
