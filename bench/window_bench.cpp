@@ -75,8 +75,12 @@ struct Scene {
       dragons.push_back(std::move(model));
     }
     DialogWindow::OpenYesNo("ドラゴンと契約しますか？");
-    for (int i = 0; i < 120; ++i) Frame();  // the open animation, every fade and every afterimage ring
-    window.Draw();                          // texts and pictures cached
+    // The open animation, every fade and afterimage ring and every frame of the poses, each drawn, so
+    // that every text, label and picture of the loop is cached.
+    for (int i = 0; i < 240; ++i) {
+      Frame();
+      window.Draw();
+    }
     return true;
   }
 
