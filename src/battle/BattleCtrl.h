@@ -205,6 +205,7 @@ class BattleCtrl {
   bool sequenceStarted() const { return _sequenceStarted; }
 
   Team& GetTeam(int32_t index);
+  const Team& team(int32_t index) const { return _teams[static_cast<size_t>(index & 1)]; }
   Team& leftTeam() { return _teams[0]; }
   Team& rightTeam() { return _teams[1]; }
   DragonCtrl& GetDragonCtrl(int32_t index) { return *_dragons[static_cast<size_t>(index & 1)]; }

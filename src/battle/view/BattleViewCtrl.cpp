@@ -37,7 +37,8 @@ int32_t Percent(float rate) {
 }
 }  // namespace
 
-BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot) : _specialWindow(sceneRoot) {
+BattleViewCtrl::BattleViewCtrl(eng::Transform* sceneRoot)
+    : _specialWindow(sceneRoot), _roundInfo(Layout::Require(sceneRoot, "UIRoot/Canvas")) {
   for (size_t i = 0; i < _sides.size(); ++i) {
     const char* name = i == 0 ? "Player" : "Enemy";
     SideViews& v = _sides[i];
@@ -126,11 +127,16 @@ void BattleViewCtrl::FollowBreeder(SideViews& v, const BreederCtrl* breeder, flo
   v.rodBurst = burst;
 }
 
+void BattleViewCtrl::TakeUp(const BattleCtrl& battle) {
+  if (_battle == &battle) return;
+  _battle = &battle;
+  for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) OnDragonEntered(battle.GetDragonCtrl(i));
+  _roundInfo.OnStartScene(battle);
+}
+
 void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
-  if (_battle != &battle) {
-    _battle = &battle;
-    for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) OnDragonEntered(battle.GetDragonCtrl(i));
-  }
+  TakeUp(battle);
+  _roundInfo.UpdateTime(battle.roundTime().time());
   for (int32_t i = 0; i < BattleCtrl::TeamMaxNum; ++i) {
     const DragonCtrl& dragon = battle.GetDragonCtrl(i);
     SideViews& v = _sides[static_cast<size_t>(i)];
@@ -149,8 +155,9 @@ void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
   }
 }
 
-void BattleViewCtrl::OnBattleEvent(BattleCtrl& /*battle*/, const BattleEvent& event) {
+void BattleViewCtrl::OnBattleEvent(BattleCtrl& battle, const BattleEvent& event) {
   _specialWindow.OnBattleEvent(event);
+  _roundInfo.OnBattleEvent(battle, event);
 }
 
 std::string BattleViewCtrl::DescribeBreeder(Side side) {

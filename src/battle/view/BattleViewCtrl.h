@@ -1,5 +1,5 @@
 #pragma once
-// Joins a battle to its scene's views: both sides' status panels, damage numbers, hit counters,
+// Joins a battle to its scene's views: the round display, both sides' status panels, damage numbers, hit counters,
 // total-damage labels, support words, ability banners, dragons, breeders, rod blurs, rod burst and special
 // buttons, and the rod skill's screen, found by their node names under the battle's scene root. Set as the battle's
 // view, it is told what happens and takes up the fighters at the first tick; a battle without one (a headless run)
@@ -13,6 +13,7 @@
 #include "battle/view/BreederViewCtrl.h"
 #include "battle/view/DragonViewCtrl.h"
 #include "battle/view/RodBurstUICtrl.h"
+#include "battle/view/RoundInfo.h"
 #include "battle/view/SpecialButtonsUICtrl.h"
 #include "battle/view/SpecialWindowCtrl.h"
 
@@ -72,15 +73,19 @@ class BattleViewCtrl final : public IBattleView {
   // One line of what a side's breeder shows, for the text front end.
   std::string DescribeBreeder(Side side);
   SpecialWindowCtrl& specialWindow() { return _specialWindow; }
+  RoundInfo& roundInfo() { return _roundInfo; }
 
  private:
   SideViews& Opposite(const DragonCtrl& dragon);
   void FollowBreeder(SideViews& views, const BreederCtrl* breeder, float deltaTime);
+  // The first tick of a battle takes up its fighters and its round display.
+  void TakeUp(const BattleCtrl& battle);
 
   // The battle whose fighters the views show (taken up at its first tick).
   const BattleCtrl* _battle = nullptr;
   std::array<SideViews, 2> _sides;
   SpecialWindowCtrl _specialWindow;
+  RoundInfo _roundInfo;
 };
 
 }  // namespace Battle

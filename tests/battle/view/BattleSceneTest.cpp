@@ -1,11 +1,15 @@
-// The battle scene around the battle: its speed button and a start record that cannot be fought.
+// The battle scene around the battle: its speed button, a start record that cannot be fought, the stage and
+// the round display.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "BattleSceneFixture.h"
 #include "app/AudioManager.h"
 #include "app/EffectManager.h"
 #include "engine/core/Time.h"
 #include "engine/test/TestInput.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -63,6 +67,57 @@ TEST_F(BattleSceneTest, AHealPlaysItsEffectAndSoundUntilTheSceneEnds) {
   SceneSystem::instance()->ChangeScene(SceneName::BattlePrepare);
   ASSERT_TRUE(StepUntil([] { return SceneSystem::GetCurrentSceneName() == SceneName::BattlePrepare; }));
   EXPECT_FALSE(EffectManager::instance()->IsPlaying(MasterEnum::Effect::HPHeal));
+}
+
+// The round display: the round and the clock in a normal battle, both teams' icons around the clock in
+// a team battle, the cursor on the dragon fighting and the gray cover on the defeated.
+TEST_F(BattleSceneTest, TheRoundDisplayFollowsTheRoundsTheClockAndTheDefeated) {
+  const auto text = [this](const char* path) {
+    return Find(std::string("Battle/UIRoot/Canvas/") + path)->GetComponent<eng::Text>()->text();
+  };
+  const auto on = [this](const std::string& path) {
+    return Find("Battle/UIRoot/Canvas/RoundInfo_Team/" + path)->GetComponent<eng::Image>()->enabled();
+  };
+  const auto defeatRight = [this] {
+    battle().GetDragonCtrl(1).status().HP(0.f);
+    ASSERT_TRUE(StepUntil([this] { return battle().inCombat() && battle().rightTeam().current == 1; }, 3000));
+  };
+
+  StartBattle({.right = {2, 3, 4}});
+  EXPECT_TRUE(Find("Battle/UIRoot/Canvas/RoundInfo_Normal")->activeSelf());
+  EXPECT_FALSE(Find("Battle/UIRoot/Canvas/RoundInfo_Team")->activeSelf());
+  EXPECT_EQ(text("RoundInfo_Normal/Text"), "Round 1/3");
+  // One budget for the three rounds, shown in whole seconds.
+  EXPECT_GT(battle().roundTime().time(), 179.f);
+  EXPECT_EQ(text("RoundInfo_Normal/Time/Text"), "179");
+  battle().ForceSetRoundTime(12.5f);
+  Step(2);
+  EXPECT_EQ(text("RoundInfo_Normal/Time/Text"), "12");
+  defeatRight();
+  EXPECT_EQ(text("RoundInfo_Normal/Text"), "Round 2/3");
+  SceneSystem::instance()->ChangeScene(SceneName::BattlePrepare);
+  ASSERT_TRUE(StepUntil([] { return SceneSystem::GetCurrentSceneName() == SceneName::BattlePrepare; }));
+
+  StartBattle({.left = {1, 5, 6}, .right = {2, 3}, .team = true});
+  EXPECT_FALSE(Find("Battle/UIRoot/Canvas/RoundInfo_Normal")->activeSelf());
+  EXPECT_TRUE(Find("Battle/UIRoot/Canvas/RoundInfo_Team")->activeSelf());
+  EXPECT_EQ(text("RoundInfo_Team/Time/Text"), "59");
+  // The left counts from its first icon, the right from its last.
+  for (int slot = 0; slot < 5; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(on("Left/Icon" + std::to_string(slot)), slot < 3);
+    EXPECT_EQ(on("Right/Icon" + std::to_string(slot)), slot >= 3);
+    EXPECT_EQ(on("Left/Icon" + std::to_string(slot) + "/cursor"), slot == 0);
+    EXPECT_EQ(on("Right/Icon" + std::to_string(slot) + "/cursor"), slot == 4);
+    EXPECT_FALSE(on("Right/Icon" + std::to_string(slot) + "/gray"));
+  }
+  defeatRight();
+  EXPECT_TRUE(on("Right/Icon4/gray"));
+  EXPECT_FALSE(on("Right/Icon4/cursor"));
+  EXPECT_TRUE(on("Right/Icon3/cursor"));
+  EXPECT_FALSE(on("Left/Icon0/gray"));
+  // Each round of a team battle has its own minute.
+  EXPECT_GT(battle().roundTime().time(), 59.f);
 }
 
 }  // namespace
