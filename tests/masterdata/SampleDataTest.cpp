@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MasterDataFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "foundation/AppConst.h"
 #include "foundation/DragonVarietyParam.h"
 #include "foundation/LTX.h"
@@ -58,11 +59,15 @@ TEST_F(SampleDataTest, TheSampleGameLoadsAndPreprocessesWithoutAWarning) {
     const auto* se = MasterData::SoundEffect::Select(static_cast<MasterEnum::SoundEffect>(id));
     ASSERT_NE(se, nullptr) << id;
     EXPECT_TRUE(eng::AssetStore::instance().Exists("Audio/SE/" + se->path())) << se->path();
+    const auto clip = eng::AudioClip::Load("Audio/SE/" + se->path());
+    EXPECT_TRUE(clip && clip->length() > 0.f) << se->path();
   }
   for (int32_t id = 1; id < static_cast<int32_t>(MasterEnum::BGM::MaxNum); ++id) {
     const auto* bgm = MasterData::BGM::Select(static_cast<MasterEnum::BGM>(id));
     ASSERT_NE(bgm, nullptr) << id;
     EXPECT_TRUE(eng::AssetStore::instance().Exists("Audio/BGM/" + bgm->path())) << bgm->path();
+    const auto clip = eng::AudioClip::Load("Audio/BGM/" + bgm->path());
+    EXPECT_TRUE(clip && clip->length() > 0.f) << bgm->path();
   }
 
   // The design hangs together: books name their skills, races have tuning, treasures are drawable.
