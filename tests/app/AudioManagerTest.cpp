@@ -52,11 +52,11 @@ TEST_F(AudioManagerTest, MusicSwitchFadesTheOldOutAndSameMusicChangesNothing) {
 
 TEST_F(AudioManagerTest, RememberedMusicResumesAtFullVolumeAndZeroStartsWithTheFade) {
   audio->PlayBGM(BGM::Garden, 0.f, false);
-  audio->bgmSource(0)->time(42.5f);
+  audio->bgmSource(0)->time(4.5f);
   audio->PlayBGM(BGM::ADV, 0.f, true);
-  EXPECT_FLOAT_EQ(audio->bgmPlayingPosition(BGM::Garden), 42.5f);
+  EXPECT_FLOAT_EQ(audio->bgmPlayingPosition(BGM::Garden), 4.5f);
   audio->PlayBGM(BGM::Garden, 1.f, true);
-  EXPECT_FLOAT_EQ(audio->bgmSource(0)->time(), 42.5f);
+  EXPECT_FLOAT_EQ(audio->bgmSource(0)->time(), 4.5f);
   EXPECT_FLOAT_EQ(audio->bgmSource(0)->volume(), 0.7f);
   audio->ResetBgmPlayingPosition();
   audio->PlayBGM(BGM::ADV, 1.f, false);
