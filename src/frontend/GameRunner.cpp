@@ -11,6 +11,7 @@
 #include "app/SceneSystem.h"
 #include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/codec/Http.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameClock.h"
@@ -28,6 +29,8 @@
 #include "story/view/BootScene.h"
 
 namespace {
+constexpr int32_t kReplyWaitMilliseconds = 10000;
+
 bool Refuse(const std::string& why) {
   eng::Log::Error("Set-up stopped: " + why);
   return false;
@@ -223,6 +226,9 @@ std::optional<int> GameRunner::Start() {
   const bool realtime = !options_.frames && !scripted;
   std::unique_ptr<eng::FrameClock> clock;
   if (realtime) clock = std::make_unique<eng::SteadyFrameClock>();
+  // On the run's own frame clock a server's reply must not arrive a different number of frames later
+  // on each run: the frame that polls it waits for it.
+  eng::codec::HttpTransfer::SetPollWait(realtime ? 0 : kReplyWaitMilliseconds);
   engine_ = std::make_unique<eng::Engine>(std::move(clock));
   if (!Boot()) return 1;
   if (scripted) {

@@ -27,6 +27,7 @@
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/Inventory.h"
+#include "savedata/PvPMember.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SystemFlagData.h"
 #include "savedata/UtilityMap.h"
@@ -131,8 +132,22 @@ void StartSampleAdventure(GameData& game, bool finished) {
   for (int32_t item : {22, 23, 24, 30, 31}) game.inventory->AddItem(static_cast<MasterEnum::Item>(item), 2);
 }
 
+// Three dragons of earlier contracts remembered for the PvP team, none of them on the team yet, raised
+// enough to beat the match server's rank-D bots.
+void RememberSampleTeam(GameData& game) {
+  for (int32_t race : {102, 201, 301}) {
+    auto dragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(race), true);
+    if (const MasterData::DragonRace* row = dragon->raceData) dragon->name = row->name().current;
+    dragon->_baseHP = static_cast<int16_t>(dragon->_baseHP + 400);
+    dragon->_basePOW = static_cast<int16_t>(dragon->_basePOW + 200);
+    dragon->_baseHIT = static_cast<int16_t>(dragon->_baseHIT + 100);
+    dragon->_baseSPD = static_cast<int16_t>(dragon->_baseSPD + 60);
+    game.pvpMemberData->Register(dragon, nullptr);
+  }
+}
+
 int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, bool maps, bool arena,
-          std::ostream& out, std::ostream& err) {
+          bool pvp, std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
   if (auto read = settings.LoadDeployment(deployment); !read) {
@@ -204,6 +219,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
     dragon._baseHIT = static_cast<int16_t>(dragon._baseHIT + 60);
     dragon._baseSPD = static_cast<int16_t>(dragon._baseSPD + 40);
   }
+  if (pvp) RememberSampleTeam(*game);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
@@ -219,7 +235,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
-         "       [--adventure | --adventure-finished] [--events] [--maps] [--arena]\n"
+         "       [--adventure | --adventure-finished] [--events] [--maps] [--arena] [--pvp]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
          "  adventure of two courses (--scene ADV shows it); with --adventure-finished an adventure of a course,\n"
@@ -227,7 +243,7 @@ const char* SampleSaveCommand::Usage() {
          "  with --events a visitor of every event kind waits in the garden (the rod smith on the world map);\n"
          "  with --maps the breeder holds two found treasure maps to share or use and 300 daily points;\n"
          "  with --arena the dragon is raised and the second battle of arena rank D is won already, so a win\n"
-         "  of its first completes the rank\n";
+         "  of its first completes the rank; with --pvp three dragons of earlier contracts can join the PvP team\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -238,6 +254,7 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
   bool events = false;
   bool maps = false;
   bool arena = false;
+  bool pvp = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
@@ -251,6 +268,8 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
       maps = true;
     } else if (arg == "--arena") {
       arena = true;
+    } else if (arg == "--pvp") {
+      pvp = true;
     } else {
       rest.push_back(arg);
     }
@@ -266,5 +285,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, adventure, finished, events, maps, arena, out, err);
+  return Write(*options, turnsOut, adventure, finished, events, maps, arena, pvp, out, err);
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "MatchServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/sys/DateTime.h"
@@ -54,6 +55,8 @@ constexpr GoldenFiles kBoot{SCALEGROVE_GOLDEN("boot.txt"), SCALEGROVE_GOLDEN("bo
                             SCALEGROVE_GOLDEN("boot-scene.txt"), SCALEGROVE_GOLDEN("boot-records.txt")};
 constexpr GoldenFiles kMenu{SCALEGROVE_GOLDEN("menu.txt"), SCALEGROVE_GOLDEN("menu-digest.txt"),
                             SCALEGROVE_GOLDEN("menu-scene.txt"), SCALEGROVE_GOLDEN("menu-records.txt")};
+constexpr GoldenFiles kPvP{SCALEGROVE_GOLDEN("pvp.txt"), SCALEGROVE_GOLDEN("pvp-digest.txt"),
+                           SCALEGROVE_GOLDEN("pvp-scene.txt"), SCALEGROVE_GOLDEN("pvp-records.txt")};
 #undef SCALEGROVE_GOLDEN
 
 const char* const kDigestHeader =
@@ -301,6 +304,32 @@ TEST_F(GoldenRunTest, ArenaBattleOnTheSampleSaveMatchesItsDigest) {
   ExpectGolden(kArena, RunOnSampleSave(kArena.script, SceneName::Areana, printed, {"--arena"}), printed);
   EXPECT_NE(printed.find("scene: Result  layer: RankUp"), std::string::npos) << printed;
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Areana", 0), 0u) << printed;
+}
+
+// PvP on the sample save against a match server of the test's own on loopback, named by the data folder's
+// settings: the mode and team screens, a rank match won with its report and star panel, a quick match
+// against anyone, and a draw from the battle-point lottery.
+TEST_F(GoldenRunTest, PvPAgainstTheLocalMatchServerMatchesItsDigest) {
+  matchserver::Options serverOptions;
+  serverOptions.masterDataDir = SCALEGROVE_SOURCE_DIR "/assets/Data/MasterData";
+  matchserver::MatchServer server(serverOptions);
+  std::string error;
+  const int port = server.Start("127.0.0.1", 0, error);
+  ASSERT_GT(port, 0) << error;
+  std::filesystem::create_directories(dir_ / "data");
+  Write((dir_ / "data" / "settings.json").string().c_str(),
+        R"({"PvPServerHosts": [{"name": "golden", "baseUrl": "http://127.0.0.1:)" + std::to_string(port) +
+            R"(", "production": true}]})");
+  std::string printed;
+  ExpectGolden(kPvP, RunOnSampleSave(kPvP.script, SceneName::Areana, printed, {"--pvp"}), printed);
+  server.Stop();
+  for (const char* seen : {"Your opponent: ID 001,000,001, rank D.", "You gained 1 star(s).",
+                           "You earned 11 battle points.", "scene: BPGacha", "Image/BPValue \"1\""}) {
+    EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
+  }
+  std::vector<std::string> endpoints;
+  for (const auto& request : server.requests()) endpoints.push_back(request.endpoint);
+  EXPECT_EQ(endpoints, (std::vector<std::string>{"upload", "rankmatch", "finishmatch", "upload", "quickmatch"}));
 }
 
 // The save files' IVs differ on every write; the digest must follow the document alone.

@@ -243,6 +243,29 @@ TEST_F(PvPClientTest, AServerThatNeverAnswersLeavesTheFramesAsFastAsBefore) {
   EXPECT_FALSE(api.isRunning());
 }
 
+TEST_F(PvPClientTest, WithAPollWaitTheReplyLandsInTheFrameThatPollsItAndASilentServerOnlySlowsFrames) {
+  eng::codec::HttpTransfer::SetPollWait(5000);
+  PvP::APIGetMatchID answered;
+  answered.Start();
+  int frames = 0;
+  while (answered.isRunning() && frames < 10) {
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(answered.responseCode(), ResponseCode::RESP_ERR_INVALID_GUID);  // the server's answer to a stranger
+  EXPECT_LE(frames, 3);                                                     // sent, polled until answered, handled
+
+  eng::codec::HttpTransfer::SetPollWait(50);
+  server->InjectFault("getmatchid", Fault::Delay);
+  PvP::APIGetMatchID silent;
+  silent.Start();
+  const auto before = std::chrono::steady_clock::now();
+  Step(4);
+  EXPECT_TRUE(silent.isRunning());
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+  silent.Dispose();
+}
+
 class PvPOldVersionTest : public MatchServerFixture {
  protected:
   matchserver::Options ServerOptions() const override {

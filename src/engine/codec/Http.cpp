@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 
 #include "engine/core/ProcessStatic.h"
@@ -159,6 +160,11 @@ eng::ProcessStatic<std::weak_ptr<Multi>>& SharedMulti() {
   return multi;
 }
 
+eng::ProcessStatic<int32_t>& PollWait() {
+  static eng::ProcessStatic<int32_t> milliseconds(0);
+  return milliseconds;
+}
+
 }  // namespace
 
 HttpResponse Http::Send(const HttpRequest& request) {
@@ -200,20 +206,26 @@ HttpTransfer::~HttpTransfer() {
 bool HttpTransfer::Poll() {
   if (impl_->done) return true;
   CURLM* multi = impl_->multi->handle;
-  int running = 0;
-  curl_multi_perform(multi, &running);
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    Impl* finished = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
-    const CURLcode code = message->data.result;
-    curl_multi_remove_handle(multi, message->easy_handle);
-    finished->attached = false;
-    finished->easy.Finish(code);
-    finished->done = true;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(*PollWait());
+  for (;;) {
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Impl* finished = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &finished);
+      const CURLcode code = message->data.result;
+      curl_multi_remove_handle(multi, message->easy_handle);
+      finished->attached = false;
+      finished->easy.Finish(code);
+      finished->done = true;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (impl_->done || left <= 0) return impl_->done;
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 100)), nullptr);
   }
-  return impl_->done;
 }
 
 bool HttpTransfer::done() const {
@@ -222,6 +234,10 @@ bool HttpTransfer::done() const {
 
 const HttpResponse& HttpTransfer::response() const {
   return impl_->easy.response;
+}
+
+void HttpTransfer::SetPollWait(int32_t milliseconds) {
+  PollWait() = std::max(0, milliseconds);
 }
 
 void HttpTransfer::WaitForActivity(int32_t milliseconds) {

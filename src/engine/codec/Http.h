@@ -60,6 +60,10 @@ class HttpTransfer {
   // Waits up to `milliseconds` for network activity of any transfer: for tests and tools that step
   // frames faster than a reply can come, never for the frame itself.
   static void WaitForActivity(int32_t milliseconds);
+  // For runs on a frame clock of their own (a script, a fixed frame count): each Poll waits up to
+  // `milliseconds` for its transfer to end, so a reply lands in the frame it is first polled and the
+  // run plays the same every time. 0 (the default) never waits.
+  static void SetPollWait(int32_t milliseconds);
 
  private:
   struct Impl;
