@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ std::vector<uint32_t> Seeds() {
 
 int64_t FramesPerSeed() {
   const char* frames = std::getenv("SCALEGROVE_SOAK_FRAMES");
-  return frames != nullptr ? std::stoll(frames) : 200;
+  return frames != nullptr ? std::stoll(frames) : 3000;
 }
 
 // Plays one seed; empty when nothing went wrong, else the fault, the last screens and the replay script.
@@ -69,6 +71,8 @@ std::string Soak(uint32_t seed, int64_t frames, const std::filesystem::path& dir
   std::mt19937 draw(seed);
   std::vector<Run> runs;
   std::string fault;
+  int64_t played = 0;
+  std::set<std::string> scenes;
   for (int64_t left = frames; left > 0 && fault.empty();) {
     eng::ResetProcessStatics();
     eng::Log::SetConsole(false);
@@ -88,13 +92,18 @@ std::string Soak(uint32_t seed, int64_t frames, const std::filesystem::path& dir
     options.seed = run.gameSeed;
     std::istringstream in;
     int code = 0;
+    int64_t runFrames = 0;
     {
       GameRunner runner(options, in, out);
       runner.UseScript(script);
       code = runner.Run();
+      // Read before the runner goes: its end resets the frame clock.
+      runFrames = std::max(1, eng::Time::frameCount());
     }
     run.lines = player.lines();
-    left -= std::max(1, eng::Time::frameCount());
+    scenes.insert(player.scenes().begin(), player.scenes().end());
+    left -= runFrames;
+    played += runFrames;
     fault = player.fault();
     if (fault.empty() && code != 0) fault = "the run ended with exit code " + std::to_string(code);
     for (const eng::LogEntry& entry : log.entries()) {
@@ -102,6 +111,11 @@ std::string Soak(uint32_t seed, int64_t frames, const std::filesystem::path& dir
     }
     if (!fault.empty()) fault += "\nThe front end printed last:\n" + player.lastScreen();
   }
+  // The summary shows what a long soak covered: the starts of the game, the frames and the scenes.
+  std::string visited;
+  for (const std::string& scene : scenes) visited += ' ' + scene;
+  std::printf("soak seed %u: %zu starts, %lld frames, scenes:%s\n", seed, runs.size(), static_cast<long long>(played),
+              visited.c_str());
   if (fault.empty()) return {};
   const std::string replay = ReplayScript(seed, runs);
   const std::filesystem::path file = dir.parent_path() / ("sg-soak-replay-" + std::to_string(seed) + ".sh");

@@ -50,7 +50,9 @@ std::string RandomPlayer::NextLine() {
     return next;
   }
   std::vector<std::string> fields;
-  const std::vector<std::string> targets = Targets(ScreenText::Describe() + WorldText::Describe(false), fields);
+  const std::string shown = ScreenText::Describe();
+  if (shown.starts_with("scene: ")) scenes_.insert(Between(shown, 7, " "));
+  const std::vector<std::string> targets = Targets(shown + WorldText::Describe(false), fields);
   const int roll = std::uniform_int_distribution<int>(0, 99)(draw_);
   if (roll < 6) {
     pending_.push_back(Wait());

@@ -6,6 +6,7 @@
 // restart the save loaded. The lines it wrote replay the run in the text front end.
 #include <cstdint>
 #include <random>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -26,6 +27,8 @@ class RandomPlayer final : public std::streambuf {
   const std::vector<std::string>& lines() const { return lines_; }
   // The first fault found, or empty.
   const std::string& fault() const { return fault_; }
+  // The scenes the run was in when it drew a line.
+  const std::set<std::string>& scenes() const { return scenes_; }
   // The front end's last printed screens, for a fault's report.
   std::string lastScreen() const { return screen_.str(); }
 
@@ -51,5 +54,6 @@ class RandomPlayer final : public std::streambuf {
   std::vector<std::string> lines_;
   std::string line_;
   std::string fault_;
+  std::set<std::string> scenes_;
   bool ended_ = false;
 };
