@@ -224,6 +224,8 @@ std::optional<int> GameRunner::Start() {
   }
   const bool scripted = options_.script || scriptStream_ != nullptr;
   const bool realtime = !options_.frames && !scripted;
+  // On the manual clock frames run faster than sound plays: only a window on the real clock is heard.
+  if (window_ != nullptr && realtime) window_->StartSound();
   std::unique_ptr<eng::FrameClock> clock;
   if (realtime) clock = std::make_unique<eng::SteadyFrameClock>();
   // On the run's own frame clock a server's reply must not arrive a different number of frames later

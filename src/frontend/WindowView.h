@@ -13,6 +13,9 @@ class WindowView {
   virtual std::string Open() = 0;
   // Takes the window's events into the input queue; false once the window has been closed.
   virtual bool PumpEvents() = 0;
+  // Makes the audio model heard from now on (a window on the real clock); without an audio device the
+  // window stays silent and logs why, once.
+  virtual void StartSound() = 0;
   virtual void Draw() = 0;
   // Draws the current frame and writes it as a PNG: empty on success, else the reason.
   virtual std::string SavePicture(const std::string& path) = 0;

@@ -55,7 +55,7 @@ std::unique_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return nullptr;
   }
   std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
-  return std::make_unique<AudioClip>(std::move(name), length);
+  return std::make_unique<AudioClip>(std::move(name), length, std::string(path));
 }
 
 }  // namespace eng

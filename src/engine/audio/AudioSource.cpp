@@ -81,6 +81,10 @@ void AudioSource::AdvanceAll(float unscaledDelta) {
   }
 }
 
+const std::vector<AudioSource*>& AudioSource::playing() {
+  return Sources()->playing;
+}
+
 void AudioSource::OnDisable() {
   Stop();
 }

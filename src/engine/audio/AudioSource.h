@@ -1,6 +1,8 @@
 #pragma once
 // A sound source: while playing, its time advances by unscaled frame time × pitch (animation phase);
 // a clip that does not loop stops at its end, a looping one wraps. Nothing is heard headless.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace eng {
@@ -28,6 +30,8 @@ class AudioSource : public Behaviour {
 
   // The animation phase: every playing source advances.
   static void AdvanceAll(float unscaledDelta);
+  // The sources playing now, for a front end that makes them heard.
+  static const std::vector<AudioSource*>& playing();
 
   void Fields(FieldVisitor& f) override;
 

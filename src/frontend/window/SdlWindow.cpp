@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -163,10 +165,16 @@ void SdlWindow::Render() {
   SDL_RenderSetViewport(renderer_, nullptr);
 }
 
+void SdlWindow::StartSound() {
+  if (speaker_.isOpen()) return;
+  if (const std::string error = speaker_.Open(); !error.empty()) eng::Log::Warning("no sound: " + error);
+}
+
 void SdlWindow::Draw() {
   if (renderer_ == nullptr) return;
   Render();
   SDL_RenderPresent(renderer_);
+  speaker_.Play(eng::Time::unscaledDeltaTime());
 }
 
 bool SdlWindow::Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) {

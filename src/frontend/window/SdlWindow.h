@@ -1,7 +1,8 @@
 #pragma once
 // The window front end on SDL2: opens a window (SDL's offscreen driver and software renderer where
 // there is no display), turns mouse, keys, typed text, focus and closing into input-queue events, and
-// draws the engine's models into the 16:9 design area, letterboxed in the window as it is resized.
+// draws the engine's models into the 16:9 design area, letterboxed in the window as it is resized;
+// once started, plays the audio model's sound.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "frontend/WindowView.h"
 #include "frontend/window/Letterbox.h"
+#include "frontend/window/SdlSpeaker.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -31,6 +33,8 @@ class SdlWindow final : public WindowView {
   std::string Open() override { return Open(false); }
   std::string Open(bool offscreen);
   bool PumpEvents() override;
+  void StartSound() override;
+  // Draws the frame and queues its sound.
   void Draw() override;
   std::string SavePicture(const std::string& path) override;
 
@@ -50,6 +54,7 @@ class SdlWindow final : public WindowView {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FramePainter> painter_;
   Letterbox box_;
+  SdlSpeaker speaker_;
   bool pressed_ = false;
   std::optional<eng::Vector2> pendingMove_;
   bool closed_ = false;
