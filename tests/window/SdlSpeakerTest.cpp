@@ -1,5 +1,3 @@
-#include "frontend/window/SdlSpeaker.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/test/EngineTest.h"
+#include "frontend/window/SdlSpeaker.h"
 #include "window/WindowTestFixture.h"
 
 namespace {
