@@ -104,13 +104,13 @@ const std::vector<float>& SdlSpeaker::Mix(float seconds) {
   // After a long stall only the newest stretch is worth hearing.
   const auto count = static_cast<size_t>(std::min(pending_, static_cast<double>(kMaxLead) * rate_));
   pending_ -= std::floor(pending_);
-  std::vector<SoundMixer::Voice> voices;
+  voices_.clear();
   for (const eng::AudioSource* source : eng::AudioSource::playing()) {
     if (source->mute || source->clip() == nullptr) continue;
-    voices.push_back({&Samples(*source->clip()), source->time(), source->pitch, source->volume(), source->loop});
+    voices_.push_back({&Samples(*source->clip()), source->time(), source->pitch, source->volume(), source->loop});
   }
   mix_.assign(count, 0.f);
-  SoundMixer::Mix(voices, rate_, mix_);
+  SoundMixer::Mix(voices_, rate_, mix_);
   return mix_;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/window/SoundMixer.h"
+
 namespace eng {
 class AudioClip;
 }
@@ -39,6 +41,8 @@ class SdlSpeaker {
   int32_t rate_ = 0;
   double pending_ = 0.0;  // the part of a sample not yet played
   std::map<std::string, std::vector<float>, std::less<>> clips_;
+  // Kept from frame to frame, so a frame's sound allocates nothing.
+  std::vector<SoundMixer::Voice> voices_;
   std::vector<float> mix_;
   std::vector<int16_t> out_;
 };
