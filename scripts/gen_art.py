@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from art import backdrops, dragons, icons, people  # noqa: E402
+from art import backdrops, dragons, icons, people, ui  # noqa: E402
 from art.raster import Canvas  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -117,7 +117,9 @@ def people_job(args):
 
 def icons_job(args):
     out, name = args
-    write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", icons.icon)
+    draw = ui.common if name == "00_Common" else icons.icon
+    # Packed afresh: the atlases gain the icons the game asks for, and no two icons share a place.
+    write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", draw, repack=2048)
 
 
 def run(job):
@@ -128,7 +130,7 @@ def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS
     jobs = [(dragon_job, (out, race)) for race in sorted(dragons.PALETTES)]
     jobs += [(people_job, (out, name)) for name in ("Character", "Person", "Speaker")]
-    jobs += [(icons_job, (out, name)) for name in ("05_AreanaP", "IconsB", "IconsP", "Pendant")]
+    jobs += [(icons_job, (out, name)) for name in ("00_Common", "05_AreanaP", "IconsB", "IconsP", "Pendant")]
     jobs += [(backdrop_job, (out, name)) for name in sorted(backdrops.DRAWERS)]
     with multiprocessing.Pool(3) as pool:
         pool.map(run, jobs)

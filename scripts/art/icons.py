@@ -2,6 +2,7 @@
 import math
 import zlib
 
+from art import symbols
 from art.raster import Canvas, Pen, shade
 
 COLORS = ((220, 70, 60), (240, 170, 40), (80, 170, 80), (60, 130, 220), (150, 90, 200), (230, 110, 160),
@@ -44,10 +45,80 @@ def badge(w, h, seed):
     return c, pen, color
 
 
+# Breeder skills without a status of their own: their glyphs.
+SKILLS = {"abi": symbols.book, "auto": symbols.gear, "dest": symbols.flag, "event": symbols.exclaim,
+          "multi": symbols.two, "share": symbols.arrows, "shop": symbols.bag, "sp": symbols.flame,
+          "tap": symbols.tap, "tutorial": symbols.flag}
+# Specials by their hundreds: fire, water, wind, earth, light, guard, healing.
+SPECIALS = (symbols.flame, symbols.drop, symbols.wing, symbols.leaf, symbols.star5, symbols.shield, symbols.heart)
+ABILITIES = (symbols.heart, symbols.sword, symbols.target, symbols.shield, symbols.wing, symbols.bolt,
+             symbols.star5, symbols.gear)
+# Map categories and their seals; levels bronze, silver, gold.
+MAPS = {"cave": symbols.cave, "special": symbols.star5, "ability": symbols.book}
+METALS = ((196, 128, 70), (200, 206, 216), (240, 196, 60))
+
+
+def treasure_map(w, h, category, level):
+    c = Canvas(w, h)
+    pen = Pen(c, w / 2, h / 2, min(w, h) / 70.0)
+    metal = rgba(METALS[max(0, min(2, level - 1))])
+    pen.poly([(-28, -22), (28, -26), (30, 24), (-26, 26)], shade(metal, 0.6))
+    pen.poly([(-25, -19), (25, -22), (27, 21), (-23, 23)], (244, 226, 184, 255))
+    for x0, y0, x1, y1 in ((-18, 14, -8, 4), (-8, 4, 4, 8), (4, 8, 12, -4)):
+        pen.limb(x0, y0, x1, y1, 1.2, 1.2, (190, 90, 60, 255))
+    pen.limb(12, -12, 20, -4, 2, 2, (200, 50, 50, 255))
+    pen.limb(20, -12, 12, -4, 2, 2, (200, 50, 50, 255))
+    pen.ellipse(-14, -10, 13, 13, metal)
+    MAPS[category](Pen(c, *pen.at(-14, -10), min(w, h) / 190.0), rgba(shade(metal, 0.55)))
+    return c
+
+
+def symbol_badge(w, h, draw, color):
+    c, pen, _ = badge(w, h, 0)
+    pen.ellipse(0, 0, 30, 30, (250, 246, 236, 255))
+    draw(Pen(c, w / 2, h / 2, min(w, h) / 95.0), rgba(color))
+    return c
+
+
+def named_icon(name, w, h):
+    """Icons named after what they stand for; none for the numbered items."""
+    kind = name.split("_")
+    if name.startswith("icon_npc_"):
+        from art.people import portrait
+        return portrait({"name": name, "rect": [0, 0, w, h]})
+    if name.startswith("icon_dragon_"):
+        from art.dragons import frame
+        return frame(kind[2], name, None, 0, 1, None, w, h)
+    if name.startswith("icon_map_"):
+        return treasure_map(w, h, kind[2].rstrip("0123456789"), int(kind[2][-1]))
+    if name.startswith(("icon_adv_", "icon_bs_")):
+        stat = kind[2]
+        if stat in symbols.STATS:
+            return symbol_badge(w, h, symbols.STATS[stat], symbols.STAT_COLORS[stat])
+        if stat.startswith("rare"):
+            return symbol_badge(w, h, symbols.cave, (120 + 40 * int(stat[-1]), 110, 90))
+        return symbol_badge(w, h, SKILLS[stat], COLORS[zlib.crc32(stat.encode()) % len(COLORS)])
+    if name.startswith("icon_sp_"):
+        n = int(kind[2])
+        return symbol_badge(w, h, SPECIALS[(n // 100 - 1) % len(SPECIALS)], COLORS[(n // 10) % len(COLORS)])
+    if name.startswith("icon_abi_"):
+        n = int(kind[2]) - 1
+        return symbol_badge(w, h, ABILITIES[n % len(ABILITIES)], COLORS[(n // len(ABILITIES)) % len(COLORS)])
+    if name.startswith("medal_"):
+        c = Canvas(w, h)
+        n = int(kind[1])
+        symbols.medal(Pen(c, w / 2, h / 2, min(w, h) / 64.0), rgba(METALS[n % 3] if n < 100 else COLORS[n % 8]))
+        return c
+    return None
+
+
 def icon(sprite):
     w, h = sprite["rect"][2], sprite["rect"][3]
     name = sprite["name"]
     seed = zlib.crc32(name.encode())
+    named = named_icon(name, w, h)
+    if named is not None:
+        return named
     if name.startswith("rod_"):
         c = Canvas(w, h)
         pen = Pen(c)

@@ -19,13 +19,15 @@ def rgba(c):
 def person_of(name):
     """The person's key in a sprite name: `npc_sunny_idle_0` -> `npc_sunny`."""
     parts = name.split("_")
-    for prefix in ("album_", "face_"):
+    for prefix in ("album_", "face_", "icon_"):
         if name.startswith(prefix):
             parts = parts[1:]
     return "_".join(parts[:2])
 
 
 def palette(person):
+    if person == "npc_shadow":  # the black figures
+        return (58, 56, 70, 255), (30, 28, 38, 255), (40, 38, 50, 255)
     skin, hair, cloth = FIXED.get(person, None) or [zlib.crc32(person.encode()) // d for d in (1, 7, 49)]
     return rgba(SKINS[skin % len(SKINS)]), rgba(HAIRS[hair % len(HAIRS)]), rgba(CLOTHES[cloth % len(CLOTHES)])
 
@@ -68,6 +70,13 @@ def figure(canvas, person, anim, i, count, cx, base, scale):
     arm_r, arm_l = ARMS.get(anim, (20, 20))
     if anim == "lattack":
         arm_r = -70 + 90 * t
+    # A yawn stretches the arms up with the mouth wide; a sleeper stands slumped, eyes shut.
+    stretch = (0.0, 0.6, 1.0, 0.5)[i % 4] if anim == "yawn" else 0.0
+    if anim == "yawn":
+        arm_r = arm_l = 20 - 170 * stretch
+    if anim == "sleep":
+        tilt = 6.0
+        lift = -2 - wave
     pen = Pen(canvas, cx, base - lift * scale, scale, tilt)
     legs = shade(cloth, 0.55)
     pen.limb(-9, -40, -11, -4, 7, 6, legs)
@@ -81,8 +90,15 @@ def figure(canvas, person, anim, i, count, cx, base, scale):
         pen.ellipse(hx, hy, 5, 5, skin)
     pen.poly([(-20, -84), (20, -84), (26, -34), (-26, -34)], cloth)
     pen.poly([(-4, -84), (4, -84), (2, -60), (-2, -60)], shade(cloth, 1.4))
-    eyes = 0.1 if anim in ("delight", "dead") else (0.5 if anim == "damage" else 1.0)
-    face(Pen(canvas, *pen.at(0, -110), scale, tilt), person, eyes, 0.7 if anim in ("win", "delight") else 0.0)
+    eyes = 0.1 if anim in ("delight", "dead", "sleep") else (0.5 if anim == "damage" else 1.0 - 0.9 * stretch)
+    mouth = 0.7 if anim in ("win", "delight") else 1.2 * stretch
+    face(Pen(canvas, *pen.at(0, -110), scale, tilt), person, eyes, mouth)
+    if anim == "sleep":
+        for k, size in enumerate((5, 7)):
+            x, y = pen.at(24 + 12 * k, -140 - 14 * k - 4 * wave)
+            z = Pen(canvas, x, y, scale)
+            for x0, y0, x1, y1 in ((-size, -size, size, -size), (size, -size, -size, size), (-size, size, size, size)):
+                z.limb(x0, y0, x1, y1, 1.4, 1.4, (90, 110, 170, 255))
 
 
 def shadow(canvas, w, h):
