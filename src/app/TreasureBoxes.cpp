@@ -52,7 +52,12 @@ void TreasureBoxes::Box::BeginFall() {
 
 void TreasureBoxes::Box::Open(eng::Sprite* icon, std::string count, std::function<void()> onSelect) {
   _onSelect = std::move(onSelect);
-  if (_owner->_runner) _owner->_runner->StartCoroutine(CoOpen(icon, std::move(count)));
+  if (_owner->_runner) _owner->_runner->StartCoroutine(CoOpen(icon, std::move(count), false));
+}
+
+void TreasureBoxes::Box::OpenEmpty() {
+  _onSelect = nullptr;
+  if (_owner->_runner) _owner->_runner->StartCoroutine(CoOpen(nullptr, {}, true));
 }
 
 void TreasureBoxes::Box::SetCursor(bool shown) {
@@ -116,13 +121,17 @@ eng::Routine TreasureBoxes::Box::CoFall() {
   _hasFallen = true;
 }
 
-eng::Routine TreasureBoxes::Box::CoOpen(eng::Sprite* icon, std::string count) {
+eng::Routine TreasureBoxes::Box::CoOpen(eng::Sprite* icon, std::string count, bool empty) {
   _hasOpened = false;
   if (EffectManager* effects = EffectManager::instance(); effects && _boxTrans) {
     const int32_t handle = effects->Play(MasterEnum::Effect::TreasureBoxOpen, _boxTrans->position());
     effects->SetSortingOrder(handle, 10);
   }
   co_await eng::WaitForSeconds(1.f);
+  if (empty) {
+    _hasOpened = true;
+    co_return;
+  }
   if (_subRootObj) _subRootObj->SetActive(true);
   SetCursor(false);
   if (_canvasGroup) _canvasGroup->alpha = 0.f;

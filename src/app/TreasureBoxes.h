@@ -30,6 +30,8 @@ class TreasureBoxes {
     void BeginFall();
     // Shows the prize's icon and count; a click on the open box runs onSelect.
     void Open(eng::Sprite* icon, std::string count, std::function<void()> onSelect);
+    // A prize that names no item: the box opens on nothing.
+    void OpenEmpty();
     void SetCursor(bool shown);
     void SetActive(bool active);
     bool IsActive() const;
@@ -39,7 +41,7 @@ class TreasureBoxes {
 
    private:
     eng::Routine CoFall();
-    eng::Routine CoOpen(eng::Sprite* icon, std::string count);
+    eng::Routine CoOpen(eng::Sprite* icon, std::string count, bool empty);
     void OnClick();
 
     TreasureBoxes* _owner = nullptr;
