@@ -55,8 +55,8 @@ struct Setup {
     std::filesystem::create_directories(folder);
     eng::Application::SetPersistentDataPath(folder.string());
     Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefg");
-    eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
-    FileLayer::Install(std::make_shared<NoFlushFileSystem>());
+    eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
+    FileLayer::slot().Install(std::make_shared<NoFlushFileSystem>());
     game = sample::FullGameData();
   }
   std::filesystem::path folder;
@@ -115,7 +115,7 @@ void BM_LoadGameRecord(benchmark::State& state) {
   auto& s = S();
   const std::string path = (s.folder / "Daza.sd").string();
   GameDataManager::Save(s.game, path);
-  const auto bytes = FileLayer::current().ReadAll(path);
+  const auto bytes = FileLayer::slot().current()->ReadAll(path);
   if (!bytes) {
     state.SkipWithError(bytes.error.c_str());
     return;
@@ -167,14 +167,14 @@ void BM_ReadHostileFileMemory(benchmark::State& state) {
   auto& s = S();
   const std::string path = (s.folder / "hostile.sd").string();
   const auto file = HostileGameRecord();
-  FileLayer::current().WriteAtomically(path, std::span<const uint8_t>(file));
+  FileLayer::slot().current()->WriteAtomically(path, std::span<const uint8_t>(file));
   double peakMiB = 0;
   for (auto _ : state) {
     const long before = ResidentKiB();
     const pid_t child = ::fork();
     if (child == 0) {
       try {
-        const auto bytes = FileLayer::current().ReadAll(path);
+        const auto bytes = FileLayer::slot().current()->ReadAll(path);
         GameDataManager::Load<GameData>(*bytes.value);
       } catch (const std::exception&) {
       }

@@ -188,7 +188,7 @@ void BM_AdventureFrame(benchmark::State& state) {
   eng::Application::SetPersistentDataPath(dataDir.string());
   Settings::instance().Set("SaveDataCryptoKey", "bench-save-key-0123456789abcdefgh");
   auto clock = std::make_shared<eng::sys::FakeWallClock>();
-  eng::sys::WallClock::Install(clock);
+  eng::sys::WallClock::slot().Install(clock);
   Boot(engine);
   MasterData::MasterDataExtension::Preprocess();
   GameDataManager::instance()->LoadGameDataStep();
@@ -222,7 +222,7 @@ void BM_AdventureFrame(benchmark::State& state) {
   const ADV::ADVCtrl* ctrl = SceneSystem::GetCurrent<ADV::ADVCtrl>();
   state.counters["balloons_afloat"] = ctrl ? ctrl->balloonCount() : -1;
   eng::ResetProcessStatics();
-  eng::sys::WallClock::Install(nullptr);
+  eng::sys::WallClock::slot().Install(nullptr);
   std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_AdventureFrame);

@@ -60,7 +60,7 @@ size_t FilesIn(const fs::path& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fs::path folder = [] {
     fuzz::LoadSampleGame();
-    FileLayer::Install(std::make_shared<NoFlushDisk>());
+    FileLayer::slot().Install(std::make_shared<NoFlushDisk>());
     return fs::temp_directory_path() / ("scalegrove-fuzz-restore-" + std::to_string(::getpid()));
   }();
   if (size < 1) return 0;

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   }
   const fs::path corpus = argv[1];
   fuzz::LoadSampleGame();
-  eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
+  eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
   const fs::path folder = fs::temp_directory_path() / ("scalegrove-fuzz-seeds-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);

@@ -9,11 +9,11 @@
 
 void NotificationSystem::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  if (instance() == this) IADVEndNotice::Install(this);
+  if (instance() == this) IADVEndNotice::slot().Install(this);
 }
 
 void NotificationSystem::OnRemoved() {
-  if (IADVEndNotice::current() == this) IADVEndNotice::Install(nullptr);
+  IADVEndNotice::slot().Uninstall(this);
   SingletoneBehaviour::OnRemoved();
 }
 

@@ -81,11 +81,11 @@ void FooterUICtrl::OnCreated() {
   if (_uiAnimator != nullptr) _uiAnimator->Initialize();
   SetMenuExclamation(FooterMenu::_All, false);
   if (_root != nullptr) _root->SetActive(false);
-  *IFooterDisplay::current = this;
+  IFooterDisplay::slot().Install(this);
 }
 
 void FooterUICtrl::OnRemoved() {
-  if (*IFooterDisplay::current == this) *IFooterDisplay::current = nullptr;
+  IFooterDisplay::slot().Uninstall(this);
   SingletoneBehaviour::OnRemoved();
 }
 

@@ -28,7 +28,7 @@ bool Shown(const eng::GameObject* go) {
 
 void HeaderUICtrl::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  if (instance() == this) *IHeaderDisplay::current = this;
+  if (instance() == this) IHeaderDisplay::slot().Install(this);
   if (eng::Transform* mover0 = Layout::Require(transform(), "Canvas/Mover0")) {
     _winsUIAnimator = mover0->gameObject()->GetComponent<UIAnimator>();
     if (eng::Transform* seq = Layout::Require(mover0, "seq_win")) {
@@ -55,14 +55,15 @@ void HeaderUICtrl::OnCreated() {
   if (_winsUIAnimator != nullptr) _winsUIAnimator->Initialize();
   if (_buttonsUIAnimator != nullptr) _buttonsUIAnimator->Initialize();
   if (_achivementNewMark != nullptr) _achivementNewMark->gameObject()->SetActive(false);
-  _uiAchievement = IAchievementScreen::Make();
+  const IAchievementScreen::Maker* maker = IAchievementScreen::Maker::slot().current();
+  _uiAchievement = maker != nullptr ? maker->Make() : nullptr;
   Show(_seqWin, false);
   Show(_menuWin, false);
   Show(_buttonsRoot, false);
 }
 
 void HeaderUICtrl::OnRemoved() {
-  if (*IHeaderDisplay::current == this) *IHeaderDisplay::current = nullptr;
+  IHeaderDisplay::slot().Uninstall(this);
   SingletoneBehaviour::OnRemoved();
 }
 

@@ -6,14 +6,19 @@
 #include <string>
 
 #include "app/UILayer.h"
+#include "engine/core/Slot.h"
 
 class IAchievementScreen : public UILayer {
  public:
-  using Maker = std::shared_ptr<IAchievementScreen> (*)();
+  class Maker {
+   public:
+    virtual std::shared_ptr<IAchievementScreen> Make() const = 0;
+
+    static eng::Slot<const Maker>& slot();
+
+   protected:
+    ~Maker() = default;
+  };
 
   virtual void SetToBeBackLayer(const std::string& layerName) = 0;
-
-  // Returns true, so that a static initialiser can register it.
-  static bool RegisterMaker(Maker maker);
-  static std::shared_ptr<IAchievementScreen> Make();
 };

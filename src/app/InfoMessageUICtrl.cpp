@@ -1,7 +1,7 @@
 #include "app/InfoMessageUICtrl.h"
 
 #include "app/AudioManager.h"
-#include "app/EventStoryHooks.h"
+#include "app/IEventStory.h"
 #include "app/SpriteAtlas.h"
 #include "app/SpriteManager.h"
 #include "engine/anim/Typewriter.h"
@@ -106,8 +106,8 @@ void InfoMessageUICtrl::Window::StartText(const std::string& text, bool withRepe
 
 bool InfoMessageUICtrl::Window::TypingStep() {
   if (_typewriter == nullptr || !_typewriter->isTyping()) return false;
-  const auto& fastForwarding = EventStoryHooks::current()->fastForwarding;
-  if (_skipAsked || (fastForwarding && fastForwarding())) _typewriter->SkipTypewriter();
+  const IEventStory* story = IEventStory::slot().current();
+  if (_skipAsked || (story != nullptr && story->fastForwarding())) _typewriter->SkipTypewriter();
   return true;
 }
 

@@ -30,7 +30,7 @@ eng::Routine LoadFailureFlow::CoLoadingFailed(std::string errorMessage) {
     co_await eng::WaitUntil([&report] { return report.Poll(); });
     eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel, report.OutcomeText());
     // The packed copy was for the upload only: the save files stay where they are.
-    if (!report.packedFile().empty()) FileLayer::current().Remove(report.packedFile().string());
+    if (!report.packedFile().empty()) FileLayer::slot().current()->Remove(report.packedFile().string());
     const bool mailed = Utility::MailToSupportWhenLoadingFailed(report.reportCode(), report.uploadDone(),
                                                                 LoadFailureReport::EncodeErrorText(errorMessage));
     eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "savedata/GameDataManager.h"
 
-class LoadFailureFlow {
+class LoadFailureFlow final : public GameDataManager::LoadFailureHandler {
  public:
   // `errorMessage`: the failed step's code, a line break and the error.
-  static eng::Routine CoLoadingFailed(std::string errorMessage);
+  eng::Routine CoLoadingFailed(std::string errorMessage) override;
 };

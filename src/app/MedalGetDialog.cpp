@@ -25,7 +25,7 @@ BackKeyObserver::Handler BackKey(MedalGetDialog* d) {
 
 void MedalGetDialog::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  if (instance() == this) *IMedalGetDialog::current = this;
+  if (instance() == this) IMedalGetDialog::slot().Install(this);
   if (eng::Transform* root = Layout::Require(transform(), "UIRoot")) _root = root->gameObject();
   if (eng::Transform* plane = Layout::Require(transform(), "UIRoot/Canvas/RawImage"))
     _backPlaneRoot = plane->gameObject();
@@ -49,7 +49,7 @@ void MedalGetDialog::OnCreated() {
 }
 
 void MedalGetDialog::OnRemoved() {
-  if (*IMedalGetDialog::current == this) *IMedalGetDialog::current = nullptr;
+  IMedalGetDialog::slot().Uninstall(this);
   if (_backKeyRegistered) BackKeyObserver::RemoveHandler(BackKey(this));
   SingletoneBehaviour::OnRemoved();
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/EventStoryHooks.h"
+#include "app/IEventStory.h"
 #include "app/SceneCtrl.h"
 #include "app/SimpleBreederCtrl.h"
 #include "app/SystemObject.h"
@@ -45,7 +45,7 @@ void SceneCtrl::OnFingerTap(const eng::TouchFinger& finger) {
   SystemObject* system = SystemObject::instance();
   eng::EventSystem* es = system ? system->eventSystem() : nullptr;
   if (!es || !es->enabled()) return;
-  if (const auto& playing = EventStoryHooks::current()->isPlayingEpisode; playing && playing()) return;
+  if (const IEventStory* story = IEventStory::slot().current(); story && story->isPlayingEpisode()) return;
   if (_touchRectList.empty()) return;
   if (UILayer* layer = _uiCtrl->currentLayer(); layer && !layer->IsEnableTouchRect()) return;
   const auto hits = eng::EventSystem::RaycastAll(finger.screenPosition, system->uiLayerMask());
@@ -221,8 +221,8 @@ void SceneCtrl::OnTouchEventChara(int32_t position, const MasterData::Event* row
     eng::Log::Error("Event not opened despite happened: " + happenText);
     return;
   }
-  if (const auto& begin = EventStoryHooks::current()->beginEventStory) {
-    begin(position, open->id, open->nextEpisode, happen);
+  if (IEventStory* story = IEventStory::slot().current()) {
+    story->BeginEventStory(position, open->id, open->nextEpisode, happen);
   } else {
     eng::Log::Warning("Happen event failed to play: " + std::to_string(static_cast<int32_t>(open->nextEpisode)));
   }

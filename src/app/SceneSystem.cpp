@@ -2,9 +2,9 @@
 
 #include "app/AudioManager.h"
 #include "app/BlankScene.h"
-#include "app/EventStoryHooks.h"
 #include "app/FooterUICtrl.h"
 #include "app/HeaderUICtrl.h"
+#include "app/IEventStory.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/ScreenFadeSystem.h"
 #include "app/SystemObject.h"
@@ -253,7 +253,7 @@ eng::Routine SceneSystem::CoChangeScene() {
 
 eng::Routine SceneSystem::CoLeaveScene(ChangeSceneParam param) {
   if (!param.withoutFadeout) co_await ScreenFadeSystem::CoImageOUT(-1.f);
-  if (const auto& closeTutorial = EventStoryHooks::current()->closeTutorial) closeTutorial();
+  if (IEventStory* story = IEventStory::slot().current()) story->CloseTutorial();
   InfoMessageUICtrl::Hide();
   if (DialogWindow::isOpen()) DialogWindow::Close();
   if (SceneCtrl* current = _currentSceneCtrl.get()) {

@@ -167,7 +167,8 @@ eng::Routine SystemObject::CoSystemSetup() {
   LogStep("MasterData.MasterDataExtension.Preprocess:");
   MasterData::MasterDataExtension::Preprocess();
   LogStep("GameDataManager.instance.CoLoadGameData:");
-  GameDataManager::SetLoadFailureHandler(&LoadFailureFlow::CoLoadingFailed);
+  static LoadFailureFlow loadFailureFlow;
+  GameDataManager::LoadFailureHandler::slot().Install(&loadFailureFlow);
   GameDataManager::SetSaveFailureHandler(&SaveFailureNotice::OnSaveFailed);
   co_await GameDataManager::instance()->CoLoadGameData();
   if (const auto game = GameData::current()) {

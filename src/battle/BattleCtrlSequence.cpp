@@ -104,7 +104,7 @@ BattleRoutine BattleCtrl::CoSequenceUpdate() {
   Notify({BattleEvent::Kind::FadeIn});
   while (!_views.IsFadeInFinished()) co_yield Next{};
   {
-    IStoryStage& story = StorySystem::stage();
+    IStoryStage& story = *IStoryStage::slot().current();
     const bool arena = caller == BattleSceneCaller::Areana;
     const bool rankC = arena && _param._mstWrapper != nullptr && _param._mstWrapper->rank() == AreanaRank::C;
     auto game = GameData::current();

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/SceneSystem.h"
 #include "app/SystemObject.h"
@@ -30,6 +32,26 @@
 
 namespace {
 constexpr int32_t kReplyWaitMilliseconds = 10000;
+
+// The game's screen captures read the window's pixels.
+class WindowCapture final : public eng::ScreenCapture::Source {
+ public:
+  explicit WindowCapture(WindowView* window) : window_(window) {}
+  bool Capture(eng::ScreenCapture::Picture& picture) override {
+    std::vector<uint8_t> rgba;
+    if (!window_->Capture(rgba, picture.width, picture.height)) return false;
+    picture.rgb.resize(rgba.size() / 4 * 3);
+    for (size_t i = 0, j = 0; i + 3 < rgba.size(); i += 4, j += 3) {
+      picture.rgb[j] = rgba[i];
+      picture.rgb[j + 1] = rgba[i + 1];
+      picture.rgb[j + 2] = rgba[i + 2];
+    }
+    return true;
+  }
+
+ private:
+  WindowView* window_;
+};
 
 bool Refuse(const std::string& why) {
   eng::Log::Error("Set-up stopped: " + why);
@@ -72,7 +94,7 @@ bool GameRunner::Configure() {
   // Nothing in the data folder is touched until the settings are known to be usable: saves written
   // under a missing or wrong key would open on no other install.
   if (!LoadSettings()) return false;
-  FileLayer& files = FileLayer::current();
+  FileLayer& files = *FileLayer::slot().current();
   if (const auto made = files.CreateFolders(options_.dataDir); !made) return Refuse(made.error);
   if (std::string error = logFile_.Open(std::filesystem::path(options_.dataDir) / LogFile::FileName); !error.empty()) {
     eng::Log::Warning(error);
@@ -209,18 +231,7 @@ std::optional<int> GameRunner::Start() {
       out_ << "cannot open the window: " << error << '\n';
       return 1;
     }
-    // The game's screen captures read the window's pixels.
-    eng::ScreenCapture::SetSource([window = window_](eng::ScreenCapture::Picture& picture) {
-      std::vector<uint8_t> rgba;
-      if (!window->Capture(rgba, picture.width, picture.height)) return false;
-      picture.rgb.resize(rgba.size() / 4 * 3);
-      for (size_t i = 0, j = 0; i + 3 < rgba.size(); i += 4, j += 3) {
-        picture.rgb[j] = rgba[i];
-        picture.rgb[j + 1] = rgba[i + 1];
-        picture.rgb[j + 2] = rgba[i + 2];
-      }
-      return true;
-    });
+    eng::ScreenCapture::source().Install(std::make_shared<WindowCapture>(window_));
   }
   const bool scripted = options_.script || scriptStream_ != nullptr;
   const bool realtime = !options_.frames && !scripted;
@@ -255,7 +266,7 @@ int GameRunner::Run() {
   // However the run ends (quit, end of script or frames, closed input, closed window), the loop ends
   // with OnApplicationQuit.
   engine_->Run(*this);
-  eng::ScreenCapture::SetSource(nullptr);
+  eng::ScreenCapture::source().Install(nullptr);
   if (const int code = eng::Application::exitCode(); code != 0) return code;
   if (!options_.frames || !options_.screenshot) return 0;
   if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {

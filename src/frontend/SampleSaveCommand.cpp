@@ -162,7 +162,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
     err << problem << '\n';
     return 1;
   }
-  if (const auto made = FileLayer::current().CreateFolders(options.dataDir); !made) {
+  if (const auto made = FileLayer::slot().current()->CreateFolders(options.dataDir); !made) {
     err << made.error << '\n';
     return 1;
   }

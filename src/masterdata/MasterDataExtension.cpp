@@ -50,11 +50,6 @@
 namespace MasterData {
 
 namespace {
-eng::ProcessStatic<MasterDataExtension::LanguageSource>& Source() {
-  static eng::ProcessStatic<MasterDataExtension::LanguageSource> source(nullptr);
-  return source;
-}
-
 int32_t IdStart(MasterEnum::ItemCategory category) {
   const ItemCategory* row = ItemCategory::Select(category);
   return row ? row->idStart() : 0;
@@ -102,8 +97,9 @@ constexpr Step kSteps[] = {
 };
 }  // namespace
 
-void MasterDataExtension::SetLanguageSource(LanguageSource source) {
-  *Source() = source;
+eng::Slot<MasterDataExtension::LanguageSource>& MasterDataExtension::LanguageSource::slot() {
+  static eng::Slot<LanguageSource> slot;
+  return slot;
 }
 
 void MasterDataExtension::LoadTables() {
@@ -167,8 +163,8 @@ float MasterDataExtension::ADVStatusGrowRateMax() {
 void MasterDataExtension::Preprocess() {
   eng::Log::Info("MasterDataExtension.Preprocess");
   LoadTables();
-  LanguageSource source = *Source();
-  std::optional<Language> saved = source ? source() : std::nullopt;
+  const LanguageSource* source = LanguageSource::slot().current();
+  std::optional<Language> saved = source ? source->savedLanguage() : std::nullopt;
   ChangeMasterDataLanguages(saved.value_or(Language::JP));
   Preprocess_AbilityAndSpecial();
   for (Step step : kSteps) step();

@@ -3,6 +3,7 @@
 // build the derived data in its fixed order.
 #include <optional>
 
+#include "engine/core/Slot.h"
 #include "foundation/Language.h"
 
 namespace MasterData {
@@ -17,9 +18,15 @@ class MasterDataExtension {
   // Display names and help texts of every item (they need the ability and special names).
   static void Preprocess_AbilityAndSpecial();
 
-  // Where the language step finds the saved language record; none (or no source) means Japanese.
-  using LanguageSource = std::optional<Language> (*)();
-  static void SetLanguageSource(LanguageSource source);
+  // Where the language step finds the saved language record, which lives above the tables; none (or no
+  // source) means Japanese.
+  class LanguageSource {
+   public:
+    virtual ~LanguageSource() = default;
+    virtual std::optional<Language> savedLanguage() const = 0;
+
+    static eng::Slot<LanguageSource>& slot();
+  };
 };
 
 }  // namespace MasterData

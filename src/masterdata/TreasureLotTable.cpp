@@ -19,14 +19,11 @@ eng::ProcessStatic<Candidates>& State() {
   static eng::ProcessStatic<Candidates> state;
   return state;
 }
-eng::ProcessStatic<TreasureLotTable::Keeper*>& TheKeeper() {
-  static eng::ProcessStatic<TreasureLotTable::Keeper*> keeper;
-  return keeper;
-}
 }  // namespace
 
-void TreasureLotTable::SetKeeper(Keeper* keeper) {
-  *TheKeeper() = keeper;
+eng::Slot<TreasureLotTable::Keeper>& TreasureLotTable::Keeper::slot() {
+  static eng::Slot<Keeper> slot;
+  return slot;
 }
 
 const std::vector<TreasureLotTable::Elem>& TreasureLotTable::_candidateList() {
@@ -37,11 +34,11 @@ int32_t TreasureLotTable::_totalRate() {
 }
 
 std::vector<TreasureLotTable::Elem> TreasureLotTable::Lottery() {
-  if (*TheKeeper() == nullptr) {
+  if (Keeper::slot().current() == nullptr) {
     eng::Log::Error("[TreasureLotTable.Lottery] no player treasures to draw for");
     return {};
   }
-  Keeper& keeper = **TheKeeper();
+  Keeper& keeper = *Keeper::slot().current();
   std::vector<Elem> candidates = State()->list;
   int64_t total = State()->totalRate;
   std::vector<Elem> result;

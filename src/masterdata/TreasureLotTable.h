@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Slot.h"
 #include "foundation/MasterEnum/Item.h"
 #include "foundation/MasterEnum/TreasureLotTable.h"
 #include "masterdata/MasterTable.h"
@@ -30,15 +31,16 @@ class TreasureLotTable {
   };
 
   // What the lottery needs of the player's treasures. The saved records live above the master data,
-  // so the save store provides it (SetKeeper) when it is created.
+  // so the save store installs it when it is created.
   class Keeper {
    public:
     virtual ~Keeper() = default;
     // Treasures held of the race with that sequence number.
     virtual int32_t PossessNum(int32_t raceSeqNumber) const = 0;
     virtual void AddItem(MasterEnum::Item item, int32_t num) = 0;
+
+    static eng::Slot<Keeper>& slot();
   };
-  static void SetKeeper(Keeper* keeper);
 
   // One visit of the treasure lottery on the shared generator: the drawn elements in drawing order, each
   // already added to the player's treasures. At most LotteryMaxNum; races at the possession limit are left

@@ -25,8 +25,8 @@ int64_t AchievementList::HeadlessAllGet() {
       progress->received = true;
     }
   }
-  if (IHeaderDisplay* header = *IHeaderDisplay::current) header->RefreshAchievementNewMark();
-  if (IFooterDisplay* footer = *IFooterDisplay::current) footer->UpdateMoneyDisplay(false);
+  if (IHeaderDisplay* header = IHeaderDisplay::slot().current()) header->RefreshAchievementNewMark();
+  if (IFooterDisplay* footer = IFooterDisplay::slot().current()) footer->UpdateMoneyDisplay(false);
   return game->GetMoney() - before;
 }
 

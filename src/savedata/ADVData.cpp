@@ -53,7 +53,7 @@ namespace {
 using eng::sys::DateTime;
 
 IADVEndNotice* Notice() {
-  return IADVEndNotice::current();
+  return IADVEndNotice::slot().current();
 }
 
 float Finite(float value) {

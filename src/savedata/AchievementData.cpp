@@ -77,7 +77,7 @@ void ApplyProgress(const MasterData::Achievement& row, int64_t value) {
   // A level without a goal (its master row or its rank's battles missing) is never reached.
   entry->achieved = entry->progressMax > 0 && value >= entry->progressMax;
   if (entry->achieved) data.newMark = true;
-  if (IHeaderDisplay* header = *IHeaderDisplay::current) header->RefreshAchievementNewMark();
+  if (IHeaderDisplay* header = IHeaderDisplay::slot().current()) header->RefreshAchievementNewMark();
   if (!entry->achieved) return;
   if (game->recordData) ++game->recordData->achievedNum;
 }

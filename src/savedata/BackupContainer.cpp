@@ -113,7 +113,7 @@ BackupContainer::Result BackupContainer::Read(std::span<const uint8_t> plain, st
 
 BackupContainer::Result BackupContainer::Pack(const fs::path& saveFolder, std::vector<Item>& items, std::string& error,
                                               Packing packing) {
-  const FileLayer& files = FileLayer::current();
+  const FileLayer& files = *FileLayer::slot().current();
   for (const char* name : FileNames) {
     Item item{name, std::nullopt};
     const std::string path = (saveFolder / name).string();
@@ -176,7 +176,8 @@ bool BackupContainer::ZipExsistingData(const fs::path& saveFolder, const fs::pat
     }
   }
   if (result == Result::Ok) {
-    const auto written = FileLayer::current().WriteAtomically(outputPath.string(), std::span<const uint8_t>(bytes));
+    const auto written =
+        FileLayer::slot().current()->WriteAtomically(outputPath.string(), std::span<const uint8_t>(bytes));
     if (!written) {
       error = written.error;
       result = Result::WriteFailed;

@@ -188,7 +188,7 @@ void DragonData::IncreaseTurn(int32_t addNum) {
 
 void DragonData::AddMaxTurn(int32_t turn) {
   __contractPeriod = static_cast<int8_t>(std::min(contractPeriod() + turn, AppConst::MaxContractPeriod));
-  if (IFooterDisplay* footer = *IFooterDisplay::current) footer->RefreshTurnDisplay();
+  if (IFooterDisplay* footer = IFooterDisplay::slot().current()) footer->RefreshTurnDisplay();
 }
 
 int32_t DragonData::Final(int32_t status) const {

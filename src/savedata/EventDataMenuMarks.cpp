@@ -7,7 +7,7 @@
 #include "savedata/IFooterDisplay.h"
 
 void EventData::UpdateHappeningEventMenuExlamation() const {
-  IFooterDisplay* footer = *IFooterDisplay::current;
+  IFooterDisplay* footer = IFooterDisplay::slot().current();
   if (footer == nullptr) return;
   footer->SetMenuExclamation(FooterMenu::Garden | FooterMenu::Adventure | FooterMenu::Areana, false);
   for (const auto& happen : happenEventList) {

@@ -234,12 +234,13 @@ void GameData::AddMoney(int32_t add, bool withUpdateUI) {
   recordData->earnMoney = static_cast<int32_t>(std::clamp<int64_t>(
       int64_t{recordData->earnMoney} + add, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   if (__money > MoneyMax) __money = MoneyMax;
-  if (withUpdateUI && *IFooterDisplay::current != nullptr) (*IFooterDisplay::current)->UpdateMoneyDisplay(true);
+  if (withUpdateUI && IFooterDisplay::slot().current() != nullptr)
+    IFooterDisplay::slot().current()->UpdateMoneyDisplay(true);
 }
 
 void GameData::ConsumeMoney(int64_t amount) {
   __money = std::max<int64_t>(0, __money - amount);
-  if (*IFooterDisplay::current != nullptr) (*IFooterDisplay::current)->UpdateMoneyDisplay(true);
+  if (IFooterDisplay::slot().current() != nullptr) IFooterDisplay::slot().current()->UpdateMoneyDisplay(true);
 }
 
 void GameData::AddDP(int64_t add) {

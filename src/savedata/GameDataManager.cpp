@@ -20,6 +20,15 @@
 
 namespace {
 
+// The master data's language step reads the saved language record.
+class SavedLanguage final : public MasterData::MasterDataExtension::LanguageSource {
+ public:
+  std::optional<Language> savedLanguage() const override {
+    const auto language = LanguageData::current();
+    return language ? std::optional<Language>(language->language) : std::nullopt;
+  }
+};
+
 // The load steps report a failure by throwing; the step runner turns it into the step's code.
 std::vector<uint8_t> ReadOrThrow(const FileLayer& fs, const std::string& path) {
   auto read = fs.ReadAll(path);
@@ -130,7 +139,7 @@ std::shared_ptr<T> GameDataManager::Load(std::span<const uint8_t> bytes) {
 template <class T>
 void GameDataManager::LoadSaveData(const std::string& path, std::shared_ptr<T>& out) {
   out = nullptr;
-  const FileLayer& fs = FileLayer::current();
+  const FileLayer& fs = *FileLayer::slot().current();
   const std::string shadow = MakeShadowPath(path);
   std::shared_ptr<T> record;
   if (fs.Exists(path)) {
@@ -174,11 +183,9 @@ template void GameDataManager::LoadSaveData(const std::string&, std::shared_ptr<
 
 void GameDataManager::OnCreated() {
   SingletoneBehaviour::OnCreated();
-  MasterData::MasterDataExtension::SetLanguageSource([]() -> std::optional<Language> {
-    const auto language = LanguageData::current();
-    return language ? std::optional<Language>(language->language) : std::nullopt;
-  });
-  MasterData::TreasureLotTable::SetKeeper(&PlayerTreasureKeeper::instance());
+  static SavedLanguage savedLanguage;
+  MasterData::MasterDataExtension::LanguageSource::slot().Install(&savedLanguage);
+  MasterData::TreasureLotTable::Keeper::slot().Install(&PlayerTreasureKeeper::instance());
 }
 
 bool GameDataManager::SaveGameData() {
@@ -250,7 +257,7 @@ void AddRecordSteps(std::vector<LoadStep>& steps, const std::string& code, std::
 }  // namespace
 
 void GameDataManager::RemoveLeftoverTemporaries() {
-  FileLayer& fs = FileLayer::current();
+  FileLayer& fs = *FileLayer::slot().current();
   std::vector<std::string> files = saveDataPathes();
   for (const std::string& path : saveDataPathes()) files.push_back(MakeShadowPath(path));
   files.push_back(zipDataPath());
@@ -286,16 +293,17 @@ void GameDataManager::SetSaveFailureHandler(SaveFailureHandler handler) {
   *saveFailureHandler = handler;
 }
 
-void GameDataManager::SetLoadFailureHandler(LoadFailureHandler handler) {
-  *loadFailureHandler = handler;
+eng::Slot<GameDataManager::LoadFailureHandler>& GameDataManager::LoadFailureHandler::slot() {
+  static eng::Slot<LoadFailureHandler> slot;
+  return slot;
 }
 
 eng::Routine GameDataManager::CoLoadGameData() {
   if (auto failure = LoadGameDataStep()) {
     eng::Log::Write(eng::LogLevel::Error, LoadFailureReport::kLogChannel,
                     "the saved game could not be loaded from " + StepFile(*failure) + "\n" + *failure);
-    if (const LoadFailureHandler handler = *loadFailureHandler) {
-      co_await handler(*failure);
+    if (LoadFailureHandler* handler = LoadFailureHandler::slot().current()) {
+      co_await handler->CoLoadingFailed(*failure);
     } else {
       eng::Application::Quit();
     }

@@ -12,6 +12,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Slot.h"
 #include "foundation/SingletoneBehaviour.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/GameData.h"
@@ -47,8 +48,15 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   eng::Routine CoLoadGameData();
   // What the load does once a step failed (`errorMessage`: the step code, a line break, the error); the
   // shell installs its report. Without a handler the failed load ends the application.
-  using LoadFailureHandler = eng::Routine (*)(std::string errorMessage);
-  static void SetLoadFailureHandler(LoadFailureHandler handler);
+  class LoadFailureHandler {
+   public:
+    virtual eng::Routine CoLoadingFailed(std::string errorMessage) = 0;
+
+    static eng::Slot<LoadFailureHandler>& slot();
+
+   protected:
+    ~LoadFailureHandler() = default;
+  };
 
   // What a save does once it could not be written (the data folder, the cause); the shell installs
   // its notice. The record stays as it is in memory either way.
@@ -95,7 +103,6 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
   // A save stopped before its rename leaves its temporary file, which nothing reads: gone at start.
   static void RemoveLeftoverTemporaries();
 
-  static inline eng::ProcessStatic<LoadFailureHandler> loadFailureHandler;
   static inline eng::ProcessStatic<SaveFailureHandler> saveFailureHandler;
 
   std::shared_ptr<GameData> _gameData;

@@ -1,20 +1,6 @@
 #include "savedata/IADVEndNotice.h"
 
-#include "engine/core/ProcessStatic.h"
-
-namespace {
-
-eng::ProcessStatic<IADVEndNotice*>& Slot() {
-  static eng::ProcessStatic<IADVEndNotice*> slot;
+eng::Slot<IADVEndNotice>& IADVEndNotice::slot() {
+  static eng::Slot<IADVEndNotice> slot;
   return slot;
-}
-
-}  // namespace
-
-IADVEndNotice* IADVEndNotice::current() {
-  return *Slot();
-}
-
-void IADVEndNotice::Install(IADVEndNotice* notice) {
-  Slot() = notice;
 }

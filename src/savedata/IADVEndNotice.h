@@ -3,6 +3,8 @@
 // one that reaches the device's notifications; without one the record schedules nothing.
 #include <cstdint>
 
+#include "engine/core/Slot.h"
+
 class IADVEndNotice {
  public:
   virtual ~IADVEndNotice() = default;
@@ -10,7 +12,5 @@ class IADVEndNotice {
   virtual void ScheduleADV(int32_t seconds) = 0;
   virtual void UnscheduleADV() = 0;
 
-  static IADVEndNotice* current();
-  // nullptr removes the installed one.
-  static void Install(IADVEndNotice* notice);
+  static eng::Slot<IADVEndNotice>& slot();
 };

@@ -1,13 +1,16 @@
 #pragma once
 // What the records ask of the header, which lives above them: the achievement button's new mark
 // shown again after the achievements changed. The header registers itself while it exists.
-#include "engine/core/ProcessStatic.h"
+#include "engine/core/Slot.h"
 
 class IHeaderDisplay {
  public:
   virtual void RefreshAchievementNewMark() = 0;
 
-  static inline eng::ProcessStatic<IHeaderDisplay*> current{nullptr};
+  static eng::Slot<IHeaderDisplay>& slot() {
+    static eng::Slot<IHeaderDisplay> slot;
+    return slot;
+  }
 
  protected:
   ~IHeaderDisplay() = default;

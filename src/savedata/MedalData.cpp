@@ -53,8 +53,8 @@ int32_t MedalData::GetMemoryBattleWonNum(MasterEnum::Person id) const {
 void MedalData::CheckAchieve(MasterEnum::Medal id, const std::function<bool()>& condition) {
   if (GetStatus(id) || !condition || !condition()) return;
   TrySetStatus(id);
-  if (IMedalGetDialog* dialog = *IMedalGetDialog::current) dialog->OpenMedal(id);
-  if (IMedalEventOpen* events = IMedalEventOpen::current()) events->StartCheckEventOpen();
+  if (IMedalGetDialog* dialog = IMedalGetDialog::slot().current()) dialog->OpenMedal(id);
+  if (IMedalEventOpen* events = IMedalEventOpen::slot().current()) events->StartCheckEventOpen();
 }
 
 // The conditions below are named: GCC 12 destroys some temporaries of an awaited call twice.
@@ -73,8 +73,8 @@ eng::Routine MedalData::CoCheckAchieve(MasterEnum::Medal id, std::function<bool(
   }
   if (GetStatus(id) || !condition || !condition(*row)) co_return;
   TrySetStatus(id);
-  if (IMedalGetDialog* dialog = *IMedalGetDialog::current) co_await dialog->CoOpenMedal(id);
-  if (IMedalEventOpen* events = IMedalEventOpen::current()) co_await events->CoCheckEventOpen();
+  if (IMedalGetDialog* dialog = IMedalGetDialog::slot().current()) co_await dialog->CoOpenMedal(id);
+  if (IMedalEventOpen* events = IMedalEventOpen::slot().current()) co_await events->CoCheckEventOpen();
 }
 
 eng::Routine MedalData::CoCheckAchieveRod() {

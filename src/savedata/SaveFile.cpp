@@ -62,7 +62,7 @@ FileLayer::Result PutBackAfter(FileLayer& fs, std::vector<Target>& targets, File
 }  // namespace
 
 FileLayer::Result SaveFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
-  FileLayer& fs = FileLayer::current();
+  FileLayer& fs = *FileLayer::slot().current();
   const std::string shadow = MakeShadowPath(path);
   const bool mainDamaged = DamagedMains()->count(path) > 0;
   // The old file is never written again (the new one replaces it by rename), so a second name for it
@@ -76,7 +76,7 @@ FileLayer::Result SaveFile::Write(const std::string& path, std::span<const uint8
 }
 
 FileLayer::Result SaveFile::WriteAll(std::span<const Replacement> files) {
-  FileLayer& fs = FileLayer::current();
+  FileLayer& fs = *FileLayer::slot().current();
   std::vector<Target> targets;
   for (const Replacement& f : files) targets.push_back({&f, FileLayer::TemporaryPath(f.path), MakeShadowPath(f.path)});
   for (Target& t : targets) {

@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/ProcessStatic.h"
-
 namespace {
 
 FileLayer::Result Ok() {
@@ -128,11 +126,6 @@ class DiskFileLayer final : public FileLayer {
   }
 };
 
-eng::ProcessStatic<std::shared_ptr<FileLayer>>& Installed() {
-  static eng::ProcessStatic<std::shared_ptr<FileLayer>> layer;
-  return layer;
-}
-
 }  // namespace
 
 FileLayer::Result FileLayer::WriteAtomically(const std::string& path, std::span<const uint8_t> bytes) {
@@ -158,11 +151,7 @@ std::shared_ptr<FileLayer> FileLayer::Disk() {
   return disk;
 }
 
-FileLayer& FileLayer::current() {
-  const auto& layer = *Installed();
-  return layer ? *layer : *Disk();
-}
-
-void FileLayer::Install(std::shared_ptr<FileLayer> layer) {
-  *Installed() = std::move(layer);
+eng::Slot<FileLayer>& FileLayer::slot() {
+  static eng::Slot<FileLayer> slot(Disk().get());
+  return slot;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Slot.h"
 #include "engine/sys/File.h"
 
 class FileLayer {
@@ -46,8 +47,7 @@ class FileLayer {
   Result WriteAtomically(const std::string& path, std::span<const uint8_t> bytes);
   Result WriteAtomically(const std::string& path, std::string_view text);
 
-  static FileLayer& current();
-  // nullptr puts back the disk.
-  static void Install(std::shared_ptr<FileLayer> layer);
+  // The installed layer, else the disk.
+  static eng::Slot<FileLayer>& slot();
   static std::shared_ptr<FileLayer> Disk();
 };

@@ -20,9 +20,9 @@ bool MailOutbox::Open(const std::string& mailtoLink) {
   eng::Log::Write(eng::LogLevel::Info, "mail", "open " + mailtoLink);
   // Named by the wall clock and a count, so mails of earlier runs are kept.
   const std::filesystem::path file =
-      folder() / ("mail-" + std::to_string(eng::sys::WallClock::current().UtcNowTicks()) + "-" +
+      folder() / ("mail-" + std::to_string(eng::sys::WallClock::slot().current()->UtcNowTicks()) + "-" +
                   std::to_string(opened_.size()) + ".txt");
-  const auto written = FileLayer::current().WriteAtomically(file.string(), mailtoLink + "\n");
+  const auto written = FileLayer::slot().current()->WriteAtomically(file.string(), mailtoLink + "\n");
   if (written) return true;
   eng::Log::Write(eng::LogLevel::Error, "mail", "outbox not written: " + written.error);
   return false;

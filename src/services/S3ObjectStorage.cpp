@@ -47,7 +47,7 @@ S3ObjectStorage::S3ObjectStorage(std::string endpoint, std::string bucket, std::
   if (!clock_) {
     clock_ = [] {
       constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-      return (eng::sys::WallClock::current().UtcNowTicks() - kUnixEpochTicks) / 10'000'000;
+      return (eng::sys::WallClock::slot().current()->UtcNowTicks() - kUnixEpochTicks) / 10'000'000;
     };
   }
 }

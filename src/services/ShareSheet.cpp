@@ -16,7 +16,7 @@ ShareSheet& ShareSheet::instance() {
 bool ShareSheet::Share(const std::string& filePath) {
   shared_.push_back(filePath);
   eng::Log::Write(eng::LogLevel::Info, "share", "share " + filePath);
-  FileLayer& files = FileLayer::current();
+  FileLayer& files = *FileLayer::slot().current();
   const auto bytes = files.ReadAll(filePath);
   if (!bytes) {
     eng::Log::Write(eng::LogLevel::Error, "share", "nothing shared: " + bytes.error);
@@ -24,7 +24,7 @@ bool ShareSheet::Share(const std::string& filePath) {
   }
   // Named by the wall clock and a count, so files shared earlier are kept.
   const std::filesystem::path copy =
-      MailOutbox::folder() / ("share-" + std::to_string(eng::sys::WallClock::current().UtcNowTicks()) + "-" +
+      MailOutbox::folder() / ("share-" + std::to_string(eng::sys::WallClock::slot().current()->UtcNowTicks()) + "-" +
                               std::to_string(shared_.size()) + std::filesystem::path(filePath).extension().string());
   const auto written = files.WriteAtomically(copy.string(), std::span<const uint8_t>(*bytes.value));
   if (written) return true;

@@ -65,10 +65,10 @@ void SocialPosting::Compose(const std::string& imageUri, const std::string& text
 
 bool SocialPosting::WriteToOutbox(const Post& post) {
   eng::Log::Write(eng::LogLevel::Info, "social", "post " + post.text);
-  FileLayer& files = FileLayer::current();
+  FileLayer& files = *FileLayer::slot().current();
   // Named by the wall clock and a count, so posts of earlier runs are kept.
-  const std::string stem =
-      "post-" + std::to_string(eng::sys::WallClock::current().UtcNowTicks()) + "-" + std::to_string(posts_.size() + 1);
+  const std::string stem = "post-" + std::to_string(eng::sys::WallClock::slot().current()->UtcNowTicks()) + "-" +
+                           std::to_string(posts_.size() + 1);
   const std::filesystem::path folder = MailOutbox::folder();
   if (const auto written = files.WriteAtomically((folder / (stem + ".txt")).string(), post.text + "\n"); !written) {
     eng::Log::Write(eng::LogLevel::Error, "social", "outbox not written: " + written.error);

@@ -39,7 +39,7 @@ void EventContext::Initialize(int32_t index, const MasterData::Event* row, Maste
 }
 
 void EventContext::Terminate() {
-  IStoryStage& screen = StorySystem::stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   if (screen.HasScene()) screen.RemoveChara(_charaPosition);
 }
 

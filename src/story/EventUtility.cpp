@@ -78,7 +78,7 @@ eng::Routine EventUtility::CoCheckEventOpenAll() {
 eng::Routine EventUtility::CoEventOpen(const MasterData::Event* mstEvent) {
   if (mstEvent == nullptr) co_return;
   if (const auto game = GameData::current(); game && game->eventData) game->eventData->Open(mstEvent->id());
-  IStoryStage& screen = StorySystem::stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   screen.PlaySE(MasterEnum::SoundEffect::JingleEventOpen);
   co_await screen.CoOpenYes(eng::sys::Format(LTX::Event_OpenEvent(), mstEvent->name().ToString()));
 }

@@ -4,6 +4,12 @@
 #include "savedata/GameData.h"
 #include "savedata/SystemFlagData.h"
 
+eng::Slot<IStoryStage>& IStoryStage::slot() {
+  static IStoryStage base;
+  static eng::Slot<IStoryStage> slot(&base);
+  return slot;
+}
+
 eng::Routine IStoryStage::CoColorOUT(eng::Color /*color*/, float /*duration*/) {
   co_return;
 }

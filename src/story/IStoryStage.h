@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Slot.h"
 #include "engine/math/Color.h"
 #include "foundation/MasterEnum/Effect.h"
 #include "foundation/MasterEnum/Event.h"
@@ -78,4 +79,7 @@ class IStoryStage {
   virtual void StopEffect(MasterEnum::Effect /*id*/) {}
   virtual void PlaySE(MasterEnum::SoundEffect /*id*/) {}
   virtual void StopSE(MasterEnum::SoundEffect /*id*/) {}
+
+  // The screen the player shows on: the installed one, else this base, which shows nothing.
+  static eng::Slot<IStoryStage>& slot();
 };

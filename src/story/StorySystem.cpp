@@ -56,11 +56,6 @@ void AddAlbumPerson(MasterEnum::Person speaker) {
   if (const auto game = GameData::current(); game && game->albumData) game->albumData->AddPerson(speaker);
 }
 
-IStoryStage& BaseStage() {
-  static IStoryStage base;
-  return base;
-}
-
 }  // namespace
 
 std::string StorySystem::EpisodePlayParam::ToString() const {
@@ -94,11 +89,6 @@ void StorySystem::PlayableEpisode::Clear() {
 std::string StorySystem::PlayableEpisode::ToString() const {
   return eng::sys::Format("Epi:{0}, Scene:{1}, isTurn:{2}, addTurn:{3}", Num(_episode), SceneNameText(_sceneName),
                           Bool(_elapseTurn), _elapseTurnNum);
-}
-
-IStoryStage& StorySystem::stage() {
-  IStoryStage* installed = *_stage;
-  return installed != nullptr ? *installed : BaseStage();
 }
 
 bool StorySystem::CanPlayEpisode(MasterEnum::Episode episode) {
@@ -137,7 +127,8 @@ void StorySystem::PlayEpisode(MasterEnum::Episode episode, EpisodePlayParam para
 }
 
 bool StorySystem::TryPlayableEpisode() {
-  if (_playableEpisode._episode == MasterEnum::Episode::None || _playableEpisode._sceneName != stage().sceneName())
+  if (_playableEpisode._episode == MasterEnum::Episode::None ||
+      _playableEpisode._sceneName != IStoryStage::slot().current()->sceneName())
     return false;
   EpisodePlayParam param(true, true);
   param.withElapseTurn = _playableEpisode._elapseTurn;
@@ -149,7 +140,7 @@ bool StorySystem::TryPlayableEpisode() {
 }
 
 eng::Routine StorySystem::CoUpdateEpisode() {
-  IStoryStage& screen = stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   const EpisodePlayParam param = _episodePlayParam;
   const MasterEnum::Episode episode = _playingEpisode;
 
@@ -260,7 +251,7 @@ eng::Routine StorySystem::CoUpdateEpisode() {
 
 eng::Routine StorySystem::CoExecute(const MasterData::Story& row, EventCallbackContext& callback, int32_t& jump,
                                     bool& exit) {
-  IStoryStage& screen = stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   const auto game = GameData::current();
   switch (row.command()) {
     case Cmd::StoryCmd_Msg:
@@ -344,7 +335,7 @@ eng::Routine StorySystem::CoExecute(const MasterData::Story& row, EventCallbackC
 }
 
 eng::Routine StorySystem::CoShowMessage(std::string text, MasterEnum::Person speaker) {
-  IStoryStage& screen = stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   screen.ShowMessage(text, speaker);
   while (screen.showingMessage()) co_await eng::NextFrame();
 }
@@ -360,7 +351,7 @@ eng::Routine StorySystem::CoInstantPlay(MasterEnum::Person speaker, std::string 
 }
 
 eng::Routine StorySystem::CoInstancePlayBegin() {
-  IStoryStage& screen = stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   _isPlayingEpisode = true;
   Utility::SetEventSystemEanble(false, Layer::StorySystem);
   screen.CloseHeaderFooter();
@@ -372,7 +363,7 @@ eng::Routine StorySystem::CoInstancePlayBegin() {
 }
 
 eng::Routine StorySystem::CoInstancePlayEnd() {
-  IStoryStage& screen = stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   screen.HideMessage();
   screen.CloseBlackBand(-1.f);
   _isPlayingEpisode = false;
@@ -413,7 +404,7 @@ void StorySystem::SetupChara(const MasterData::Story& row) {
     person = Utility::GetWaitPlayerPerson();
     breeder = true;
   }
-  IStoryStage& screen = stage();
+  IStoryStage& screen = *IStoryStage::slot().current();
   const int32_t position = row.numParam() - 1;
   const bool shadow = !(screen.sceneName() == SceneName::Garden && (row.numParam() == 3 || row.numParam() == 4));
   const auto anim = MasterData::SetCharaAnim::GetAnimationName(static_cast<MasterEnum::SetCharaAnim>(row.numParam2()));
@@ -423,12 +414,12 @@ void StorySystem::SetupChara(const MasterData::Story& row) {
 
 void StorySystem::UnsetChara(const MasterData::Story& row) {
   const int32_t position = row.numParam() - 1;
-  stage().RemoveChara(position);
+  IStoryStage::slot().current()->RemoveChara(position);
   const auto it = std::find(_setupCharaPositionList.begin(), _setupCharaPositionList.end(), position);
   if (it != _setupCharaPositionList.end()) _setupCharaPositionList.erase(it);
 }
 
 void StorySystem::RemoveSetChara() {
-  for (int32_t position : _setupCharaPositionList) stage().RemoveChara(position);
+  for (int32_t position : _setupCharaPositionList) IStoryStage::slot().current()->RemoveChara(position);
   _setupCharaPositionList.clear();
 }

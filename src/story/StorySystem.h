@@ -92,10 +92,6 @@ class StorySystem : public SingletoneBehaviour<StorySystem> {
   PlayableEpisode& playableEpisode() { return _playableEpisode; }
   static bool fastForwarding() { return false; }
 
-  // The screen the player shows on; none leaves the base stage, which shows nothing.
-  static void InstallStage(IStoryStage* stage) { *_stage = stage; }
-  static IStoryStage& stage();
-
  private:
   eng::Routine CoUpdateEpisode();
   eng::Routine CoExecute(const MasterData::Story& row, EventCallbackContext& callback, int32_t& jump, bool& exit);
@@ -107,6 +103,4 @@ class StorySystem : public SingletoneBehaviour<StorySystem> {
   EpisodePlayParam _episodePlayParam;
   PlayableEpisode _playableEpisode;
   std::vector<int32_t> _setupCharaPositionList;
-
-  static inline eng::ProcessStatic<IStoryStage*> _stage{nullptr};
 };

@@ -60,11 +60,11 @@ eng::Routine UIButton::CoFinishSubmit() {
 }
 
 void UIButton::SetTapArrow() {
-  const TapArrowMaker& maker = *tapArrowMaker;
-  if (!maker) return;
+  TapArrowMaker* maker = TapArrowMaker::slot().current();
+  if (maker == nullptr) return;
   TapArrow* arrow = _tapArrow->get();
   if (arrow == nullptr) {
-    arrow = maker(this);
+    arrow = maker->InstantiateTapArrow(this);
     if (arrow == nullptr) return;
     *_tapArrow = arrow;
   } else {

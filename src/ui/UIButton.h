@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Slot.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/BackKeyObserver.h"
 
@@ -33,9 +34,19 @@ class UIButton : public eng::Selectable, public eng::IPointerClickHandler, publi
   void OnPointerClick(eng::PointerEventData& e) override;
   void OnSubmit() override;
 
-  // Makes a tap arrow under a button; the story presentation installs it while it exists.
-  using TapArrowMaker = std::function<TapArrow*(UIButton*)>;
-  static inline eng::ProcessStatic<TapArrowMaker> tapArrowMaker;
+  // Makes a tap arrow under a button; the story presentation installs itself while it exists.
+  class TapArrowMaker {
+   public:
+    virtual TapArrow* InstantiateTapArrow(UIButton* button) = 0;
+
+    static eng::Slot<TapArrowMaker>& slot() {
+      static eng::Slot<TapArrowMaker> slot;
+      return slot;
+    }
+
+   protected:
+    ~TapArrowMaker() = default;
+  };
 
   // Puts the tutorial's tap arrow on this button (only while a tap-arrow maker is installed).
   void SetTapArrow();

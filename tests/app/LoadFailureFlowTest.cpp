@@ -32,7 +32,8 @@ class LoadFailureFlowTest : public SaveTestFixture {
     fs::create_directories(dataDir / "cache");
     Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");
     std::ofstream(File("Daza.sd"), std::ios::binary) << "not a save file at all";
-    GameDataManager::SetLoadFailureHandler(&LoadFailureFlow::CoLoadingFailed);
+    static LoadFailureFlow loadFailureFlow;
+    GameDataManager::LoadFailureHandler::slot().Install(&loadFailureFlow);
     store = &NewStore();
     load = store->StartCoroutine(store->CoLoadGameData());
     Step();

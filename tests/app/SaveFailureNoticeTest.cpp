@@ -17,7 +17,7 @@ class SaveFailureNoticeTest : public GameUiTest {
     GameDataManager::SetSaveFailureHandler(&SaveFailureNotice::OnSaveFailed);
   }
   void TearDown() override {
-    FileLayer::Install(nullptr);
+    FileLayer::slot().Install(nullptr);
     GameUiTest::TearDown();
   }
   static std::string DialogText() {
@@ -31,7 +31,7 @@ class SaveFailureNoticeTest : public GameUiTest {
     Step(30);
   }
   int32_t TurnsOnDisk() {
-    FileLayer::Install(nullptr);
+    FileLayer::slot().Install(nullptr);
     auto& store = NewStore();
     EXPECT_EQ(store.LoadGameDataStep(), std::nullopt);
     return GameData::current()->totalTurn;
@@ -55,7 +55,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveShowsOneNoticeAndTheNextSaveTriesAgain)
                         {"a full folder", LimitedFileSystem::Full(100), "No space left on device"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FileLayer::Install(c.fs);
+    FileLayer::slot().Install(c.fs);
     game->totalTurn += 1;
     GameData::Save();
     GameData::Save();  // a second failure while the notice is up adds none
@@ -69,7 +69,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveShowsOneNoticeAndTheNextSaveTriesAgain)
   }
 
   // The disk writable again: the next save writes the progress kept in memory, with no notice.
-  FileLayer::Install(nullptr);
+  FileLayer::slot().Install(nullptr);
   GameData::Save();
   Step();
   EXPECT_FALSE(DialogWindow::isOpen());
@@ -78,7 +78,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveShowsOneNoticeAndTheNextSaveTriesAgain)
 
 TEST_F(SaveFailureNoticeTest, TheNoticeWaitsForTheQuestionOpenAtTheTime) {
   DialogWindow::OpenYesNo("Shall we?");
-  FileLayer::Install(LimitedFileSystem::ReadOnly());
+  FileLayer::slot().Install(LimitedFileSystem::ReadOnly());
   GameData::Save();
   Step(10);
   EXPECT_EQ(DialogText(), "Shall we?");

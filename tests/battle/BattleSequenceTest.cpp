@@ -215,7 +215,7 @@ class TutorialPlayer final : public IStoryStage {
 TEST_F(BattleSequenceTest, TheArenaTutorialsShowOnlyForArenaBattles) {
   IdleAI();
   TutorialPlayer player;
-  StorySystem::InstallStage(&player);
+  IStoryStage::slot().Install(&player);
   auto arena = Make(BattleSceneCaller::Areana, false, {1}, {2});
   for (int i = 0; i < 50; ++i) arena->FrameUpdate(0.016f);
   EXPECT_EQ(arena->sequence(), BattleSequence::Initial);  // held while the page is on screen

@@ -76,7 +76,7 @@ TEST_F(XorshiftTest, RangesAndSeeds) {
 }
 
 TEST_F(XorshiftTest, ClockSeedComesFromTheWallClock) {
-  eng::sys::WallClock::Install(
+  eng::sys::WallClock::slot().Install(
       std::make_shared<eng::sys::FakeWallClock>(eng::sys::DateTime(638501691090000000, eng::sys::DateTimeKind::Utc)));
   const int64_t localTicks = eng::sys::DateTime::Now().Ticks();
   const Xorshift clockSeeded;

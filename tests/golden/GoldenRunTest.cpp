@@ -93,15 +93,15 @@ class GoldenRunTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   static void InstallClock() {
-    eng::sys::WallClock::Install(std::make_shared<eng::sys::FakeWallClock>(
+    eng::sys::WallClock::slot().Install(std::make_shared<eng::sys::FakeWallClock>(
         eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc)));
-    eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::Zero()));
+    eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::Zero()));
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
     eng::ResetProcessStatics();
-    eng::sys::WallClock::Install(nullptr);
-    eng::sys::TimeZone::SetLocal(nullptr);
+    eng::sys::WallClock::slot().Install(nullptr);
+    eng::sys::TimeZone::slot().Install(nullptr);
   }
   // The game on the sample save, started from nothing but the saved files in `scene`; the digest
   // without the game record, whose new game's id is drawn from the system's entropy.

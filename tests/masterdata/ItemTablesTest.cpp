@@ -202,14 +202,14 @@ TEST_F(ItemTablesTest, TreasureLotteryDrawsEachCandidateOnceWithinTheLimit) {
   Possession full;
   full.limit = 5;
   full.held = {{1, 5}, {2, 5}};
-  TreasureLotTable::SetKeeper(&full);
+  TreasureLotTable::Keeper::slot().Install(&full);
   EXPECT_TRUE(TreasureLotTable::Lottery().empty());
 
   eng::Random::InitState(42);
   Possession p;
   p.limit = 5;
   p.held = {{1, 4}};
-  TreasureLotTable::SetKeeper(&p);
+  TreasureLotTable::Keeper::slot().Install(&p);
   auto result = TreasureLotTable::Lottery();
   ASSERT_FALSE(result.empty());
   EXPECT_LE(result.size(), 10u);
@@ -234,7 +234,7 @@ TEST_F(ItemTablesTest, ADrawnCountIsCutToWhatTheRaceCanStillHold) {
   p.limit = 5;
   p.held = {{1, 4}};
   eng::Random::InitState(7);
-  MasterData::TreasureLotTable::SetKeeper(&p);
+  MasterData::TreasureLotTable::Keeper::slot().Install(&p);
   auto result = MasterData::TreasureLotTable::Lottery();
   ASSERT_EQ(result.size(), 1u);  // then at the limit: the other candidate is removed
   EXPECT_EQ(result[0].num, 1);

@@ -104,7 +104,12 @@ TEST_F(SampleDataTest, ASecondPreprocessGivesTheSameDataAndFollowsTheSavedLangua
   const std::string& help = MasterData::Special::Select(static_cast<MasterEnum::Special>(111))->help();
   std::string jpHelp = help;
 
-  MasterData::MasterDataExtension::SetLanguageSource([] { return std::optional<Language>(Language::EN); });
+  struct English final : MasterData::MasterDataExtension::LanguageSource {
+    std::optional<Language> savedLanguage() const override { return Language::EN; }
+  };
+  English english;
+  const eng::Slot<MasterData::MasterDataExtension::LanguageSource>::Scoped language(
+      MasterData::MasterDataExtension::LanguageSource::slot(), &english);
   LocalizeTextHelper::Load(Language::EN);
   MasterData::MasterDataExtension::Preprocess();
   EXPECT_EQ(MasterData::DragonRace::Select(static_cast<MasterEnum::DragonRace>(101)), race);

@@ -87,7 +87,7 @@ TEST_F(NetBattlePlayerDataTest, DatesCarryTheWritersOffsetAndReadAsTheSameInstan
   const std::string text = Network::NetUtil::JsonSerialize(record->ToDictionary());
   EXPECT_NE(text.find(R"("date":"2024-05-01T14:05:09.120+09:00")"), std::string::npos) << text;
 
-  TimeZone::SetLocal(TimeZone::Fixed(TimeSpan::FromHours(0)));
+  TimeZone::slot().Install(TimeZone::Fixed(TimeSpan::FromHours(0)));
   const auto back = NetBattlePlayerData::CreateFromJson(text);
   EXPECT_EQ(back->dragons[0]->date, DateTime(2024, 5, 1, 5, 5, 9).AddMilliseconds(120));
   // A date of no kind is taken as UTC.

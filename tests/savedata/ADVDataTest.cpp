@@ -50,7 +50,7 @@ class ADVDataTest : public SampleGameFixture {
     return dests;
   }
   void Advance(TimeSpan t) { wallClock->Advance(t); }
-  static void Zone(int hours) { TimeZone::SetLocal(TimeZone::Fixed(TimeSpan::FromHours(hours))); }
+  static void Zone(int hours) { TimeZone::slot().Install(TimeZone::Fixed(TimeSpan::FromHours(hours))); }
   ADVData::Destination& Dest(size_t i) { return *adv->destinations[i]; }
 
   std::shared_ptr<ADVData> adv;
@@ -125,7 +125,7 @@ TEST_F(ADVDataTest, UtcSetBackBelowTheLastUpdateHoldsTheDestinationsUntilItPasse
 
 TEST_F(ADVDataTest, CancelInTheSecondOfThreeEndsTheClockAndClosesARareLocation) {
   auto notices = eng::GameObject::Create("Notification")->AddComponent<NotificationSystem>();
-  ASSERT_EQ(IADVEndNotice::current(), notices);
+  ASSERT_EQ(IADVEndNotice::slot().current(), notices);
   game->advOpenData->OpenNew(kRareCourse);
   ASSERT_TRUE(game->advOpenData->IsOpened(MasterEnum::ADVLocation::Rare1));
   adv->StartADV(Plan({10, 10, 10}, kRareCourse));

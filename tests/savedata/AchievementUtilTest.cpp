@@ -54,7 +54,7 @@ TEST_F(AchievementUtilTest, ALowerValueLowersProgressButAchievedIsCountedOnce) {
     void RefreshAchievementNewMark() override { markShown = GameData::current()->achievementData->newMark; }
     bool markShown = false;
   } header;
-  *IHeaderDisplay::current = &header;
+  IHeaderDisplay::slot().Install(&header);
   AchievementUtil::SetProgress(Kind::Ability, 1);
   EXPECT_TRUE(P(1001)->achieved);
   EXPECT_TRUE(game->achievementData->newMark);

@@ -278,17 +278,17 @@ TEST_F(BackupContainerTest, ExtractionIsAllOrNothingAtEveryFileStep) {
   for (const bool links : {true, false}) {
     prepare();
     auto counting = std::make_shared<StoppingFileSystem>(-1, links);
-    FileLayer::Install(counting);
+    FileLayer::slot().Install(counting);
     EXPECT_TRUE(BackupContainer::ExtractUnzippedDataToStorage(request, target_));
-    FileLayer::Install(nullptr);
+    FileLayer::slot().Install(nullptr);
     EXPECT_EQ(Snapshot(target_), restored);
 
     for (int failAt = 0; failAt < counting->steps(); ++failAt) {
       SCOPED_TRACE("links " + std::to_string(links) + ", failed at step " + std::to_string(failAt));
       before = prepare();
-      FileLayer::Install(std::make_shared<StoppingFileSystem>(failAt, links, StoppingFileSystem::Mode::Once));
+      FileLayer::slot().Install(std::make_shared<StoppingFileSystem>(failAt, links, StoppingFileSystem::Mode::Once));
       const bool extracted = BackupContainer::ExtractUnzippedDataToStorage(request, target_);
-      FileLayer::Install(nullptr);
+      FileLayer::slot().Install(nullptr);
       auto after = Snapshot(target_);
       if (extracted) {
         // Only removing a shadow at the end failed: the new files are all in place.

@@ -37,8 +37,8 @@ class LoadFailureReportTest : public eng::test::EngineTest {
     fs::create_directories(cache_);
     std::ofstream(data_ / "Daza.sd", std::ios::binary) << "damaged game record";
     std::ofstream(data_ / "Kiccho.sd", std::ios::binary) << "language";
-    eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
-    eng::sys::WallClock::Install(std::make_shared<eng::sys::FakeWallClock>(
+    eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
+    eng::sys::WallClock::slot().Install(std::make_shared<eng::sys::FakeWallClock>(
         eng::sys::DateTime(2024, 1, 2, 3, 4, 5, eng::sys::DateTimeKind::Utc)));
     eng::Random::InitState(7);
     Settings::instance().Set("BackupDataCryptoKey", "backup-key-for-tests-0123456789a");

@@ -46,9 +46,9 @@ class SaveFaultTest : public SaveTestFixture, public ::testing::WithParamInterfa
     EXPECT_EQ(store.LoadGameDataStep(), std::nullopt);
     EXPECT_EQ(GameData::current()->totalTurn, OldTurns);
     GameData::current()->totalTurn = NewTurns;
-    FileLayer::Install(fs);
+    FileLayer::slot().Install(fs);
     const bool saved = store.SaveGameData();
-    FileLayer::Install(nullptr);
+    FileLayer::slot().Install(nullptr);
     return saved;
   }
 
@@ -123,11 +123,11 @@ void Report(const std::string& folder, const std::string& cause) {
 class SaveRefusedTest : public SaveTestFixture {
  protected:
   void TearDown() override {
-    FileLayer::Install(nullptr);
+    FileLayer::slot().Install(nullptr);
     SaveTestFixture::TearDown();
   }
   int32_t TurnsOnDisk() {
-    const auto bytes = FileLayer::current().ReadAll(File("Daza.sd"));
+    const auto bytes = FileLayer::slot().current()->ReadAll(File("Daza.sd"));
     return bytes ? GameDataManager::Load<GameData>(*bytes.value)->totalTurn : -1;
   }
 };
@@ -158,9 +158,9 @@ TEST_F(SaveRefusedTest, ARefusedSaveIsReportedAndTheNextOneWritesTheRecordKeptIn
     const size_t size = std::filesystem::file_size(dataDir / "Daza.sd");
 
     GameData::current()->totalTurn = 11;
-    FileLayer::Install(c.fs(size));
+    FileLayer::slot().Install(c.fs(size));
     EXPECT_FALSE(store.SaveGameData());
-    FileLayer::Install(nullptr);
+    FileLayer::slot().Install(nullptr);
     EXPECT_EQ(TurnsOnDisk(), 10);
     ASSERT_EQ(reported->size(), 1u);
     EXPECT_EQ(reported->front().folder, GameDataManager::saveFolder());

@@ -212,14 +212,14 @@ TEST_F(SaveFormatTest, LocalDatesFollowTheTimeZoneUnspecifiedOnesKeepTheirTicks)
   EXPECT_EQ(Read<PvPMatchData::Memory>(local)->lastMatchDate, memory->lastMatchDate);
 
   // In a zone one hour to the west the same instant reads one hour earlier on the clock.
-  eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(8)));
+  eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(8)));
   const DateTime moved = Read<PvPMatchData::Memory>(local)->lastMatchDate;
   EXPECT_EQ(moved, DateTime(2024, 3, 1, 9, 0, 0));
   EXPECT_EQ(moved.Kind(), DateTimeKind::Local);
 
   memory->lastMatchDate = DateTime(2024, 3, 1, 10, 0, 0);
   const Bytes unspecified = Write(memory);
-  eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(-5)));
+  eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(-5)));
   EXPECT_EQ(Read<PvPMatchData::Memory>(unspecified)->lastMatchDate.Ticks(), memory->lastMatchDate.Ticks());
 }
 

@@ -31,10 +31,10 @@ class SaveTestFixture : public eng::test::EngineTest {
     eng::Application::SetPersistentDataPath(dataDir.string());
     Settings::instance().Load(dataDir / "settings.json");
     Settings::instance().Set("SaveDataCryptoKey", "test-save-key-0123456789abcdefgh");
-    eng::sys::TimeZone::SetLocal(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
+    eng::sys::TimeZone::slot().Install(eng::sys::TimeZone::Fixed(eng::sys::TimeSpan::FromHours(9)));
     wallClock = std::make_shared<eng::sys::FakeWallClock>(
         eng::sys::DateTime(2024, 5, 10, 12, 0, 0, eng::sys::DateTimeKind::Local));
-    eng::sys::WallClock::Install(wallClock);
+    eng::sys::WallClock::slot().Install(wallClock);
   }
 
   void TearDown() override {

@@ -119,13 +119,13 @@ class EventContextTest : public GameUiTest {
  protected:
   void SetUp() override {
     GameUiTest::SetUp();
-    StorySystem::InstallStage(&story);
+    IStoryStage::slot().Install(&story);
     IEventStage::Install(&screen);
     game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
   }
   void TearDown() override {
     IEventStage::Install(nullptr);
-    StorySystem::InstallStage(nullptr);
+    IStoryStage::slot().Install(nullptr);
     GameUiTest::TearDown();
   }
   // The event's happening of this turn, as the turn lottery makes it.

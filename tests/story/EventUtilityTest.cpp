@@ -117,7 +117,7 @@ TEST_F(EventUtilityTest, OpenDialogsComeOneAfterTheOtherInCandidateOrder) {
 
 TEST_F(EventUtilityTest, TheEpisodesEndEndsItsContext) {
   IStoryStage blank;  // nothing on screen: the episode runs straight through
-  StorySystem::InstallStage(&blank);
+  IStoryStage::slot().Install(&blank);
   EventUtility::BeginEventStory(1, E(2), P(100), EventData::HappenEvent::Create(E(2)));
   EXPECT_TRUE(EventUtility::currentContext());
   ASSERT_TRUE(StepUntil([] { return !StorySystem::instance()->isPlayingEpisode(); }, 600));

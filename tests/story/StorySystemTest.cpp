@@ -125,7 +125,7 @@ class StorySystemTest : public GameUiTest {
  protected:
   void SetUp() override {
     GameUiTest::SetUp();
-    StorySystem::InstallStage(&stage);
+    IStoryStage::slot().Install(&stage);
     story = StorySystem::instance();
     ASSERT_NE(story, nullptr);
   }

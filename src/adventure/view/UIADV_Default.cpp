@@ -157,7 +157,8 @@ void UIADV_Default::OnOpen() {
   _shownRemainSeconds = -1;
   if (scene != nullptr) UpdateTimeUI(static_cast<int32_t>(std::ceil(scene->remainSeconds())));
   UpdateItemUseStatsText();
-  if (InPlayAdvTutorial()) StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_004, nullptr);
+  if (InPlayAdvTutorial())
+    IStoryStage::slot().current()->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_004, nullptr);
   const auto game = GameData::current();
   if (game && game->enabledADVAutoTap()) {
     StartAutoTapInfo();

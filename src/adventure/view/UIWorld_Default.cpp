@@ -210,8 +210,8 @@ eng::Routine UIWorld_Default::CoOpen() {
     }
   }
   if (PlanSkillLearned(*game) &&
-      StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_020, nullptr)) {
-    while (StorySystem::stage().showingTutorial()) co_await eng::NextFrame();
+      IStoryStage::slot().current()->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_020, nullptr)) {
+    while (IStoryStage::slot().current()->showingTutorial()) co_await eng::NextFrame();
   }
   if (!appearing.empty()) {
     _touchRectEnable = false;

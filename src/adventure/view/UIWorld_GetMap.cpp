@@ -132,7 +132,7 @@ void UIWorld_GetMap::OnOpen() {
     RootUIChagne(RootUIType::Select, false);
   }
   url.reset();
-  StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_016, nullptr);
+  IStoryStage::slot().current()->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_016, nullptr);
 }
 
 bool UIWorld_GetMap::OnPushBackKey() {

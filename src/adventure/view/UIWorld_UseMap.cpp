@@ -90,7 +90,7 @@ void UIWorld_UseMap::OnOpen() {
     _discardButton.SetActive(false);
     _twLogoutButton.SetActive(true);
     _twLogoutButton.SetText(LTX::World_UseMap_TWLogoutButton());
-    StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_017, nullptr);
+    IStoryStage::slot().current()->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_017, nullptr);
   } else {
     _useButton.SetText(LTX::World_UseMap_UseButton());
     _discardButton.SetActive(true);
@@ -330,7 +330,8 @@ eng::Routine UIWorld_UseMap::CoWriteScreenShot(std::string path) {
   const eng::ScreenCapture::Picture scaled =
       screen.width == width && screen.height == height ? screen : eng::ScreenCapture::Resize(screen, width, height);
   const std::vector<uint8_t> jpeg = eng::codec::Jpeg::EncodeRgb(scaled.width, scaled.height, scaled.rgb);
-  if (const auto written = FileLayer::current().WriteAtomically(path, std::span<const uint8_t>(jpeg)); !written) {
+  if (const auto written = FileLayer::slot().current()->WriteAtomically(path, std::span<const uint8_t>(jpeg));
+      !written) {
     eng::Log::Error("the screenshot could not be written: " + written.error);
   }
 }

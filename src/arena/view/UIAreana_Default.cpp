@@ -147,7 +147,7 @@ eng::Routine UIAreana_Default::CoOpen() {
     if (_autoBattleButtonRoot) _autoBattleButtonRoot->SetActive(true);
     RefreshAutoBattle();
     if (_autoBattleToggle) _autoBattleToggle->isOn(game->autoBattle);
-    IStoryStage& stage = StorySystem::stage();
+    IStoryStage& stage = *IStoryStage::slot().current();
     stage.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_021, nullptr);
     while (stage.showingTutorial()) co_await eng::NextFrame();
   }

@@ -47,7 +47,7 @@ eng::Routine UIAreana_VsModeSelect::CoOpen() {
   _selectType = SelectType::None;
   SetCursor(-1);
   if (PvP::PvPSystem* pvp = PvP::PvPSystem::instance()) pvp->PrepareState();
-  IStoryStage& stage = StorySystem::stage();
+  IStoryStage& stage = *IStoryStage::slot().current();
   stage.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_023, nullptr);
   while (stage.showingTutorial()) co_await eng::NextFrame();
 }

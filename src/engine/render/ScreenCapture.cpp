@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
@@ -21,11 +20,6 @@
 namespace eng {
 
 namespace {
-ProcessStatic<ScreenCapture::Source>& InstalledSource() {
-  static ProcessStatic<ScreenCapture::Source> source;
-  return source;
-}
-
 std::optional<Rect> ScreenRect(const GameObject& go) {
   const auto* rt = dynamic_cast<const RectTransform*>(go.transform());
   if (rt == nullptr) return std::nullopt;
@@ -136,14 +130,15 @@ class Rasterizer {
 };
 }  // namespace
 
-void ScreenCapture::SetSource(Source source) {
-  *InstalledSource() = std::move(source);
+Slot<ScreenCapture::Source>& ScreenCapture::source() {
+  static Slot<Source> slot;
+  return slot;
 }
 
 ScreenCapture::Picture ScreenCapture::Capture() {
-  if (const Source& source = *InstalledSource()) {
+  if (Source* installed = source().current()) {
     Picture picture;
-    if (source(picture) && picture.width > 0 && picture.height > 0 &&
+    if (installed->Capture(picture) && picture.width > 0 && picture.height > 0 &&
         picture.rgb.size() == static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3) {
       return picture;
     }

@@ -4,8 +4,9 @@
 // then the canvas UI's images and raw images in their colours, by canvas order and tree order, with
 // canvas group alpha and rectangle masks. Texts and world sprites are not rastered.
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "engine/core/Slot.h"
 
 namespace eng {
 
@@ -16,10 +17,16 @@ class ScreenCapture {
     int32_t height = 0;
     std::vector<uint8_t> rgb;  // rows top first, 3 bytes a pixel
   };
-  using Source = std::function<bool(Picture&)>;
+  // What a front end installs to give its own pixels.
+  class Source {
+   public:
+    virtual ~Source() = default;
+    // False when there is no picture.
+    virtual bool Capture(Picture& picture) = 0;
+  };
 
-  // None puts the software raster back.
-  static void SetSource(Source source);
+  // None installed leaves the software raster.
+  static Slot<Source>& source();
   // The installed source's picture, or the raster's when there is none or it fails.
   static Picture Capture();
   // The software raster at the screen's size.

@@ -70,7 +70,7 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
 }
 
 DateTime DateTime::UtcNow() {
-  return DateTime(WallClock::current().UtcNowTicks(), DateTimeKind::Utc);
+  return DateTime(WallClock::slot().current()->UtcNowTicks(), DateTimeKind::Utc);
 }
 DateTime DateTime::Now() {
   return UtcNow().ToLocalTime();
@@ -127,19 +127,19 @@ DateTime DateTime::AddYears(int32_t years) const {
 
 DateTime DateTime::ToLocalTime() const {
   if (kind_ == DateTimeKind::Local) return *this;
-  return DateTime(ticks_ + TimeZone::Local().UtcOffsetAtUtc(ticks_).Ticks(), DateTimeKind::Local);
+  return DateTime(ticks_ + TimeZone::slot().current()->UtcOffsetAtUtc(ticks_).Ticks(), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
-  return DateTime(ticks_ - TimeZone::Local().UtcOffsetAtLocal(ticks_).Ticks(), DateTimeKind::Utc);
+  return DateTime(ticks_ - TimeZone::slot().current()->UtcOffsetAtLocal(ticks_).Ticks(), DateTimeKind::Utc);
 }
 
 int64_t DateTime::ToBinary() const {
   switch (kind_) {
     case DateTimeKind::Utc: return static_cast<int64_t>(static_cast<uint64_t>(ticks_) | kUtcBit);
     case DateTimeKind::Local: {
-      int64_t stored = ticks_ - TimeZone::Local().UtcOffsetAtLocal(ticks_).Ticks();
+      int64_t stored = ticks_ - TimeZone::slot().current()->UtcOffsetAtLocal(ticks_).Ticks();
       if (stored < 0) stored += kTicksCeiling;
       return static_cast<int64_t>(static_cast<uint64_t>(stored) | kLocalBit);
     }
@@ -154,7 +154,7 @@ std::optional<DateTime> DateTime::TryFromBinary(int64_t data) {
   if (bits & kLocalBit) {
     if (ticks > kTicksCeiling - kTicksPerDay) ticks -= kTicksCeiling;
     const int64_t lookup = Clamp(ticks);
-    ticks += TimeZone::Local().UtcOffsetAtUtc(lookup).Ticks();
+    ticks += TimeZone::slot().current()->UtcOffsetAtUtc(lookup).Ticks();
     // A date at the very edge of the range may leave it in another zone; it stays at the edge.
     if (ticks < -kTicksPerDay || ticks > MaxTicks + kTicksPerDay) return std::nullopt;
     return DateTime(Clamp(ticks), DateTimeKind::Local);

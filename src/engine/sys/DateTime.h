@@ -1,6 +1,6 @@
 #pragma once
 // A date and time of day in 100-nanosecond ticks since 0001-01-01 00:00, with a kind that says whether
-// it is local time, UTC or neither. Local conversions go through TimeZone::Local(); the current time
+// it is local time, UTC or neither. Local conversions go through the local TimeZone; the current time
 // only comes from WallClock. Results outside 0001-01-01 .. 9999-12-31 are clamped to the range.
 #include <compare>
 #include <cstdint>

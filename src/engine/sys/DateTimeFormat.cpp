@@ -28,7 +28,7 @@ size_t RepeatCount(std::string_view format, size_t pos) {
 
 TimeSpan OffsetOf(const DateTime& d) {
   if (d.Kind() == DateTimeKind::Utc) return TimeSpan();
-  return TimeZone::Local().UtcOffsetAtLocal(d.Ticks());
+  return TimeZone::slot().current()->UtcOffsetAtLocal(d.Ticks());
 }
 
 void AppendOffset(std::string& out, TimeSpan offset, size_t count) {

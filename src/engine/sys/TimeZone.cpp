@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "engine/core/ProcessStatic.h"
-
 namespace eng::sys {
 namespace {
 // Ticks of 1970-01-01 00:00 UTC.
@@ -33,11 +31,6 @@ class FixedTimeZone final : public TimeZone {
   TimeSpan offset_;
 };
 
-ProcessStatic<std::shared_ptr<const TimeZone>>& Current() {
-  static ProcessStatic<std::shared_ptr<const TimeZone>> current{
-      std::function<std::shared_ptr<const TimeZone>()>([] { return TimeZone::System(); })};
-  return current;
-}
 }  // namespace
 
 TimeSpan TimeZone::UtcOffsetAtLocal(int64_t localTicks) const {
@@ -51,12 +44,10 @@ TimeSpan TimeZone::UtcOffsetAtLocal(int64_t localTicks) const {
   return std::min(before, after);
 }
 
-const TimeZone& TimeZone::Local() {
-  return **Current();
-}
-
-void TimeZone::SetLocal(std::shared_ptr<const TimeZone> zone) {
-  *Current() = zone ? std::move(zone) : System();
+Slot<const TimeZone>& TimeZone::slot() {
+  static const SystemTimeZone system;
+  static Slot<const TimeZone> slot(&system);
+  return slot;
 }
 
 std::shared_ptr<const TimeZone> TimeZone::System() {

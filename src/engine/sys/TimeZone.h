@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Slot.h"
 #include "engine/sys/TimeSpan.h"
 
 namespace eng::sys {
@@ -18,9 +19,8 @@ class TimeZone {
   // they go forward, takes the standard (smaller) offset.
   TimeSpan UtcOffsetAtLocal(int64_t localTicks) const;
 
-  static const TimeZone& Local();
-  // nullptr puts back the C library's zone.
-  static void SetLocal(std::shared_ptr<const TimeZone> zone);
+  // The local zone: the installed one, else the C library's zone as it was when first read.
+  static Slot<const TimeZone>& slot();
 
   static std::shared_ptr<const TimeZone> System();
   static std::shared_ptr<const TimeZone> Fixed(TimeSpan offset);

@@ -1,9 +1,6 @@
 #include "engine/sys/WallClock.h"
 
 #include <chrono>
-#include <functional>
-
-#include "engine/core/ProcessStatic.h"
 
 namespace eng::sys {
 namespace {
@@ -17,23 +14,12 @@ class SystemWallClock final : public WallClock {
   }
 };
 
-std::shared_ptr<const WallClock> MakeSystemClock() {
-  return std::make_shared<SystemWallClock>();
-}
-
-ProcessStatic<std::shared_ptr<const WallClock>>& Current() {
-  static ProcessStatic<std::shared_ptr<const WallClock>> current{
-      std::function<std::shared_ptr<const WallClock>()>(MakeSystemClock)};
-  return current;
-}
 }  // namespace
 
-const WallClock& WallClock::current() {
-  return **Current();
-}
-
-void WallClock::Install(std::shared_ptr<const WallClock> clock) {
-  *Current() = clock ? std::move(clock) : MakeSystemClock();
+Slot<const WallClock>& WallClock::slot() {
+  static const SystemWallClock system;
+  static Slot<const WallClock> slot(&system);
+  return slot;
 }
 
 }  // namespace eng::sys

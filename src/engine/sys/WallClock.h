@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Slot.h"
+
 namespace eng::sys {
 
 class WallClock {
@@ -12,9 +14,8 @@ class WallClock {
   // UTC now in 100-nanosecond ticks since 0001-01-01.
   virtual int64_t UtcNowTicks() const = 0;
 
-  static const WallClock& current();
-  // nullptr puts back the machine's clock.
-  static void Install(std::shared_ptr<const WallClock> clock);
+  // The installed clock, else the machine's.
+  static Slot<const WallClock>& slot();
 };
 
 }  // namespace eng::sys

@@ -15,7 +15,7 @@ void EngineTest::SetUp() {
   clock_ = clock.get();
   engine_ = std::make_unique<Engine>(std::move(clock));
   wallClock_ = std::make_shared<sys::FakeWallClock>();
-  sys::WallClock::Install(wallClock_);
+  sys::WallClock::slot().Install(wallClock_);
   engine_->AddPhaseHook(FramePhase::PlatformEvents, [this] {
     wallClock_->Advance(sys::TimeSpan::FromTicks(std::llround(engine_->time().unscaledDeltaTime * 1e7)));
   });
@@ -25,7 +25,7 @@ void EngineTest::TearDown() {
   engine_.reset();
   clock_ = nullptr;
   log_.reset();
-  sys::WallClock::Install(nullptr);
+  sys::WallClock::slot().Install(nullptr);
   wallClock_.reset();
   ResetProcessStatics();
 }

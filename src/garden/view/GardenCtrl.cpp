@@ -358,7 +358,7 @@ eng::Routine GardenCtrl::CoDivoTappedReaction(bool giveDP) {
   auto game = GameData::current();
   StorySystem* story = StorySystem::instance();
   if (game == nullptr || story == nullptr) co_return;
-  IStoryStage& stage = StorySystem::stage();
+  IStoryStage& stage = *IStoryStage::slot().current();
   co_await story->CoInstancePlayBegin();
   stage.ShowMessage(giveDP ? LTX::Garden_DivoGiveDP_Msg() : LTX::Garden_DivoGiveDP_Refuse(),
                     MasterEnum::Person::Person_004);

@@ -129,7 +129,7 @@ eng::Routine UIGarden_Bye::CoUpdate() {
       co_await DialogWindow::CoOpenYes(
           eng::sys::Format(LTX::Garden_Bye_ReceiveAchieve(), Utility::MakeMoneyText(achieved)), LTX::Common_OK());
     }
-    if (IStoryStage& story = StorySystem::stage();
+    if (IStoryStage& story = *IStoryStage::slot().current();
         story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_019, nullptr)) {
       while (story.showingTutorial()) co_await eng::NextFrame();
       co_await eng::WaitForSeconds(0.5f);

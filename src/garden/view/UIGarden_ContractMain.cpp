@@ -135,7 +135,7 @@ void UIGarden_ContractMain::OnOpen() {
   }
   if (ctrl != nullptr && _swipePanel != nullptr) ctrl->AddTouchRectThroughUI(_swipePanel->gameObject());
   ChangePage(0);
-  StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_001, nullptr);
+  IStoryStage::slot().current()->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_001, nullptr);
 }
 
 void UIGarden_ContractMain::OnClose() {

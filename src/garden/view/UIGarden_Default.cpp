@@ -98,7 +98,7 @@ eng::Routine UIGarden_Default::CoOpen() {
   SystemObject* system = SystemObject::instance();
   if (system == nullptr || system->CheckRequireVersion()) {
     // The feeding page leads into the contract's second episode.
-    IStoryStage& story = StorySystem::stage();
+    IStoryStage& story = *IStoryStage::slot().current();
     if (story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_002, [] {
           if (StorySystem* player = StorySystem::instance())
             player->TryPlayEpisode(MasterEnum::Episode::Episode_Contract2);

@@ -137,7 +137,8 @@ eng::Routine UIGarden_Photo::CoClickShutter() {
   co_await eng::WaitForEndOfFrame();
   const eng::ScreenCapture::Picture picture = eng::ScreenCapture::Capture();
   const std::vector<uint8_t> png = eng::codec::Png::EncodeRgb(picture.width, picture.height, picture.rgb);
-  if (const auto written = FileLayer::current().WriteAtomically(path, std::span<const uint8_t>(png)); !written) {
+  if (const auto written = FileLayer::slot().current()->WriteAtomically(path, std::span<const uint8_t>(png));
+      !written) {
     eng::Log::Error("the photo could not be written: " + written.error);
   }
   eng::Time::timeScale(eng::Time::timeScale() != 0.f ? 0.f : 1.f);

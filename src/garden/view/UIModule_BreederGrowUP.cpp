@@ -152,7 +152,7 @@ eng::Routine UIModule_BreederGrowUP::CoUpdate(int32_t addExp) {
       std::string message = eng::sys::Format(LTX::BreederGrowUP_LevelUp(), breeder->level, gained, breeder->skillPoint);
       co_await DialogWindow::CoOpenYes(message);
       co_await CoCheckLevelMedals(breeder->level);
-      if (IStoryStage& story = StorySystem::stage();
+      if (IStoryStage& story = *IStoryStage::slot().current();
           story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_007, nullptr)) {
         while (story.showingTutorial()) co_await eng::NextFrame();
       }

@@ -13,8 +13,12 @@
 namespace Header {
 
 namespace {
-[[maybe_unused]] const bool kMakerRegistered = IAchievementScreen::RegisterMaker(
-    []() -> std::shared_ptr<IAchievementScreen> { return std::make_shared<UIHeader_Achievement>(); });
+class AchievementScreenMaker final : public IAchievementScreen::Maker {
+ public:
+  std::shared_ptr<IAchievementScreen> Make() const override { return std::make_shared<UIHeader_Achievement>(); }
+};
+const AchievementScreenMaker kMaker{};
+[[maybe_unused]] const bool kMakerRegistered = IAchievementScreen::Maker::slot().Register(&kMaker);
 }  // namespace
 
 void UIHeader_Achievement::OnInitialize(eng::GameObject* root) {

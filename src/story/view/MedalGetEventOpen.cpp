@@ -14,6 +14,6 @@ class MedalGetEventOpen final : public IMedalEventOpen {
 };
 
 MedalGetEventOpen kMedalGetEventOpen;
-[[maybe_unused]] const bool kRegistered = IMedalEventOpen::Register(&kMedalGetEventOpen);
+[[maybe_unused]] const bool kRegistered = IMedalEventOpen::slot().Register(&kMedalGetEventOpen);
 
 }  // namespace

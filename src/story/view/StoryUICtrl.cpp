@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AudioManager.h"
-#include "app/EventStoryHooks.h"
+#include "app/IEventStory.h"
 #include "app/InfoMessageUICtrl.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -114,26 +114,33 @@ void StoryUICtrl::OnCreated() {
   // A second copy of the common UI (dropped again by the scene system) leaves the first one's hooks.
   if (instance() != this) return;
   _stage = std::make_unique<StoryStage>(this);
-  StorySystem::InstallStage(_stage.get());
+  IStoryStage::slot().Install(_stage.get());
   _eventStage = std::make_unique<EventStage>();
   IEventStage::Install(_eventStage.get());
-  *UIButton::tapArrowMaker = [this](UIButton* button) { return InstantiateTapArrow(button); };
-  EventStoryHooks& hooks = *EventStoryHooks::current();
-  hooks.isPlayingEpisode = [] {
-    const StorySystem* story = StorySystem::instance();
-    return story != nullptr && story->isPlayingEpisode();
-  };
-  hooks.beginEventStory = &EventUtility::BeginEventStory;
-  hooks.closeTutorial = [this] { CloseTutorial(); };
-  hooks.fastForwarding = &StorySystem::fastForwarding;
+  UIButton::TapArrowMaker::slot().Install(this);
+  IEventStory::slot().Install(this);
+}
+
+bool StoryUICtrl::isPlayingEpisode() const {
+  const StorySystem* story = StorySystem::instance();
+  return story != nullptr && story->isPlayingEpisode();
+}
+
+void StoryUICtrl::BeginEventStory(int32_t position, MasterEnum::Event id, MasterEnum::Episode episode,
+                                  std::shared_ptr<EventData::HappenEvent> happen) {
+  EventUtility::BeginEventStory(position, id, episode, std::move(happen));
+}
+
+bool StoryUICtrl::fastForwarding() const {
+  return StorySystem::fastForwarding();
 }
 
 void StoryUICtrl::OnRemoved() {
-  if (_stage && &StorySystem::stage() == _stage.get()) {
-    StorySystem::InstallStage(nullptr);
+  if (_stage && IStoryStage::slot().current() == _stage.get()) {
+    IStoryStage::slot().Uninstall(_stage.get());
     IEventStage::Install(nullptr);
-    *UIButton::tapArrowMaker = nullptr;
-    *EventStoryHooks::current() = EventStoryHooks{};
+    UIButton::TapArrowMaker::slot().Uninstall(this);
+    IEventStory::slot().Uninstall(this);
   }
   if (!_loadedPictPath.empty()) ResourceLoader::Unload(_loadedPictPath);
   SingletoneBehaviour::OnRemoved();

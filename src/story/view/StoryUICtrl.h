@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/IEventStory.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,7 @@
 #include "foundation/MasterEnum/Person.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "ui/UIButton.h"
 
 namespace eng {
 class Canvas;
@@ -35,9 +37,8 @@ class EventStage;
 class StoryStage;
 class TapArrow;
 class UIAnimator;
-class UIButton;
 
-class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl> {
+class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl>, public IEventStory, public UIButton::TapArrowMaker {
   ENG_COMPONENT(StoryUICtrl)
 
  public:
@@ -92,10 +93,15 @@ class StoryUICtrl : public SingletoneBehaviour<StoryUICtrl> {
 
   bool ShowTutorialIfNeverShow(MasterEnum::Tutorial id, std::function<void()> onEnd);
   void ShowTutorial(MasterEnum::Tutorial id, std::function<void()> onEnd);
-  void CloseTutorial();
+  void CloseTutorial() override;
   bool showingTutorial() const { return _tutorialModule && _tutorialModule->showing(); }
 
-  TapArrow* InstantiateTapArrow(UIButton* button);
+  TapArrow* InstantiateTapArrow(UIButton* button) override;
+
+  bool isPlayingEpisode() const override;
+  void BeginEventStory(int32_t position, MasterEnum::Event id, MasterEnum::Episode episode,
+                       std::shared_ptr<EventData::HappenEvent> happen) override;
+  bool fastForwarding() const override;
 
   // A line each for what the presentation shows (bands, picture, event title, tutorial page) for the
   // text front end; none when it shows nothing.

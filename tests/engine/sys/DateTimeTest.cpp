@@ -22,7 +22,7 @@ using eng::sys::TimeZone;
 constexpr int64_t kUtcBit = int64_t{1} << 62;
 
 void UseOffsetHours(int hours) {
-  TimeZone::SetLocal(TimeZone::Fixed(TimeSpan(hours, 0, 0)));
+  TimeZone::slot().Install(TimeZone::Fixed(TimeSpan(hours, 0, 0)));
 }
 
 class DateTimeTest : public ::testing::Test {
@@ -158,13 +158,13 @@ class SystemZoneTest : public DateTimeTest {
   }
   static void UseTz(const char* tz) {
     setenv("TZ", tz, 1);
-    TimeZone::SetLocal(nullptr);
+    TimeZone::slot().Install(TimeZone::System());
   }
   std::optional<std::string> saved_;
 };
 
 TEST_F(SystemZoneTest, OffsetsFollowSummerTime) {
-  const auto& zone = TimeZone::Local();
+  const auto& zone = *TimeZone::slot().current();
   EXPECT_EQ(zone.UtcOffsetAtLocal(DateTime(2024, 1, 15, 12, 0, 0).Ticks()), TimeSpan(1, 0, 0));
   EXPECT_EQ(zone.UtcOffsetAtLocal(DateTime(2024, 7, 15, 12, 0, 0).Ticks()), TimeSpan(2, 0, 0));
   // 02:30 on 2024-03-31 is skipped and 02:30 on 2024-10-27 happens twice: both take standard time.
@@ -184,7 +184,7 @@ TEST_F(SystemZoneTest, StoredLocalDateFollowsTheDeviceToAnotherZone) {
 TEST_F(DateTimeTest, NowComesFromTheWallClock) {
   UseOffsetHours(9);
   auto clock = std::make_shared<eng::sys::FakeWallClock>(DateTime(2024, 5, 1, 14, 5, 9, DateTimeKind::Local));
-  eng::sys::WallClock::Install(clock);
+  eng::sys::WallClock::slot().Install(clock);
   EXPECT_EQ(DateTime::Now(), DateTime(2024, 5, 1, 14, 5, 9));
   EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
   EXPECT_EQ(DateTime::UtcNow(), DateTime(2024, 5, 1, 5, 5, 9));

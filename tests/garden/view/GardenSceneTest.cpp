@@ -74,7 +74,7 @@ TEST_F(GardenSceneTest, ContractedStartOpensTheHomeScreenWithTheDragonAndBreeder
 
   // The garden tutorial page comes first, once.
   NextPage(InfoMessageWindowType::Tutorial);
-  ASSERT_TRUE(StepUntil([] { return !StorySystem::stage().showingTutorial(); }, 120));
+  ASSERT_TRUE(StepUntil([] { return !IStoryStage::slot().current()->showingTutorial(); }, 120));
   EXPECT_TRUE(SystemFlagData::GetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002)));
   ASSERT_TRUE(eng::test::TapOn("Garden/UIRoot/Default/MoverR/st_button"));
   ASSERT_TRUE(StepUntil([&] { return Layer() == "Status"; }));

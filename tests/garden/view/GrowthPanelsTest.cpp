@@ -198,7 +198,7 @@ TEST_F(GrowthPanelsTest, BreederExperienceCrossesSeveralLevelsAndCarriesTheRest)
   Run(panel.CoUpdate(820));
   int dialogs = 0;
   for (int guard = 0; guard < 12 && !host->done; ++guard) {
-    if (StorySystem::stage().showingTutorial()) {
+    if (IStoryStage::slot().current()->showingTutorial()) {
       NextPage(InfoMessageWindowType::Tutorial);
       Step(30);
     } else if (DialogWindow::isOpen()) {

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GardenFixture.h"
@@ -111,12 +113,20 @@ TEST_F(PhotoScreenTest, TheShutterWritesTheWholeScreenWithTheDateAndFreezesTheGa
   // What the screen held when the picture was read.
   std::string dateAtCapture;
   bool shutterAtCapture = true;
-  eng::ScreenCapture::SetSource([&](eng::ScreenCapture::Picture& picture) {
+  struct Witness final : eng::ScreenCapture::Source {
+    explicit Witness(std::function<void()> look) : look(std::move(look)) {}
+    bool Capture(eng::ScreenCapture::Picture& picture) override {
+      look();
+      picture = eng::ScreenCapture::Raster();
+      return true;
+    }
+    std::function<void()> look;
+  };
+  Witness witness([&] {
     dateAtCapture = Find(std::string(kScreen) + "Date")->GetComponent<eng::Text>()->text();
     shutterAtCapture = Shown("MoverR/ShutterButton");
-    picture = eng::ScreenCapture::Raster();
-    return true;
   });
+  const eng::Slot<eng::ScreenCapture::Source>::Scoped capture(eng::ScreenCapture::source(), &witness);
   Shutter();
   EXPECT_EQ(dateAtCapture, GameClock::Now().ToString("yyyy/MM/dd HH:mm"));
   EXPECT_FALSE(shutterAtCapture);
