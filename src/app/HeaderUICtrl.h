@@ -7,6 +7,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "foundation/SingletoneBehaviour.h"
+#include "foundation/UILayerName.h"
 #include "savedata/IHeaderDisplay.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class HeaderUICtrl : public SingletoneBehaviour<HeaderUICtrl>, public IHeaderDis
   ENG_COMPONENT(HeaderUICtrl)
 
  public:
-  static constexpr const char* UILayer_Achievement = "Achievement";
+  static constexpr UILayerName UILayer_Achievement{"Achievement"};
 
   // Each acts on the instance when there is one.
   static void SetVisibility(bool visible);

@@ -23,14 +23,15 @@ void UICtrl::Initialize(SceneCtrl* parentScene, eng::Transform* uiRoot) {
   _uiRoot = uiRoot;
 }
 
-void UICtrl::Register(const std::string& layerName, std::shared_ptr<UILayer> layer, eng::Transform* parent) {
+void UICtrl::Register(UILayerName name, std::shared_ptr<UILayer> layer, eng::Transform* parent) {
+  const std::string layerName = name.c_str();
   if (!layer || _layerDict.count(layerName) != 0) return;
   eng::Transform* node = Layout::Require(parent ? parent : _uiRoot, layerName);
   if (node == nullptr) return;
   UILayer* registered = _layerDict.emplace(layerName, std::move(layer)).first->second.get();
   eng::GameObject* go = node->gameObject();
   go->SetActive(true);
-  registered->Initialize(go, layerName, layerName == "Default");
+  registered->Initialize(go, layerName, name == LayerDefault);
   go->SetActive(false);
 }
 
@@ -39,7 +40,8 @@ UILayer* UICtrl::Get(std::string_view layerName) const {
   return it == _layerDict.end() ? nullptr : it->second.get();
 }
 
-void UICtrl::Change(const std::string& layerName, bool stayActiveOld) {
+void UICtrl::Change(UILayerName name, bool stayActiveOld) {
+  const std::string layerName = name.c_str();
   // Closing the current layer first would leave the player on no screen at all.
   if (Get(layerName) == nullptr) {
     eng::Log::Warning(eng::sys::Format("UILayer:{0} not found", layerName));

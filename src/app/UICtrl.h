@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
+#include "foundation/UILayerName.h"
 
 namespace eng {
 class Transform;
@@ -20,17 +21,19 @@ class UICtrl {
   UICtrl();
   virtual ~UICtrl();
 
-  virtual const char* defaultUILayerName() const { return "Default"; }
+  static constexpr UILayerName LayerDefault{"Default"};
+
+  virtual UILayerName defaultUILayerName() const { return LayerDefault; }
 
   // Called by the scene controller in its OnSystemReady, before it registers layers.
   void Initialize(SceneCtrl* parentScene, eng::Transform* uiRoot);
   // A name registered once keeps its first layer. The node of that name is looked up under `parent`
   // (the UI root when none); a missing node is a layout miss and leaves the layer unregistered. A layer
   // may stand in several scenes' sets (the header's achievement screen does).
-  void Register(const std::string& layerName, std::shared_ptr<UILayer> layer, eng::Transform* parent = nullptr);
+  void Register(UILayerName layerName, std::shared_ptr<UILayer> layer, eng::Transform* parent = nullptr);
   // A name that is not registered is logged and changes nothing: the current layer stays open.
-  void Change(const std::string& layerName, bool stayActiveOld = false);
-  void ChangeDefault() { Change("Default", false); }
+  void Change(UILayerName layerName, bool stayActiveOld = false);
+  void ChangeDefault() { Change(LayerDefault, false); }
   bool IsCurrentLayerDefault() const;
   void CloseCurrentLayer();
   eng::Routine CoCloseCurrentLayerWithAnim();

@@ -71,7 +71,7 @@ void UILayer::StopAllCoroutine() {
   if (SceneCtrl* scene = _parentScene()) scene->StopAllCoroutines();
 }
 
-void UILayer::ChangeUI(const std::string& layerName, bool stayActiveOld) {
+void UILayer::ChangeUI(UILayerName layerName, bool stayActiveOld) {
   if (SceneCtrl* scene = _parentScene()) scene->uiCtrl()->Change(layerName, stayActiveOld);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineTask.h"
+#include "foundation/UILayerName.h"
 
 namespace eng {
 class GameObject;
@@ -45,7 +46,7 @@ class UILayer {
   eng::Coroutine StartCoroutine(eng::Routine routine, bool dontDestroyOnChangeUI = false);
   void StopCoroutine(const eng::Coroutine& handle);
   void StopAllCoroutine();
-  void ChangeUI(const std::string& layerName, bool stayActiveOld = false);
+  void ChangeUI(UILayerName layerName, bool stayActiveOld = false);
   // Shows or hides each direct child of the layer's node whose state differs.
   void SetActiveSubNode(bool active);
   void ActivateSubNodeExclusively(std::string_view childName);

@@ -37,15 +37,17 @@ class Layer : public UILayer {
   std::string name_;
 };
 
+constexpr UILayerName kShop{"Shop"};
+
 class MiscCtrl : public SceneCtrl {
   ENG_COMPONENT(MiscCtrl)
  public:
   SceneName sceneName() const override { return SceneName::MISC; }
   void OnSystemReady() override {
     uiCtrl()->Initialize(this, Layout::Require(transform(), "UIRoot"));
-    uiCtrl()->Register("Default", std::make_unique<Layer>(&journal, "Default"));
-    uiCtrl()->Register("Shop", std::make_unique<Layer>(&journal, "Shop"));
-    uiCtrl()->Register("Default", std::make_unique<Layer>(&journal, "Second"));  // kept: the first
+    uiCtrl()->Register(UICtrl::LayerDefault, std::make_unique<Layer>(&journal, "Default"));
+    uiCtrl()->Register(kShop, std::make_unique<Layer>(&journal, "Shop"));
+    uiCtrl()->Register(UICtrl::LayerDefault, std::make_unique<Layer>(&journal, "Second"));  // kept: the first
   }
   void OnStartScene(SceneStartCause) override { uiCtrl()->ChangeDefault(); }
   Journal journal;
@@ -84,7 +86,7 @@ TEST_F(UICtrlTest, LayerChangeClosesTheOldLayerAFrameLaterAndShowsTheNewOneAtThe
   const int hook = engine().AddPhaseHook(eng::FramePhase::LateUpdate, [&] {
     seen += ctrl->journal.text + (Node("Shop")->activeSelf() ? "shown|" : "hidden|");
   });
-  ctrl->uiCtrl()->Change("Shop");
+  ctrl->uiCtrl()->Change(kShop);
   EXPECT_FALSE(InputEnabled());
   EXPECT_EQ(ctrl->journal.text, "");
   Step();
@@ -97,14 +99,14 @@ TEST_F(UICtrlTest, LayerChangeClosesTheOldLayerAFrameLaterAndShowsTheNewOneAtThe
   ASSERT_TRUE(StepUntil([] { return InputOn(); }, 5));
   // Changing to the current layer closes it and opens it again.
   ctrl->journal.text.clear();
-  ctrl->uiCtrl()->Change("Shop");
+  ctrl->uiCtrl()->Change(kShop);
   ASSERT_TRUE(StepUntil([] { return InputOn(); }, 5));
   EXPECT_EQ(ctrl->journal.text, "close Shop;open Shop;");
 }
 
 TEST_F(UICtrlTest, AChangeToAnUnknownLayerWarnsOnceAndLeavesTheCurrentLayerOpen) {
   ctrl->journal.text.clear();
-  ctrl->uiCtrl()->Change("Nowhere");
+  ctrl->uiCtrl()->Change(UILayerName("Nowhere"));
   EXPECT_TRUE(InputOn());
   Step(5);
   EXPECT_EQ(log().Count("UILayer:Nowhere not found"), 1);
@@ -137,7 +139,7 @@ TEST_F(UICtrlTest, LayerRoutinesEndWithTheLayerAndNeedACurrentScene) {
   UILayer* layer = ctrl->uiCtrl()->currentLayer();
   eng::Coroutine kept = layer->StartCoroutine(sleeper->CoSleep(), true);
   eng::Coroutine ended = layer->StartCoroutine(sleeper->CoSleep());
-  ctrl->uiCtrl()->Change("Shop");
+  ctrl->uiCtrl()->Change(kShop);
   Step(2);
   EXPECT_TRUE(ended.done());
   EXPECT_FALSE(kept.done());
@@ -152,7 +154,7 @@ TEST_F(UICtrlTest, TheFooterButtonOfTheCurrentSceneReturnsToItsDefaultLayerAndAn
   LoadCommonUI();
   FooterUICtrl* footer = FooterUICtrl::instance();
   ASSERT_NE(footer, nullptr);
-  ctrl->uiCtrl()->Change("Shop");
+  ctrl->uiCtrl()->Change(kShop);
   ASSERT_TRUE(StepUntil([] { return InputOn(); }, 5));
   ctrl->journal.text.clear();
   footer->OnClickMISCButton();

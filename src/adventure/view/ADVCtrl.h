@@ -18,6 +18,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "foundation/UILayerName.h"
 #include "savedata/ADVData.h"
 
 namespace eng {
@@ -39,8 +40,8 @@ class ADVCtrl : public SceneCtrl {
   static constexpr int32_t BalloonConcurrentlyNum = 3;
   static constexpr float TPSUpperLimit = ADVTapRule::TPSUpperLimit;
   static constexpr int32_t MoveFontReservedNum = 30;
-  static constexpr const char* UILayer_Default = "Default";
-  static constexpr const char* UILayer_Destination = "Destination";
+  static constexpr UILayerName UILayer_Default{"Default"};
+  static constexpr UILayerName UILayer_Destination{"Destination"};
 
   // A money label shown where a balloon burst.
   struct BalloonUI {

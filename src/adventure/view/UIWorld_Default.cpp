@@ -131,7 +131,7 @@ void UIWorld_Default::OnOpen() {
   const bool tutorial = game->storyProgress == StoryProgress::SelectAdvCourse;
   // The planner and the map screens come with their own layers; a button without one stays hidden.
   auto* ui = GetParentScene<WorldCtrl>() ? GetParentScene<WorldCtrl>()->uiCtrl() : nullptr;
-  const auto has = [ui](const char* layer) { return ui != nullptr && ui->Get(layer) != nullptr; };
+  const auto has = [ui](UILayerName layer) { return ui != nullptr && ui->Get(layer.c_str()) != nullptr; };
   _mapUseButton.SetActive(!tutorial && has(WorldCtrl::UILayer_UseMap));
   _mapShareButton.SetActive(!tutorial && has(WorldCtrl::UILayer_UseMap));
   _mapGetButton.SetActive(!tutorial && has(WorldCtrl::UILayer_GetMap));

@@ -7,6 +7,7 @@
 #include "app/DragonModel.h"
 #include "app/SceneCtrl.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/UILayerName.h"
 
 class SimpleBreederCtrl;
 
@@ -17,14 +18,14 @@ class WorldCtrl : public SceneCtrl {
 
  public:
   using StartParam = WorldCtrlStartParam;
-  static constexpr const char* UILayer_Default = "Default";
-  static constexpr const char* UILayer_Multi = "Multi";
-  static constexpr const char* UILayer_UseMap = "UseMap";
-  static constexpr const char* UILayer_GetMap = "GetMap";
-  static constexpr const char* UILayer_DetailDialog = "DetailDialog";
-  static constexpr const char* UILayer_Result = "Result";
-  static constexpr const char* UILayer_ResultDetail = "ResultDetail";
-  static constexpr const char* UILayer_DPShop = "DPShop";
+  static constexpr UILayerName UILayer_Default{"Default"};
+  static constexpr UILayerName UILayer_Multi{"Multi"};
+  static constexpr UILayerName UILayer_UseMap{"UseMap"};
+  static constexpr UILayerName UILayer_GetMap{"GetMap"};
+  static constexpr UILayerName UILayer_DetailDialog{"DetailDialog"};
+  static constexpr UILayerName UILayer_Result{"Result"};
+  static constexpr UILayerName UILayer_ResultDetail{"ResultDetail"};
+  static constexpr UILayerName UILayer_DPShop{"DPShop"};
 
   static StartParam& startParam() { return StartParam::instance(); }
 

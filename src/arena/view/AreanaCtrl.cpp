@@ -55,7 +55,8 @@ void AreanaCtrl::OnStartScene(SceneStartCause /*cause*/) {
     SceneSystem::instance()->ChangeScene(SceneName::Garden);
     return;
   }
-  uiCtrl()->Change(layer);
+  // One of this scene's layer constants, as the rules name it.
+  uiCtrl()->Change(UILayerName(layer.c_str()));
 }
 
 bool AreanaCtrl::TryPlayEpisodes() {

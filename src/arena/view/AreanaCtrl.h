@@ -6,6 +6,7 @@
 #include "app/SceneCtrl.h"
 #include "arena/AreanaStartParam.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/UILayerName.h"
 
 namespace Areana {
 
@@ -14,16 +15,16 @@ class AreanaCtrl : public SceneCtrl {
 
  public:
   using StartParam = AreanaCtrlStartParam;
-  static constexpr const char* UILayer_Default = "Default";
-  static constexpr const char* UILayer_RankSelect = "RankSelect";
-  static constexpr const char* UILayer_ExRankSelect = "ExRankSelect";
-  static constexpr const char* UILayer_EnemySelect = "EnemySelect";
-  static constexpr const char* UILayer_ExEnemySelect = "ExEnemySelect";
-  static constexpr const char* UILayer_VsDragonSelect = "VsDragonSelect";
-  static constexpr const char* UILayer_VsModeSelect = "VsModeSelect";
-  static constexpr const char* UILayer_VsQuickMatch = "VsQuickMatch";
-  static constexpr const char* UILayer_VsMatching = "VsMatching";
-  static constexpr const char* UILayer_VsGacha = "VsGacha";
+  static constexpr UILayerName UILayer_Default{"Default"};
+  static constexpr UILayerName UILayer_RankSelect{"RankSelect"};
+  static constexpr UILayerName UILayer_ExRankSelect{"ExRankSelect"};
+  static constexpr UILayerName UILayer_EnemySelect{"EnemySelect"};
+  static constexpr UILayerName UILayer_ExEnemySelect{"ExEnemySelect"};
+  static constexpr UILayerName UILayer_VsDragonSelect{"VsDragonSelect"};
+  static constexpr UILayerName UILayer_VsModeSelect{"VsModeSelect"};
+  static constexpr UILayerName UILayer_VsQuickMatch{"VsQuickMatch"};
+  static constexpr UILayerName UILayer_VsMatching{"VsMatching"};
+  static constexpr UILayerName UILayer_VsGacha{"VsGacha"};
 
   static StartParam& startParam() { return StartParam::instance(); }
 

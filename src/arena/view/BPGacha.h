@@ -6,6 +6,7 @@
 #include "app/SceneCtrl.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
+#include "foundation/UILayerName.h"
 
 namespace BPGacha {
 
@@ -18,7 +19,7 @@ class BPGacha : public SceneCtrl {
     // Draws of the next visit; back to 1 whenever the scene ends.
     int32_t lotteryNum = 1;
   };
-  static constexpr const char* UILayer_Default = "Default";
+  static constexpr UILayerName UILayer_Default{"Default"};
 
   static StartParam& startParam() { return *_startParam; }
 

@@ -123,8 +123,9 @@ void ResultCtrl::DragonMoveTo(eng::Transform* locator) {
 void ResultCtrl::ChangeNextUI() {
   const std::string layer = ResultSequence::NextLayer(startParam(), _uiStep);
   if (layer.empty()) return;
-  if (layer != UILayer_End) {
-    uiCtrl()->Change(layer);
+  if (UILayerName(layer.c_str()) != UILayer_End) {
+    // One of this scene's layer constants, as the sequence names it.
+    uiCtrl()->Change(UILayerName(layer.c_str()));
     return;
   }
   const auto game = GameData::current();

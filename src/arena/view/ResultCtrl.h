@@ -13,6 +13,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/math/Vector3.h"
 #include "foundation/SpriteAnim/AnimationName.h"
+#include "foundation/UILayerName.h"
 
 class SimpleBreederCtrl;
 namespace MasterData {
@@ -26,13 +27,13 @@ class ResultCtrl : public SceneCtrl {
 
  public:
   using StartParam = ResultCtrlStartParam;
-  static constexpr const char* UILayer_Default = ResultSequence::UILayer_Default;
-  static constexpr const char* UILayer_Status = ResultSequence::UILayer_Status;
-  static constexpr const char* UILayer_Special = ResultSequence::UILayer_Special;
-  static constexpr const char* UILayer_Ability = ResultSequence::UILayer_Ability;
-  static constexpr const char* UILayer_RankUp = ResultSequence::UILayer_RankUp;
-  static constexpr const char* UILayer_Breeder = ResultSequence::UILayer_Breeder;
-  static constexpr const char* UILayer_End = ResultSequence::UILayer_End;
+  static constexpr UILayerName UILayer_Default{ResultSequence::UILayer_Default};
+  static constexpr UILayerName UILayer_Status{ResultSequence::UILayer_Status};
+  static constexpr UILayerName UILayer_Special{ResultSequence::UILayer_Special};
+  static constexpr UILayerName UILayer_Ability{ResultSequence::UILayer_Ability};
+  static constexpr UILayerName UILayer_RankUp{ResultSequence::UILayer_RankUp};
+  static constexpr UILayerName UILayer_Breeder{ResultSequence::UILayer_Breeder};
+  static constexpr UILayerName UILayer_End{ResultSequence::UILayer_End};
 
   static StartParam& startParam() { return StartParam::instance(); }
   static StartParam::GrowStatusValues& growStatusValues() { return StartParam::growStatusValues(); }

@@ -99,16 +99,16 @@ void GardenCtrl::OnSystemReady() {
   uiCtrl()->Register(LayerContractMain, std::make_unique<UIGarden_ContractMain>());
   uiCtrl()->Register(LayerContractNameInput, std::make_unique<UIGarden_ContractNameInput>());
   uiCtrl()->Register(LayerStatus, std::make_unique<UIGarden_Status>());
-  uiCtrl()->Register("Breeder", std::make_unique<UIGarden_Breeder>());
-  uiCtrl()->Register("Inventory", std::make_unique<UIGarden_Inventory>());
-  uiCtrl()->Register("UseItemFood", std::make_unique<UIGarden_UseItemFood>());
+  uiCtrl()->Register(LayerBreeder, std::make_unique<UIGarden_Breeder>());
+  uiCtrl()->Register(LayerInventory, std::make_unique<UIGarden_Inventory>());
+  uiCtrl()->Register(LayerUseItemFood, std::make_unique<UIGarden_UseItemFood>());
   uiCtrl()->Register(LayerBye, std::make_unique<UIGarden_Bye>());
-  uiCtrl()->Register("Diff", std::make_unique<UIGarden_Diff>());
-  uiCtrl()->Register("Shop", std::make_unique<UIGarden_Shop>());
-  uiCtrl()->Register("UseItemAbility", std::make_unique<UIGarden_UseItemAbility>());
-  uiCtrl()->Register("UseItemSpecial", std::make_unique<UIGarden_UseItemSpecial>());
-  uiCtrl()->Register("Equip", std::make_unique<UIGarden_Equip>());
-  uiCtrl()->Register("Photo", std::make_unique<UIGarden_Photo>());
+  uiCtrl()->Register(LayerDiff, std::make_unique<UIGarden_Diff>());
+  uiCtrl()->Register(LayerShop, std::make_unique<UIGarden_Shop>());
+  uiCtrl()->Register(LayerUseItemAbility, std::make_unique<UIGarden_UseItemAbility>());
+  uiCtrl()->Register(LayerUseItemSpecial, std::make_unique<UIGarden_UseItemSpecial>());
+  uiCtrl()->Register(LayerEquip, std::make_unique<UIGarden_Equip>());
+  uiCtrl()->Register(LayerPhoto, std::make_unique<UIGarden_Photo>());
   if (_objectsRoot != nullptr) {
     _dragonContractStayPos = Layout::Require(_objectsRoot, "ContractDragonPos");
     InitializeCharaStandPoints(Layout::Require(_objectsRoot, "Chara"));

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "foundation/UILayerName.h"
 #include "garden/GardenStartParam.h"
 
 namespace eng {
@@ -29,12 +30,21 @@ class GardenCtrl : public SceneCtrl {
  public:
   using StartParam = GardenCtrlStartParam;
 
-  static constexpr const char* LayerDefault = "Default";
-  static constexpr const char* LayerContract = "Contract";
-  static constexpr const char* LayerContractMain = "ContractMain";
-  static constexpr const char* LayerContractNameInput = "ContractNameInput";
-  static constexpr const char* LayerStatus = "Status";
-  static constexpr const char* LayerBye = "Bye";
+  static constexpr UILayerName LayerDefault{"Default"};
+  static constexpr UILayerName LayerContract{"Contract"};
+  static constexpr UILayerName LayerContractMain{"ContractMain"};
+  static constexpr UILayerName LayerContractNameInput{"ContractNameInput"};
+  static constexpr UILayerName LayerStatus{"Status"};
+  static constexpr UILayerName LayerBye{"Bye"};
+  static constexpr UILayerName LayerBreeder{"Breeder"};
+  static constexpr UILayerName LayerInventory{"Inventory"};
+  static constexpr UILayerName LayerUseItemFood{"UseItemFood"};
+  static constexpr UILayerName LayerUseItemAbility{"UseItemAbility"};
+  static constexpr UILayerName LayerUseItemSpecial{"UseItemSpecial"};
+  static constexpr UILayerName LayerDiff{"Diff"};
+  static constexpr UILayerName LayerShop{"Shop"};
+  static constexpr UILayerName LayerEquip{"Equip"};
+  static constexpr UILayerName LayerPhoto{"Photo"};
 
   SceneName sceneName() const override { return SceneName::Garden; }
   void OnSystemReady() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/UILayer.h"
+#include "garden/view/GardenCtrl.h"
 #include "ui/ButtonProxy.h"
 
 namespace eng {
@@ -34,7 +35,7 @@ class ProductListLayer : public UILayer {
   void OnClickLeftArrow();
   void OnClickRightArrow();
   void OnClickCell(int32_t index) { Select(index); }
-  void OnClickClose() { ChangeUI("Default"); }
+  void OnClickClose() { ChangeUI(GardenCtrl::LayerDefault); }
 
   int32_t tabKindIndex() const { return _tabKind; }
   int32_t selectedItem() const { return _selectedItem; }

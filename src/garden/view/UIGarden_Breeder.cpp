@@ -14,6 +14,7 @@
 #include "foundation/Layout.h"
 #include "foundation/SoundEffectPlayer.h"
 #include "garden/view/BreederSkillDialog.h"
+#include "garden/view/GardenCtrl.h"
 #include "masterdata/BSkill.h"
 #include "masterdata/BSkillKind.h"
 #include "savedata/BreederData.h"
@@ -164,7 +165,7 @@ bool UIGarden_Breeder::OnPushBackKey() {
 }
 
 void UIGarden_Breeder::OnClickClose() {
-  ChangeUI("Default");
+  ChangeUI(GardenCtrl::LayerDefault);
 }
 
 void UIGarden_Breeder::UpdateSkillPointText() {

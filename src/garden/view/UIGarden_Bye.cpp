@@ -141,7 +141,7 @@ eng::Routine UIGarden_Bye::CoUpdate() {
       if (_yesNoSelect == YesNoSelect::Yes) {
         // The photo screen comes back here with backFromPhoto set.
         UIGarden_Photo::startParam->fromBye = true;
-        ChangeUI("Photo");
+        ChangeUI(GardenCtrl::LayerPhoto);
         co_return;
       }
       if (_buttonYesNoRoot != nullptr) _buttonYesNoRoot->SetActive(false);

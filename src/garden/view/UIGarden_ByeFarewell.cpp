@@ -138,7 +138,7 @@ eng::Routine UIGarden_Bye::CoUpdateFarewell() {
     // The comparison screen decides the team and saves the whole farewell when it closes.
     UIGarden_Diff::startParam->newDragonData = dragon;
     UIGarden_Diff::startParam->newDragonPvPBattleResult = pvpResult;
-    ChangeUI("Diff");
+    ChangeUI(GardenCtrl::LayerDiff);
     co_return;
   }
   if (contractOver && game->pvpMemberData != nullptr) {

@@ -163,7 +163,7 @@ eng::Routine UIGarden_Default::CoClickBye() {
   if (DialogWindow::result() != DialogWindow::Result::Yes) co_return;
   std::string confirm2 = LTX::Garden_ByeConfirm2();
   co_await DialogWindow::CoOpenYesNo(confirm2, LTX::Common_Yes(), LTX::Common_Cancel2(), nullptr, nullptr, true);
-  if (DialogWindow::result() == DialogWindow::Result::Yes) ChangeUI("Bye");
+  if (DialogWindow::result() == DialogWindow::Result::Yes) ChangeUI(GardenCtrl::LayerBye);
 }
 
 }  // namespace Garden

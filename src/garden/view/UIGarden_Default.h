@@ -3,6 +3,7 @@
 // the time treasure box, and the version check and garden tutorial at each opening.
 #include "app/UILayer.h"
 #include "engine/core/Routine.h"
+#include "garden/view/GardenCtrl.h"
 
 namespace eng {
 class Text;
@@ -18,12 +19,12 @@ class UIGarden_Default : public UILayer {
   void OnClose() override;
   bool OnPushBackKey() override;
 
-  void OnClickStatus() { ChangeUI("Status"); }
-  void OnClickBreeder() { ChangeUI("Breeder"); }
-  void OnClickItem() { ChangeUI("Inventory"); }
-  void OnClickShop() { ChangeUI("Shop"); }
-  void OnClickEquip() { ChangeUI("Equip"); }
-  void OnClickPhoto() { ChangeUI("Photo"); }
+  void OnClickStatus() { ChangeUI(GardenCtrl::LayerStatus); }
+  void OnClickBreeder() { ChangeUI(GardenCtrl::LayerBreeder); }
+  void OnClickItem() { ChangeUI(GardenCtrl::LayerInventory); }
+  void OnClickShop() { ChangeUI(GardenCtrl::LayerShop); }
+  void OnClickEquip() { ChangeUI(GardenCtrl::LayerEquip); }
+  void OnClickPhoto() { ChangeUI(GardenCtrl::LayerPhoto); }
   void OnClickBye();
 
  private:

@@ -131,7 +131,7 @@ bool UIGarden_Equip::OnPushBackKey() {
 }
 
 void UIGarden_Equip::OnClickClose() {
-  ChangeUI("Default");
+  ChangeUI(GardenCtrl::LayerDefault);
 }
 
 void UIGarden_Equip::InitializeProducts() {

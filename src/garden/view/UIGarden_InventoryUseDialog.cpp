@@ -10,6 +10,7 @@
 #include "foundation/AppConst.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "garden/view/GardenCtrl.h"
 #include "garden/view/UIGarden_InventoryProduct.h"
 #include "garden/view/UIGarden_UseItemAbility.h"
 #include "garden/view/UIGarden_UseItemFood.h"
@@ -89,13 +90,13 @@ void UIGarden_Inventory::UseDialog::OnClickYes() {
   }
   if (const auto* book = dynamic_cast<const ProductItemAbility*>(product)) {
     *UIGarden_UseItemAbility::startParam = {&book->mstItem(), book->mstAbility()};
-    _owner.ChangeUI("UseItemAbility");
+    _owner.ChangeUI(GardenCtrl::LayerUseItemAbility);
   } else if (const auto* special = dynamic_cast<const ProductItemSpecial*>(product)) {
     *UIGarden_UseItemSpecial::startParam = {&special->mstItem(), special->mstSpecial()};
-    _owner.ChangeUI("UseItemSpecial");
+    _owner.ChangeUI(GardenCtrl::LayerUseItemSpecial);
   } else if (const auto* food = dynamic_cast<const ProductItem*>(product)) {
     *UIGarden_UseItemFood::startParam = {&food->mstItem(), totalAmount()};
-    _owner.ChangeUI("UseItemFood");
+    _owner.ChangeUI(GardenCtrl::LayerUseItemFood);
   }
   Close();
 }

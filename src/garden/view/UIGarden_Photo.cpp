@@ -23,6 +23,7 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/SoundEffectPlayer.h"
+#include "garden/view/GardenCtrl.h"
 #include "garden/view/UIGarden_Bye.h"
 #include "savedata/DragonData.h"
 #include "savedata/GameClock.h"
@@ -166,9 +167,9 @@ void UIGarden_Photo::OnClickNo() {
 void UIGarden_Photo::OnClickClose() {
   if (startParam->fromBye) {
     UIGarden_Bye::startParam->backFromPhoto = true;
-    ChangeUI("Bye");
+    ChangeUI(GardenCtrl::LayerBye);
   } else {
-    ChangeUI("Default");
+    ChangeUI(GardenCtrl::LayerDefault);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "garden/StCommentUtil.h"
+#include "garden/view/GardenCtrl.h"
 #include "savedata/GameData.h"
 #include "ui/UIButton.h"
 
@@ -30,7 +31,7 @@ bool UIGarden_Status::OnPushBackKey() {
 }
 
 void UIGarden_Status::OnClickClose() {
-  ChangeUI("Default");
+  ChangeUI(GardenCtrl::LayerDefault);
 }
 
 }  // namespace Garden

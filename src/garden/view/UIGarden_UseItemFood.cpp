@@ -220,7 +220,7 @@ eng::Routine UIGarden_UseItemFood::CoUpdate() {
   }
   *UIGarden_Inventory::startParam =
       UIGarden_Inventory::StartParam{UIGarden_Inventory::TabKind::Food, static_cast<int32_t>(id)};
-  ChangeUI("Inventory");
+  ChangeUI(GardenCtrl::LayerInventory);
 }
 
 }  // namespace Garden

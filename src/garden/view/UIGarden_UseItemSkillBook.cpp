@@ -27,7 +27,7 @@ void UIGarden_UseItemSkillBook::OnClose() {
 eng::Routine UIGarden_UseItemSkillBook::CoUpdate() {
   const MasterData::Item* item = book();
   if (item == nullptr) {
-    ChangeUI("Inventory");
+    ChangeUI(GardenCtrl::LayerInventory);
     co_return;
   }
   const bool conflict = HasConflict();
@@ -57,7 +57,7 @@ eng::Routine UIGarden_UseItemSkillBook::CoUpdate() {
     }
   }
   *UIGarden_Inventory::startParam = UIGarden_Inventory::StartParam{inventoryTab(), static_cast<int32_t>(item->id())};
-  ChangeUI("Inventory");
+  ChangeUI(GardenCtrl::LayerInventory);
 }
 
 }  // namespace Garden

@@ -50,7 +50,8 @@ bool UIHeader_Achievement::OnPushBackKey() {
 }
 
 void UIHeader_Achievement::OnClickClose() {
-  ChangeUI(*_toBeBackLayer);
+  // The name the layer was registered under.
+  ChangeUI(UILayerName(_toBeBackLayer->c_str()));
 }
 
 }  // namespace Header

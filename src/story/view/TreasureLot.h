@@ -3,6 +3,7 @@
 // charges them (except the first lottery ever), shows the boxes falling and opening and offers a retry.
 #include "app/SceneCtrl.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/UILayerName.h"
 
 namespace TreasureLot {
 
@@ -10,7 +11,7 @@ class TreasureLot : public SceneCtrl {
   ENG_COMPONENT(::TreasureLot::TreasureLot)
 
  public:
-  static constexpr const char* UILayer_Default = "Default";
+  static constexpr UILayerName UILayer_Default{"Default"};
 
   SceneName sceneName() const override { return SceneName::TreasureLot; }
   void OnSystemReady() override;

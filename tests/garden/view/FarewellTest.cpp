@@ -182,7 +182,7 @@ TEST_F(FarewellTest, RecontractByPendantOrPurchaseRestartsTheSamePeriod) {
     if (held) game->inventory->AddItem(UIGarden_Bye::PendantMasterID, 1);
     game->__money = price + 100;
     const int32_t exp = game->breederData->exp;
-    ctrl->uiCtrl()->Change("Bye");
+    ctrl->uiCtrl()->Change(Garden::GardenCtrl::LayerBye);
     ASSERT_TRUE(StepUntil([&] { return Layer() == "Bye"; }));
     int questions = 0;
     // The recontract question: Yes; the buy confirmation: Yes; the breeder's level-up notes: Yes.

@@ -30,7 +30,7 @@ class FeedingTest : public GardenFixture {
   void Feed(int32_t id, int32_t num) {
     if (CurrentLayer().empty()) EnterGarden();
     *UIGarden_UseItemFood::startParam = {MasterData::Item::Select(static_cast<MasterEnum::Item>(id)), num};
-    ChangeLayer("UseItemFood");
+    ChangeLayer(Garden::GardenCtrl::LayerUseItemFood);
     auto* food = dynamic_cast<UIGarden_UseItemFood*>(
         SceneSystem::GetCurrent<Garden::GardenCtrl>()->uiCtrl()->Get("UseItemFood"));
     GrowUPUIRoot* host = GrowUPUIRoot::instance();

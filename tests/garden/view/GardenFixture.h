@@ -99,9 +99,9 @@ class GardenFixture : public SaveTestFixture {
     return layer ? layer->layerName() : "";
   }
   // Changes the garden's layer and waits until it has opened.
-  void ChangeLayer(const std::string& name) {
+  void ChangeLayer(UILayerName name) {
     SceneSystem::GetCurrent<Garden::GardenCtrl>()->uiCtrl()->Change(name);
-    EXPECT_TRUE(StepUntil([&] { return CurrentLayer() == name; }));
+    EXPECT_TRUE(StepUntil([&] { return CurrentLayer() == name.c_str(); }));
     Step(3);
   }
   std::string NavigatorText() const {

@@ -1,6 +1,8 @@
 // The garden scene with a contracted dragon: the home screen, its menu and the status layer.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "GardenFixture.h"
 #include "app/DragonModel.h"
 #include "app/FooterUICtrl.h"
@@ -89,7 +91,7 @@ TEST_F(GardenSceneTest, TheHeadersAwardsButtonOpensItsScreenAndTheBackKeyOrClose
   ctrl = EnterGarden();
   ASSERT_NE(ctrl, nullptr);
   ASSERT_TRUE(HeaderUICtrl::instance()->buttonsShown());
-  const auto opened = [&](const char* layer) {
+  const auto opened = [&](std::string_view layer) {
     return StepUntil([&] {
       return Layer() == layer && *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
     });
@@ -250,7 +252,7 @@ class SkillBookTest : public GardenSceneTest {
     Garden::UIGarden_UseItemAbility::startParam->_mstItem = MasterData::Item::Select(kBook);
     Garden::UIGarden_UseItemAbility::startParam->_mstAbility =
         MasterData::Ability::Select(static_cast<MasterEnum::Ability>(abilityId));
-    ctrl->uiCtrl()->Change("UseItemAbility");
+    ctrl->uiCtrl()->Change(Garden::GardenCtrl::LayerUseItemAbility);
     StepSeconds(3.0);
   }
   UIButton* Next() { return GrowUPUIRoot::instance()->uiAbility().nextButton(); }

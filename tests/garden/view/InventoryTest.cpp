@@ -28,9 +28,9 @@ class InventoryTest : public GardenFixture {
   void Hold(int32_t id, int32_t num) { game->inventory->AddItem(static_cast<MasterEnum::Item>(id), num); }
   UIGarden_Inventory& Open(Tab tab = Tab::Food, int32_t masterID = 0) {
     if (CurrentLayer().empty()) EnterGarden();
-    if (CurrentLayer() == "Inventory") ChangeLayer("Default");
+    if (CurrentLayer() == "Inventory") ChangeLayer(Garden::GardenCtrl::LayerDefault);
     *UIGarden_Inventory::startParam = UIGarden_Inventory::StartParam{tab, masterID};
-    ChangeLayer("Inventory");
+    ChangeLayer(Garden::GardenCtrl::LayerInventory);
     return *dynamic_cast<UIGarden_Inventory*>(SceneSystem::GetCurrent<Garden::GardenCtrl>()->uiCtrl()->currentLayer());
   }
   bool Shown(const std::string& path) {

@@ -29,8 +29,8 @@ class ShopTest : public GardenFixture {
   void SetMoney(int64_t money) { game->AddMoney(static_cast<int32_t>(money - game->GetMoney()), false); }
   UIGarden_Shop& Open() {
     if (CurrentLayer().empty()) EnterGarden();
-    if (CurrentLayer() == "Shop") ChangeLayer("Default");
-    ChangeLayer("Shop");
+    if (CurrentLayer() == "Shop") ChangeLayer(Garden::GardenCtrl::LayerDefault);
+    ChangeLayer(Garden::GardenCtrl::LayerShop);
     return *dynamic_cast<UIGarden_Shop*>(SceneSystem::GetCurrent<Garden::GardenCtrl>()->uiCtrl()->currentLayer());
   }
   bool Shown(const std::string& path) {
