@@ -106,7 +106,10 @@ void BM_DrawCommonUIDialogAndCharacters(benchmark::State& state) {
       state.SkipWithError("no offscreen window");
       return;
     }
-    if (const char* shot = std::getenv("SCALEGROVE_BENCH_SHOT")) scene.window.SavePicture(shot);
+    // A picture to look at; the figures do not depend on it.
+    if (const char* shot = std::getenv("SCALEGROVE_BENCH_SHOT")) {
+      [[maybe_unused]] const auto saved = scene.window.SavePicture(shot);
+    }
     const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { scene.window.Draw(); });
     Report(state, frames);
   }

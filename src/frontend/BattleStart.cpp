@@ -1,6 +1,8 @@
 #include "frontend/BattleStart.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/SceneSystem.h"
@@ -48,10 +50,10 @@ std::shared_ptr<Inventory::Rod> FirstRod() {
 }
 }  // namespace
 
-std::optional<std::string> BattleStart::Start(std::string_view arguments) {
+eng::Result<> BattleStart::Start(std::string_view arguments) {
   SceneSystem* system = SceneSystem::instance();
-  if (system == nullptr || system->nowChangingScene()) return std::string("the game is changing scene");
-  if (SceneSystem::GetCurrentSceneName() == SceneName::Battle) return std::string("a battle is running");
+  if (system == nullptr || system->nowChangingScene()) return eng::Failure{"the game is changing scene"};
+  if (SceneSystem::GetCurrentSceneName() == SceneName::Battle) return eng::Failure{"a battle is running"};
   const std::string text(arguments);
   const size_t vs = text.find(" vs ");
   Battle::BattleCtrl::StartParam& param = Battle::BattleCtrl::startParam();
@@ -59,7 +61,7 @@ std::optional<std::string> BattleStart::Start(std::string_view arguments) {
   std::optional<std::string> error;
   if (vs == std::string::npos) {
     const auto game = GameData::current();
-    if (game == nullptr || game->currentDragon == nullptr) return std::string("no contracted dragon: name both sides");
+    if (game == nullptr || game->currentDragon == nullptr) return eng::Failure{"no contracted dragon: name both sides"};
     param.SetPlayerByGameData();
     error = Fill(text, param._enemyDragonDataArray);
   } else {
@@ -69,7 +71,7 @@ std::optional<std::string> BattleStart::Start(std::string_view arguments) {
   }
   if (error) {
     param.Clear();
-    return error;
+    return eng::Failure{*error};
   }
   if (param._playerRod == nullptr) param._playerRod = FirstRod();
   param._enemyRod = FirstRod();
@@ -78,8 +80,8 @@ std::optional<std::string> BattleStart::Start(std::string_view arguments) {
   param._sceneCaller = Battle::BattleSceneCaller::BattlePrepare;
   if (auto invalid = Battle::BattleCtrl::Validate(param)) {
     param.Clear();
-    return invalid;
+    return eng::Failure{*invalid};
   }
   system->ChangeScene(SceneName::Battle);
-  return std::nullopt;
+  return {};
 }

@@ -27,8 +27,9 @@ const char* CommandLine::Usage() {
          "                  [--scene NAME] [--screenshot FILE] [--verbose]\n";
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+eng::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
+  std::string error;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -45,75 +46,75 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--window") {
       cl.window = true;
     } else if (a == "--screenshot") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       cl.screenshot = v;
     } else if (a == "--verbose") {
       cl.verbose = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--assets") {
-      if (!value(cl.assets)) return std::nullopt;
+      if (!value(cl.assets)) return eng::Failure{error};
     } else if (a == "--data-dir") {
-      if (!value(cl.dataDir)) return std::nullopt;
+      if (!value(cl.dataDir)) return eng::Failure{error};
     } else if (a == "--settings") {
-      if (!value(cl.settings)) return std::nullopt;
+      if (!value(cl.settings)) return eng::Failure{error};
     } else if (a == "--lang") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       if (v != "JP" && v != "EN") {
         error = "--lang takes JP or EN";
-        return std::nullopt;
+        return eng::Failure{error};
       }
       cl.lang = v;
     } else if (a == "--open-url") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       cl.openUrl = v;
     } else if (a == "--script") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       cl.script = v;
     } else if (a == "--frames") {
       int64_t n = 0;
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       if (ParseNumber(v, n) != std::errc() || n < 0) {
         error = "--frames takes a whole number of frames";
-        return std::nullopt;
+        return eng::Failure{error};
       }
       cl.frames = n;
     } else if (a == "--seed") {
       int64_t n = 0;
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       const std::errc ec = ParseNumber(v, n);
       if (ec == std::errc::invalid_argument) {
         error = "--seed takes a whole number from 0 to 4294967295";
-        return std::nullopt;
+        return eng::Failure{error};
       }
       if (ec == std::errc::result_out_of_range || n < 0 || n > UINT32_MAX) {
         error = "--seed " + v + " is out of range: it takes 0 to 4294967295";
-        return std::nullopt;
+        return eng::Failure{error};
       }
       cl.seed = static_cast<uint32_t>(n);
     } else if (a == "--scene") {
-      if (!value(v)) return std::nullopt;
+      if (!value(v)) return eng::Failure{error};
       cl.scene = SceneNameFromText(v);
       if (!cl.scene) {
         error = "--scene " + v + " names no scene";
-        return std::nullopt;
+        return eng::Failure{error};
       }
     } else {
       error = "unknown option " + a;
-      return std::nullopt;
+      return eng::Failure{error};
     }
   }
   if (cl.screenshot) {
     if (!cl.frames) {
       error = "--screenshot needs --frames: the picture is taken after the last frame";
-      return std::nullopt;
+      return eng::Failure{error};
     }
     cl.window = true;
   }
   if (cl.headless && cl.window) {
     error = cl.screenshot ? "--screenshot draws the window: it cannot go with --headless"
                           : "--headless and --window exclude each other";
-    return std::nullopt;
+    return eng::Failure{error};
   }
   return cl;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "foundation/SceneName.h"
 
 struct CommandLine {
@@ -24,8 +25,8 @@ struct CommandLine {
   std::optional<SceneName> scene;
   bool help = false;
 
-  // Parses argv; on a bad option returns none and fills `error`.
-  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  // Parses argv; a bad option fails with the reason.
+  static eng::Result<CommandLine> Parse(const std::vector<std::string>& args);
   static const char* Usage();
   // Fills dataDir and settings from the environment when not given.
   void ApplyDefaults();

@@ -269,8 +269,8 @@ int GameRunner::Run() {
   eng::ScreenCapture::source().Install(nullptr);
   if (const int code = eng::Application::exitCode(); code != 0) return code;
   if (!options_.frames || !options_.screenshot) return 0;
-  if (const std::string error = window_->SavePicture(*options_.screenshot); !error.empty()) {
-    out_ << "no screenshot: " << error << '\n';
+  if (const auto saved = window_->SavePicture(*options_.screenshot); !saved) {
+    out_ << "no screenshot: " << saved.error() << '\n';
     return 1;
   }
   return 0;

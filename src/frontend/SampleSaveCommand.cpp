@@ -274,10 +274,9 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
       rest.push_back(arg);
     }
   }
-  std::string error;
-  auto options = CommandLine::Parse(rest, error);
+  auto options = CommandLine::Parse(rest);
   if (!options) {
-    err << error << '\n' << Usage();
+    err << options.error() << '\n' << Usage();
     return 2;
   }
   if (options->help) {

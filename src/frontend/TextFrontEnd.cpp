@@ -134,8 +134,8 @@ bool TextFrontEnd::Execute(const FrontEndCommand& command) {
     case FrontEndCommand::Kind::Set: return Type(command.path, command.text, true);
     case FrontEndCommand::Kind::Open: OpeningLink::instance().OpenWhileRunning(command.text); return true;
     case FrontEndCommand::Kind::Battle:
-      if (auto why = BattleStart::Start(command.text)) {
-        out_ << "battle: " << *why << '\n';
+      if (const auto started = BattleStart::Start(command.text); !started) {
+        out_ << "battle: " << started.error() << '\n';
         return false;
       }
       return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 class WindowView {
  public:
   virtual ~WindowView() = default;
@@ -17,8 +19,8 @@ class WindowView {
   // window stays silent and logs why, once.
   virtual void StartSound() = 0;
   virtual void Draw() = 0;
-  // Draws the current frame and writes it as a PNG: empty on success, else the reason.
-  virtual std::string SavePicture(const std::string& path) = 0;
+  // Draws the current frame and writes it as a PNG.
+  virtual eng::Result<> SavePicture(const std::string& path) = 0;
   // Draws the current frame and reads it back: rows top first, RGBA.
   virtual bool Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) = 0;
 };

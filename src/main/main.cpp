@@ -19,10 +19,9 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "sample-save") {
     return SampleSaveCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
-  std::string error;
-  auto options = CommandLine::Parse(args, error);
+  auto options = CommandLine::Parse(args);
   if (!options) {
-    std::cerr << error << '\n' << CommandLine::Usage();
+    std::cerr << options.error() << '\n' << CommandLine::Usage();
     return 2;
   }
   if (options->help) {

@@ -12,19 +12,19 @@ using BattleStartTest = GardenFixture;
 
 TEST_F(BattleStartTest, ListsThatMakeNoBattleAreRefusedWithAReason) {
   for (const char* bad : {"bogus", "enemy:0", "enemy:1 vs", "enemy:1,enemy:1,enemy:1,enemy:1,enemy:1,enemy:1"}) {
-    const auto why = BattleStart::Start(bad);
-    ASSERT_TRUE(why) << bad;
-    EXPECT_FALSE(why->empty()) << bad;
+    const auto started = BattleStart::Start(bad);
+    ASSERT_FALSE(started) << bad;
+    EXPECT_FALSE(started.error().empty()) << bad;
   }
   game->currentDragon = nullptr;
-  EXPECT_TRUE(BattleStart::Start("enemy:2"));
+  EXPECT_FALSE(BattleStart::Start("enemy:2"));
   Step(5);
   EXPECT_EQ(SceneSystem::GetCurrentSceneName(), SceneName::None);
   EXPECT_EQ(Battle::BattleCtrl::startParam().GetActuallyEnemyDragonNum(), 0);
 }
 
 TEST_F(BattleStartTest, TheSavedDragonFightsByHandAndTheBattleComesBackToBattlePrepare) {
-  ASSERT_FALSE(BattleStart::Start("enemy:2,random:5"));
+  ASSERT_TRUE(BattleStart::Start("enemy:2,random:5"));
   const Battle::BattleCtrl::StartParam& p = Battle::BattleCtrl::startParam();
   EXPECT_EQ(p._playerDraonDataArray[0], game->currentDragon);
   EXPECT_EQ(p.GetActuallyEnemyDragonNum(), 2);
@@ -35,7 +35,7 @@ TEST_F(BattleStartTest, TheSavedDragonFightsByHandAndTheBattleComesBackToBattleP
   ASSERT_NE(battle, nullptr);
   EXPECT_NE(battle->humanOperator(), nullptr);
   EXPECT_EQ(battle->GotoNextScene(), SceneName::BattlePrepare);
-  EXPECT_TRUE(BattleStart::Start("enemy:2"));
+  EXPECT_FALSE(BattleStart::Start("enemy:2"));
 }
 
 }  // namespace

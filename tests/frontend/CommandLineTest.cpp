@@ -3,12 +3,10 @@
 #include "frontend/CommandLine.h"
 
 TEST(CommandLineTest, ParsesEveryOption) {
-  std::string error;
-  auto cl = CommandLine::Parse(
-      {"--headless", "--assets", "a", "--data-dir", "d", "--settings", "s.json", "--lang", "EN", "--open-url",
-       "scalegrove://x", "--frames", "600", "--script", "f.txt", "--seed", "42", "--verbose"},
-      error);
-  ASSERT_TRUE(cl) << error;
+  auto cl = CommandLine::Parse({"--headless", "--assets", "a", "--data-dir", "d", "--settings", "s.json", "--lang",
+                                "EN", "--open-url", "scalegrove://x", "--frames", "600", "--script", "f.txt", "--seed",
+                                "42", "--verbose"});
+  ASSERT_TRUE(cl) << cl.error();
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->assets, "a");
   EXPECT_EQ(cl->dataDir, "d");
@@ -33,9 +31,9 @@ TEST(CommandLineTest, RefusesBadOptions) {
                                                      {"--headless", "--screenshot", "a.png", "--frames", "2"},
                                                      {"--screenshot"}};
   for (const auto& args : bad) {
-    std::string error;
-    EXPECT_FALSE(CommandLine::Parse(args, error)) << args.front();
-    EXPECT_FALSE(error.empty());
+    const auto cl = CommandLine::Parse(args);
+    EXPECT_FALSE(cl) << args.front();
+    EXPECT_FALSE(cl.error().empty());
   }
 }
 
@@ -47,27 +45,24 @@ TEST(CommandLineTest, SeedOutOfRangeSaysSo) {
       {"1e3", "--seed takes a whole number from 0 to 4294967295"},
   };
   for (const auto& [value, message] : cases) {
-    std::string error;
-    EXPECT_FALSE(CommandLine::Parse({"--seed", value}, error)) << value;
-    EXPECT_EQ(error, message);
+    const auto cl = CommandLine::Parse({"--seed", value});
+    EXPECT_FALSE(cl) << value;
+    EXPECT_EQ(cl.error(), message);
   }
-  std::string error;
-  EXPECT_EQ(CommandLine::Parse({"--seed", "4294967295"}, error)->seed, 4294967295u);
+  EXPECT_EQ(CommandLine::Parse({"--seed", "4294967295"})->seed, 4294967295u);
 }
 
 TEST(CommandLineTest, SettingsDefaultIntoTheDataFolder) {
-  std::string error;
-  auto cl = CommandLine::Parse({"--data-dir", "/x/y"}, error);
+  auto cl = CommandLine::Parse({"--data-dir", "/x/y"});
   cl->ApplyDefaults();
   EXPECT_EQ(cl->settings, "/x/y/settings.json");
 }
 
 TEST(CommandLineTest, AScreenshotIsTakenFromTheWindow) {
-  std::string error;
-  auto cl = CommandLine::Parse({"--screenshot", "shot.png", "--frames", "120"}, error);
-  ASSERT_TRUE(cl) << error;
+  auto cl = CommandLine::Parse({"--screenshot", "shot.png", "--frames", "120"});
+  ASSERT_TRUE(cl) << cl.error();
   EXPECT_EQ(cl->screenshot, "shot.png");
   EXPECT_TRUE(cl->window);
-  EXPECT_FALSE(CommandLine::Parse({}, error)->window);
-  EXPECT_TRUE(CommandLine::Parse({"--window"}, error)->window);
+  EXPECT_FALSE(CommandLine::Parse({})->window);
+  EXPECT_TRUE(CommandLine::Parse({"--window"})->window);
 }

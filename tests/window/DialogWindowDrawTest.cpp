@@ -78,13 +78,16 @@ TEST_F(DialogWindowDrawTest, TheOpenDialogShowsItsArtAtItsRectsAndItsTextsInside
 
   // The same picture as a PNG of the window's size, kept for a look.
   const std::string shot = ::testing::TempDir() + "scalegrove_window_dialog.png";
-  ASSERT_EQ(window_.SavePicture(shot), "");
+  const auto saved = window_.SavePicture(shot);
+  ASSERT_TRUE(saved) << saved.error();
   int w = 0, h = 0, channels = 0;
   ASSERT_EQ(stbi_info(shot.c_str(), &w, &h, &channels), 1);
   EXPECT_EQ(w, SdlWindow::kDefaultWidth);
   EXPECT_EQ(h, SdlWindow::kDefaultHeight);
   std::cout << "screenshot: " << shot << '\n';
-  EXPECT_NE(window_.SavePicture(::testing::TempDir() + "no/such/folder/shot.png"), "");
+  const auto refused = window_.SavePicture(::testing::TempDir() + "no/such/folder/shot.png");
+  EXPECT_FALSE(refused);
+  EXPECT_FALSE(refused.error().empty());
 }
 
 TEST_F(DialogWindowDrawTest, AMouseClickOnTheButtonAnswersThroughTheInputQueue) {

@@ -51,7 +51,8 @@ class ModelDrawTest : public windowtest::WindowTest {
     // One file per test: ctest runs the tests of this fixture in parallel processes.
     picture_ = ::testing::TempDir() + "scalegrove_window_quarters_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
-    ASSERT_EQ(PngFile::Write(picture_, w, h, rgba), "");
+    const auto written = PngFile::Write(picture_, w, h, rgba);
+    ASSERT_TRUE(written) << written.error();
     page_ = std::make_unique<eng::Texture2D>("quarters", w, h, picture_);
     // 32 pixels a unit: 2 × 1 world units, pivot at the lower-left corner.
     sprite_ = std::make_unique<eng::Sprite>("Quarters", eng::Rect{0, 0, 64, 32}, eng::Vector2{0, 0}, 32.f, page_.get());

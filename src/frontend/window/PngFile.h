@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace PngFile {
-// Rows top first, 4 bytes a pixel (RGBA). Empty on success, else the reason.
-std::string Write(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgba);
+// Rows top first, 4 bytes a pixel (RGBA).
+eng::Result<> Write(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgba);
 }  // namespace PngFile

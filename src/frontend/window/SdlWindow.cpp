@@ -191,10 +191,11 @@ bool SdlWindow::Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& hei
   return read;
 }
 
-std::string SdlWindow::SavePicture(const std::string& path) {
+eng::Result<> SdlWindow::SavePicture(const std::string& path) {
   std::vector<uint8_t> rgba;
   int32_t width = 0;
   int32_t height = 0;
-  if (!Capture(rgba, width, height)) return std::string("cannot read the window's pixels: ") + SDL_GetError();
+  if (!Capture(rgba, width, height))
+    return eng::Failure{std::string("cannot read the window's pixels: ") + SDL_GetError()};
   return PngFile::Write(path, width, height, rgba);
 }

@@ -36,7 +36,7 @@ class SdlWindow final : public WindowView {
   void StartSound() override;
   // Draws the frame and queues its sound.
   void Draw() override;
-  std::string SavePicture(const std::string& path) override;
+  eng::Result<> SavePicture(const std::string& path) override;
 
   // Draws the current frame and reads it back: the window's pixels, rows top first, RGBA.
   bool Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) override;
