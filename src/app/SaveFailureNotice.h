@@ -7,10 +7,11 @@
 
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "savedata/GameDataManager.h"
 
-class SaveFailureNotice {
+class SaveFailureNotice final : public GameDataManager::SaveFailureHandler {
  public:
-  static void OnSaveFailed(const std::string& folder, const std::string& cause);
+  void OnSaveFailed(const std::string& folder, const std::string& cause) override;
   // The notice's text in the current language.
   static std::string Message(const std::string& folder, const std::string& cause);
 

@@ -169,7 +169,8 @@ eng::Routine SystemObject::CoSystemSetup() {
   LogStep("GameDataManager.instance.CoLoadGameData:");
   static LoadFailureFlow loadFailureFlow;
   GameDataManager::LoadFailureHandler::slot().Install(&loadFailureFlow);
-  GameDataManager::SetSaveFailureHandler(&SaveFailureNotice::OnSaveFailed);
+  static SaveFailureNotice saveFailureNotice;
+  GameDataManager::SaveFailureHandler::slot().Install(&saveFailureNotice);
   co_await GameDataManager::instance()->CoLoadGameData();
   if (const auto game = GameData::current()) {
     AudioManager* audio = AudioManager::instance();

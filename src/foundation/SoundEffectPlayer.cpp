@@ -1,13 +1,18 @@
 #include "foundation/SoundEffectPlayer.h"
 
+eng::Slot<SoundEffectPlayer>& SoundEffectPlayer::slot() {
+  static eng::Slot<SoundEffectPlayer> slot;
+  return slot;
+}
+
 void SoundEffectPlayer::Play(MasterEnum::SoundEffect id) {
-  if (SoundEffectPlayer* player = *installed) player->PlaySE(id);
+  if (SoundEffectPlayer* player = slot().current()) player->PlaySE(id);
 }
 
 void SoundEffectPlayer::InstallPlayer() {
-  if (*installed == nullptr) *installed = this;
+  if (slot().current() == nullptr) slot().Install(this);
 }
 
 void SoundEffectPlayer::RemovePlayer() {
-  if (*installed == this) *installed = nullptr;
+  slot().Uninstall(this);
 }

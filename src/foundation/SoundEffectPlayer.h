@@ -1,7 +1,7 @@
 #pragma once
 // What the widgets play their sounds through. The shell's sound manager is the player; it installs
 // itself while it lives, so the widgets need not know it.
-#include "engine/core/ProcessStatic.h"
+#include "engine/core/Slot.h"
 #include "foundation/MasterEnum/SoundEffect.h"
 
 class SoundEffectPlayer {
@@ -11,12 +11,11 @@ class SoundEffectPlayer {
 
   virtual void PlaySE(MasterEnum::SoundEffect id) = 0;
 
+  static eng::Slot<SoundEffectPlayer>& slot();
+
  protected:
   ~SoundEffectPlayer() = default;
   // The first player installed stays until it is removed.
   void InstallPlayer();
   void RemovePlayer();
-
- private:
-  static inline eng::ProcessStatic<SoundEffectPlayer*> installed;
 };

@@ -123,7 +123,8 @@ bool GameDataManager::Save(const std::shared_ptr<T>& record, const std::string& 
     return true;
   } catch (const std::exception& e) {
     eng::Log::Error("Save failed: " + path + "\n" + eng::sys::ExceptionText(e));
-    if (const SaveFailureHandler handler = *saveFailureHandler) handler(saveFolder(), e.what());
+    if (SaveFailureHandler* handler = SaveFailureHandler::slot().current())
+      handler->OnSaveFailed(saveFolder(), e.what());
     return false;
   }
 }
@@ -289,8 +290,9 @@ std::optional<std::string> GameDataManager::LoadGameDataStep() {
   return std::nullopt;
 }
 
-void GameDataManager::SetSaveFailureHandler(SaveFailureHandler handler) {
-  *saveFailureHandler = handler;
+eng::Slot<GameDataManager::SaveFailureHandler>& GameDataManager::SaveFailureHandler::slot() {
+  static eng::Slot<SaveFailureHandler> slot;
+  return slot;
 }
 
 eng::Slot<GameDataManager::LoadFailureHandler>& GameDataManager::LoadFailureHandler::slot() {

@@ -60,8 +60,15 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
 
   // What a save does once it could not be written (the data folder, the cause); the shell installs
   // its notice. The record stays as it is in memory either way.
-  using SaveFailureHandler = void (*)(const std::string& folder, const std::string& cause);
-  static void SetSaveFailureHandler(SaveFailureHandler handler);
+  class SaveFailureHandler {
+   public:
+    virtual void OnSaveFailed(const std::string& folder, const std::string& cause) = 0;
+
+    static eng::Slot<SaveFailureHandler>& slot();
+
+   protected:
+    ~SaveFailureHandler() = default;
+  };
 
   // Each writes one record now; false (logged and handed to the save-failure handler) when it could
   // not be written.
@@ -102,8 +109,6 @@ class GameDataManager : public SingletoneBehaviour<GameDataManager> {
  private:
   // A save stopped before its rename leaves its temporary file, which nothing reads: gone at start.
   static void RemoveLeftoverTemporaries();
-
-  static inline eng::ProcessStatic<SaveFailureHandler> saveFailureHandler;
 
   std::shared_ptr<GameData> _gameData;
   std::shared_ptr<MapHistoryData> _mapHistoryData;

@@ -32,7 +32,7 @@ eng::Routine EventBattleStart::CoCountMemoryBattleWin(const MasterData::Event& m
 }
 
 eng::Routine EventBattleStart::CoChooseDragon(std::shared_ptr<PvPMember::DragonInfo>& chosen) {
-  IEventStage& screen = IEventStage::current();
+  IEventStage& screen = *IEventStage::slot().current();
   while (true) {
     co_await screen.CoChooseDragon(chosen);
     if (chosen) co_return;

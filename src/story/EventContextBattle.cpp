@@ -16,7 +16,7 @@
 
 eng::Routine EventContextBattle::StoryCmd_EventCallback(const MasterData::Story& row,
                                                         StorySystem::EventCallbackContext& callback) {
-  IEventStage& screen = IEventStage::current();
+  IEventStage& screen = *IEventStage::slot().current();
   switch (_sequence) {
     case 0: {
       bool yes = false;

@@ -45,7 +45,7 @@ std::string EventContextDailyBattle::OnStoryCmd_MsgMakeRuntime(const MasterData:
 eng::Routine EventContextDailyBattle::StoryCmd_EventCallback(const MasterData::Story& row,
                                                              StorySystem::EventCallbackContext& callback) {
   const VarietyParam& vp = VarietyParam::instance();
-  IEventStage& screen = IEventStage::current();
+  IEventStage& screen = *IEventStage::slot().current();
   const auto game = GameData::current();
   switch (_sequence) {
     case Sequence::Initial:

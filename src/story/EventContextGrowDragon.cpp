@@ -31,7 +31,7 @@ eng::Routine EventContextGrowDragon::StoryCmd_EventCallback(const MasterData::St
       break;
     case 2: {
       bool yes = false;
-      co_await IEventStage::current().CoOpenYesNo(
+      co_await IEventStage::slot().current()->CoOpenYesNo(
           _drugType == DrugType::Special ? LTX::Event_GrowthDragon_Drug2() : LTX::Event_GrowthDragon_Drug1(), yes);
       if (yes) callback.jumpSeqNum = row.numParam();
       _sequence = 3;
@@ -48,7 +48,7 @@ eng::Routine EventContextGrowDragon::StoryCmd_EventCallback(const MasterData::St
 }
 
 eng::Routine EventContextGrowDragon::CoUseDrug() {
-  IEventStage& screen = IEventStage::current();
+  IEventStage& screen = *IEventStage::slot().current();
   const GrowDrugLottery drawn = GrowDrugLottery::Draw(_drugType);
   _notGrew = true;
   if (std::any_of(drawn.changes.begin(), drawn.changes.end(), [](int32_t v) { return v != 0; })) {
@@ -77,5 +77,5 @@ eng::Routine EventContextGrowDragon::CoUseDrug() {
 }
 
 void EventContextGrowDragon::SetInfoMessage(std::string text) {
-  IEventStage::current().SetInfoMessage(std::move(text));
+  IEventStage::slot().current()->SetInfoMessage(std::move(text));
 }

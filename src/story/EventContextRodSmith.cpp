@@ -76,7 +76,7 @@ eng::Routine EventContextRodSmith::StoryCmd_EventCallback(const MasterData::Stor
 }
 
 eng::Routine EventContextRodSmith::CoOrder(const MasterData::Story& row, StorySystem::EventCallbackContext& callback) {
-  IEventStage& screen = IEventStage::current();
+  IEventStage& screen = *IEventStage::slot().current();
   const auto game = GameData::current();
   const auto smith = SmithRecord();
   if (!game || !smith || !_mstRodSmith) co_return;
@@ -111,7 +111,7 @@ eng::Routine EventContextRodSmith::CoOrder(const MasterData::Story& row, StorySy
 
 eng::Routine EventContextRodSmith::CoDeliver(const MasterData::Story& row,
                                              StorySystem::EventCallbackContext& callback) {
-  IEventStage& screen = IEventStage::current();
+  IEventStage& screen = *IEventStage::slot().current();
   const auto game = GameData::current();
   const auto smith = SmithRecord();
   if (!game || !game->inventory || !smith) co_return;
@@ -143,7 +143,7 @@ eng::Routine EventContextRodSmith::CoHandOverUltimate(std::shared_ptr<Inventory:
   if (list.size() <= static_cast<size_t>(AppConst::UltimateRodNumLimit)) {
     game->inventory->AddRod(newRod);
   } else {
-    IEventStage& screen = IEventStage::current();
+    IEventStage& screen = *IEventStage::slot().current();
     co_await screen.CoOpenYes(eng::sys::Format(LTX::Event_RodSmith_DropUltimate(), AppConst::UltimateRodNumLimit));
     int32_t index = 0;
     co_await screen.CoChooseDropRod(list, index);

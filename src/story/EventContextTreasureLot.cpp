@@ -31,7 +31,7 @@ eng::Routine EventContextTreasureLot::StoryCmd_EventCallback(const MasterData::S
         break;
       }
       bool yes = false;
-      co_await IEventStage::current().CoOpenYesNo(
+      co_await IEventStage::slot().current()->CoOpenYesNo(
           eng::sys::Format(LTX::Event_TreasureLot_Confirm(), Utility::MakeMoneyText(fee)), yes);
       if (yes) {
         callback.changeSceneName = SceneName::TreasureLot;

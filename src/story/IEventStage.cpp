@@ -47,8 +47,8 @@ eng::Routine IEventStage::CoTurnAddAnimation(int32_t /*turns*/) {
   co_return;
 }
 
-IEventStage& IEventStage::current() {
-  static IEventStage blank;
-  IEventStage* installed = *_stage;
-  return installed != nullptr ? *installed : blank;
+eng::Slot<IEventStage>& IEventStage::slot() {
+  static IEventStage base;
+  static eng::Slot<IEventStage> slot(&base);
+  return slot;
 }

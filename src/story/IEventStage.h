@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Slot.h"
 #include "foundation/MasterEnum/SoundEffect.h"
 #include "savedata/Inventory.h"
 #include "savedata/PvPMember.h"
@@ -46,10 +46,6 @@ class IEventStage {
   virtual eng::Routine CoPlayTurnAddEffect();
   virtual eng::Routine CoTurnAddAnimation(int32_t turns);
 
-  // None leaves the base.
-  static void Install(IEventStage* stage) { *_stage = stage; }
-  static IEventStage& current();
-
- private:
-  static inline eng::ProcessStatic<IEventStage*> _stage{nullptr};
+  // The screen the contexts ask: the installed one, else this base.
+  static eng::Slot<IEventStage>& slot();
 };

@@ -14,7 +14,7 @@ class SaveFailureNoticeTest : public GameUiTest {
  protected:
   void SetUp() override {
     GameUiTest::SetUp();
-    GameDataManager::SetSaveFailureHandler(&SaveFailureNotice::OnSaveFailed);
+    GameDataManager::SaveFailureHandler::slot().Install(&notice);
   }
   void TearDown() override {
     FileLayer::slot().Install(nullptr);
@@ -36,6 +36,8 @@ class SaveFailureNoticeTest : public GameUiTest {
     EXPECT_EQ(store.LoadGameDataStep(), std::nullopt);
     return GameData::current()->totalTurn;
   }
+
+  SaveFailureNotice notice;
 };
 
 }  // namespace

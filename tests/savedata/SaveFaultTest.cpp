@@ -116,9 +116,11 @@ struct Reported {
   std::string cause;
 };
 eng::ProcessStatic<std::vector<Reported>> reported;
-void Report(const std::string& folder, const std::string& cause) {
-  reported->push_back({folder, cause});
-}
+struct Reporter final : GameDataManager::SaveFailureHandler {
+  void OnSaveFailed(const std::string& folder, const std::string& cause) override {
+    reported->push_back({folder, cause});
+  }
+};
 
 class SaveRefusedTest : public SaveTestFixture {
  protected:
@@ -137,7 +139,9 @@ class SaveRefusedTest : public SaveTestFixture {
 // A read-only or full folder: the save says it failed (and where and why), what was on disk stays,
 // the record in memory keeps the change and the next save, on a writable disk, writes it.
 TEST_F(SaveRefusedTest, ARefusedSaveIsReportedAndTheNextOneWritesTheRecordKeptInMemory) {
-  GameDataManager::SetSaveFailureHandler(&Report);
+  Reporter reporter;
+  const eng::Slot<GameDataManager::SaveFailureHandler>::Scoped reporting(GameDataManager::SaveFailureHandler::slot(),
+                                                                         &reporter);
   struct Case {
     const char* what;
     std::function<std::shared_ptr<FileLayer>(size_t fileSize)> fs;

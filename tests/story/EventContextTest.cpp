@@ -120,11 +120,11 @@ class EventContextTest : public GameUiTest {
   void SetUp() override {
     GameUiTest::SetUp();
     IStoryStage::slot().Install(&story);
-    IEventStage::Install(&screen);
+    IEventStage::slot().Install(&screen);
     game->currentDragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(101), true);
   }
   void TearDown() override {
-    IEventStage::Install(nullptr);
+    IEventStage::slot().Install(nullptr);
     IStoryStage::slot().Install(nullptr);
     GameUiTest::TearDown();
   }

@@ -6,6 +6,7 @@
 #include "app/DragonModel.h"
 #include "app/SceneCtrl.h"
 #include "engine/core/ComponentType.h"
+#include "foundation/UILayerName.h"
 
 namespace MISC {
 
@@ -13,15 +14,15 @@ class MISCCtrl : public SceneCtrl {
   ENG_COMPONENT(MISC::MISCCtrl)
 
  public:
-  static constexpr const char* UILayer_Default = "Default";
-  static constexpr const char* UILayer_AlbumTop = "AlbumTop";
-  static constexpr const char* UILayer_AlbumView = "AlbumView";
-  static constexpr const char* UILayer_AlbumStatus = "AlbumStatus";
-  static constexpr const char* UILayer_AlbumStory = "AlbumStory";
-  static constexpr const char* UILayer_Record = "Record";
-  static constexpr const char* UILayer_Tips = "Tips";
-  static constexpr const char* UILayer_Credit = "Credit";
-  static constexpr const char* UILayer_DataTrans = "DataTrans";
+  static constexpr UILayerName UILayer_Default{"Default"};
+  static constexpr UILayerName UILayer_AlbumTop{"AlbumTop"};
+  static constexpr UILayerName UILayer_AlbumView{"AlbumView"};
+  static constexpr UILayerName UILayer_AlbumStatus{"AlbumStatus"};
+  static constexpr UILayerName UILayer_AlbumStory{"AlbumStory"};
+  static constexpr UILayerName UILayer_Record{"Record"};
+  static constexpr UILayerName UILayer_Tips{"Tips"};
+  static constexpr UILayerName UILayer_Credit{"Credit"};
+  static constexpr UILayerName UILayer_DataTrans{"DataTrans"};
 
   SceneName sceneName() const override { return SceneName::MISC; }
   void OnSystemReady() override;

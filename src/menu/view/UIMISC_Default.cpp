@@ -44,7 +44,7 @@ void FlipSwitch(Item& item, SoundSwitch::Kind kind) {
 }  // namespace
 
 void UIMISC_Default::OnInitialize(eng::GameObject* root) {
-  auto layer = [this](const char* name) { return [this, name](Item&) { OpenLayerOutsideTutorial(name); }; };
+  auto layer = [this](UILayerName name) { return [this, name](Item&) { OpenLayerOutsideTutorial(name); }; };
   auto medalExclam = [] {
     const auto game = GameData::current();
     return game && game->medalData && game->medalData->gotNewMedal;
@@ -152,7 +152,7 @@ void UIMISC_Default::OnClickSubPageButton(int buttonIndex) {
   if (data._onClick) data._onClick(_uiSubPageItems[buttonIndex]);
 }
 
-void UIMISC_Default::OpenLayerOutsideTutorial(const char* layerName) {
+void UIMISC_Default::OpenLayerOutsideTutorial(UILayerName layerName) {
   const auto game = GameData::current();
   if (game && game->IsInTutorial()) {
     DialogWindow::OpenYes(LTX::MISC_ClickInTutorial());

@@ -45,7 +45,7 @@ class UIMISC_Default : public UILayer {
 
  private:
   void OnClickSubPageButton(int buttonIndex);
-  void OpenLayerOutsideTutorial(const char* layerName);
+  void OpenLayerOutsideTutorial(UILayerName layerName);
   void UpdateBGMUI(UISubPageItem& item);
   void UpdateSEUI(UISubPageItem& item);
 

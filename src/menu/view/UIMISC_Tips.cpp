@@ -152,7 +152,7 @@ void UIMISC_Tips::OnClickShow() {
     ShowNavigator(LTX::MISC_Tips_NotOpenedTutorial());
     return;
   }
-  StorySystem::stage().ShowTutorial(selected.tutorial, [] { ShowNavigator(LTX::MISC_Tips_Tutorial()); });
+  IStoryStage::slot().current()->ShowTutorial(selected.tutorial, [] { ShowNavigator(LTX::MISC_Tips_Tutorial()); });
 }
 
 }  // namespace MISC

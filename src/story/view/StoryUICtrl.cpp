@@ -116,7 +116,7 @@ void StoryUICtrl::OnCreated() {
   _stage = std::make_unique<StoryStage>(this);
   IStoryStage::slot().Install(_stage.get());
   _eventStage = std::make_unique<EventStage>();
-  IEventStage::Install(_eventStage.get());
+  IEventStage::slot().Install(_eventStage.get());
   UIButton::TapArrowMaker::slot().Install(this);
   IEventStory::slot().Install(this);
 }
@@ -138,7 +138,7 @@ bool StoryUICtrl::fastForwarding() const {
 void StoryUICtrl::OnRemoved() {
   if (_stage && IStoryStage::slot().current() == _stage.get()) {
     IStoryStage::slot().Uninstall(_stage.get());
-    IEventStage::Install(nullptr);
+    IEventStage::slot().Install(nullptr);
     UIButton::TapArrowMaker::slot().Uninstall(this);
     IEventStory::slot().Uninstall(this);
   }

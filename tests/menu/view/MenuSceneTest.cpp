@@ -217,12 +217,12 @@ TEST_F(MenuSceneTest, TheTipsListEachKindAndReplayOnlyASeenTutorial) {
   // A seen tutorial is shown again, and the hint returns when it ends.
   select(1);
   ASSERT_TRUE(eng::test::TapOn(tips + "SelectButton"));
-  ASSERT_TRUE(StepUntil([] { return StorySystem::stage().showingTutorial(); }));
-  for (int guard = 0; guard < 10 && StorySystem::stage().showingTutorial(); ++guard) {
+  ASSERT_TRUE(StepUntil([] { return IStoryStage::slot().current()->showingTutorial(); }));
+  for (int guard = 0; guard < 10 && IStoryStage::slot().current()->showingTutorial(); ++guard) {
     NextPage(InfoMessageWindowType::Tutorial);
     Step(30);
   }
-  ASSERT_FALSE(StorySystem::stage().showingTutorial());
+  ASSERT_FALSE(IStoryStage::slot().current()->showingTutorial());
   EXPECT_EQ(NavigatorText(), LTX::MISC_Tips_Tutorial());
 
   // Another tab drops the selection: the show button and the message go.
