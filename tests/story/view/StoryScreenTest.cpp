@@ -19,6 +19,7 @@
 #include "story/StorySystem.h"
 #include "story/view/StoryUICtrl.h"
 #include "ui/DialogWindow.h"
+#include "ui/UIButton.h"
 
 namespace {
 
@@ -157,6 +158,21 @@ TEST_F(StoryScreenTest, APictureOpensAndClosesThroughItsStates) {
   ASSERT_TRUE(StepUntil([this] { return ui->isPictOpenCompletely(); }, 300));
   eng::test::TapOn("StoryUI/UIRoot/Picture/InputGuard");
   ASSERT_TRUE(StepUntil([this] { return ui->isPictCloseCompletely(); }, 300));
+}
+
+// A tutorial's tap arrow restricts taps to its button; a page shown meanwhile must still be closable,
+// else the player is stuck behind it.
+TEST_F(StoryScreenTest, APageClosesWhileTheTapArrowPointsAtAnotherButton) {
+  UIButton* other = Find("ItemGetDialog/UIRoot/Canvas/Win/Button")->GetComponent<UIButton>();
+  ASSERT_NE(other, nullptr);
+  other->SetTapArrow();
+  ASSERT_EQ(UIButton::tapArrowAttachedButton(), other);
+  EXPECT_TRUE(ui->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_002, nullptr));
+  ASSERT_TRUE(StepUntil([this] { return TutorialWindow()->IsCompletelyDisplayed(); }, 300));
+  Step(60);
+  eng::test::TapOn(kTutorialNext);
+  EXPECT_TRUE(StepUntil([this] { return !ui->showingTutorial(); }, 120));
+  EXPECT_EQ(UIButton::tapArrowAttachedButton(), other);
 }
 
 TEST_F(StoryScreenTest, ATutorialPageShowsItsRowOnceAndAMissingOneStillCounts) {
