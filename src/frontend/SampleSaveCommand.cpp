@@ -17,6 +17,7 @@
 #include "masterdata/MasterDataExtension.h"
 #include "savedata/ADVData.h"
 #include "savedata/ADVOpenData.h"
+#include "savedata/AlbumData.h"
 #include "savedata/AreanaData.h"
 #include "savedata/BackupContainer.h"
 #include "savedata/BreederData.h"
@@ -27,6 +28,7 @@
 #include "savedata/GameData.h"
 #include "savedata/GameDataManager.h"
 #include "savedata/Inventory.h"
+#include "savedata/MedalData.h"
 #include "savedata/PvPMember.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SystemFlagData.h"
@@ -146,8 +148,30 @@ void RememberSampleTeam(GameData& game) {
   }
 }
 
+// Two past dragons (the older a favourite), three persons met (the florist not yet looked at), the first
+// episode of the florist's story seen and a medal held and not yet looked at.
+void FillSampleAlbum(GameData& game) {
+  for (int32_t race : {102, 201}) {
+    auto dragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(race), true);
+    if (const MasterData::DragonRace* row = dragon->raceData) dragon->name = row->name().current;
+    // Contracted a contract's length before the album took them, the older first.
+    dragon->contractDate = GameClock::Now().AddDays(race == 102 ? -60 : -30);
+    game.albumData->AddDragon(dragon)->favo = race == 102;
+  }
+  for (int32_t person : {1, 4, 3}) game.albumData->AddPerson(static_cast<MasterEnum::Person>(person));
+  for (int32_t seen : {1, 4}) game.albumData->UnsetNew(static_cast<MasterEnum::Person>(seen));
+  game.albumData->newPerson = true;
+  // The prologue seen, which the persons' first help rows wait for.
+  game.systemFlagData->SetFlag(static_cast<int32_t>(MasterEnum::SystemFlag::SystemFlag_GameInit), true);
+  const auto florist = static_cast<MasterEnum::Event>(2);
+  game.eventData->Open(florist);
+  if (const auto open = game.eventData->GetOpenData(florist)) open->ForwardEpisode();
+  game.medalData->TrySetStatus(static_cast<MasterEnum::Medal>(1));
+  game.medalData->gotNewMedal = true;
+}
+
 int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finished, bool events, bool maps, bool arena,
-          bool pvp, std::ostream& out, std::ostream& err) {
+          bool pvp, bool album, std::ostream& out, std::ostream& err) {
   Settings& settings = Settings::instance();
   const std::string deployment = (std::filesystem::path(options.assets) / Settings::DeploymentFile).string();
   if (auto read = settings.LoadDeployment(deployment); !read) {
@@ -220,6 +244,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
     dragon._baseSPD = static_cast<int16_t>(dragon._baseSPD + 40);
   }
   if (pvp) RememberSampleTeam(*game);
+  if (album) FillSampleAlbum(*game);
   if (!store.SaveGameData()) {
     err << "the game could not be saved at " << GameDataManager::savePath() << '\n';
     return 1;
@@ -235,7 +260,7 @@ int Write(const CommandLine& options, bool turnsOut, bool adventure, bool finish
 
 const char* SampleSaveCommand::Usage() {
   return "usage: scalegrove sample-save [--assets DIR] [--data-dir DIR] [--settings FILE] [--seed N] [--turns-out]\n"
-         "       [--adventure | --adventure-finished] [--events] [--maps] [--arena] [--pvp]\n"
+         "       [--adventure | --adventure-finished] [--events] [--maps] [--arena] [--pvp] [--album]\n"
          "  writes a new game with a contracted dragon into a data folder that holds no saved game;\n"
          "  with --turns-out the dragon's contract turns have run out; with --adventure the dragon is on an\n"
          "  adventure of two courses (--scene ADV shows it); with --adventure-finished an adventure of a course,\n"
@@ -243,7 +268,8 @@ const char* SampleSaveCommand::Usage() {
          "  with --events a visitor of every event kind waits in the garden (the rod smith on the world map);\n"
          "  with --maps the breeder holds two found treasure maps to share or use and 300 daily points;\n"
          "  with --arena the dragon is raised and the second battle of arena rank D is won already, so a win\n"
-         "  of its first completes the rank; with --pvp three dragons of earlier contracts can join the PvP team\n";
+         "  of its first completes the rank; with --pvp three dragons of earlier contracts can join the PvP team;\n"
+         "  with --album two past dragons, three persons, a story and a medal wait in the menu's album and records\n";
 }
 
 int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -255,6 +281,7 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
   bool maps = false;
   bool arena = false;
   bool pvp = false;
+  bool album = false;
   for (const std::string& arg : args) {
     if (arg == "--turns-out") {
       turnsOut = true;
@@ -270,6 +297,8 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
       arena = true;
     } else if (arg == "--pvp") {
       pvp = true;
+    } else if (arg == "--album") {
+      album = true;
     } else {
       rest.push_back(arg);
     }
@@ -284,5 +313,5 @@ int SampleSaveCommand::Run(const std::vector<std::string>& args, std::ostream& o
     return 0;
   }
   options->ApplyDefaults();
-  return Write(*options, turnsOut, adventure, finished, events, maps, arena, pvp, out, err);
+  return Write(*options, turnsOut, adventure, finished, events, maps, arena, pvp, album, out, err);
 }

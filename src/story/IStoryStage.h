@@ -61,6 +61,8 @@ class IStoryStage {
   virtual bool showingMessage() const { return false; }
   virtual void HideMessage() {}
   virtual void OpenPicture(int32_t /*id*/) {}
+  // The album's replay: the picture stays until a tap closes it.
+  virtual void OpenAlbumPicture(int32_t /*id*/) {}
   virtual void ClosePicture() {}
   virtual bool isPictOpenCompletely() const { return true; }
   virtual bool isPictCloseCompletely() const { return true; }

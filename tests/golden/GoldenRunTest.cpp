@@ -217,10 +217,11 @@ TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
   ExpectGolden(kGarden, RunOnSampleSave(kGarden.script, SceneName::Garden, printed), printed);
 }
 
-// The menu on the sample save, reached through the footer: every entry of its page pressed.
+// The menu on the sample save with its album filled, reached through the footer: every entry of its page
+// pressed, the medals, the album's three lists, a dragon's view and status and an episode's replay.
 TEST_F(GoldenRunTest, MenuVisitOnTheSampleSaveMatchesItsDigest) {
   std::string printed;
-  ExpectGolden(kMenu, RunOnSampleSave(kMenu.script, SceneName::Garden, printed), printed);
+  ExpectGolden(kMenu, RunOnSampleSave(kMenu.script, SceneName::Garden, printed, {"--album"}), printed);
   EXPECT_NE(printed.find("scene: MISC"), std::string::npos) << printed;
 }
 

@@ -4,6 +4,10 @@
 #include "app/UICtrl.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
+#include "menu/view/UIMISC_AlbumStatus.h"
+#include "menu/view/UIMISC_AlbumStory.h"
+#include "menu/view/UIMISC_AlbumTop.h"
+#include "menu/view/UIMISC_AlbumView.h"
 #include "menu/view/UIMISC_Credit.h"
 #include "menu/view/UIMISC_DataTrans.h"
 #include "menu/view/UIMISC_Default.h"
@@ -18,6 +22,10 @@ void MISCCtrl::OnSystemReady() {
     _dragonModel = std::make_unique<DragonModel>(dragon, DragonModel::Mode::ADV, true);
   uiCtrl()->Initialize(this, Layout::Require(root, "UIRoot"));
   uiCtrl()->Register(UILayer_Default, std::make_unique<UIMISC_Default>());
+  uiCtrl()->Register(UILayer_AlbumTop, std::make_unique<UIMISC_AlbumTop>());
+  uiCtrl()->Register(UILayer_AlbumView, std::make_unique<UIMISC_AlbumView>());
+  uiCtrl()->Register(UILayer_AlbumStatus, std::make_unique<UIMISC_AlbumStatus>());
+  uiCtrl()->Register(UILayer_AlbumStory, std::make_unique<UIMISC_AlbumStory>());
   uiCtrl()->Register(UILayer_Record, std::make_unique<UIMISC_Record>());
   uiCtrl()->Register(UILayer_Tips, std::make_unique<UIMISC_Tips>());
   uiCtrl()->Register(UILayer_Credit, std::make_unique<UIMISC_Credit>());

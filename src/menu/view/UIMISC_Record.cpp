@@ -3,16 +3,22 @@
 #include <string>
 
 #include "app/HeaderUICtrl.h"
+#include "app/InfoMessageUICtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "menu/RecordLines.h"
 #include "menu/view/MISCCtrl.h"
+#include "menu/view/MedalWindow.h"
 #include "savedata/GameData.h"
+#include "savedata/MedalData.h"
 #include "ui/ButtonProxy.h"
 
 namespace MISC {
+
+UIMISC_Record::UIMISC_Record() : _medalWindow(std::make_unique<MedalWindow>()) {}
+UIMISC_Record::~UIMISC_Record() = default;
 
 void UIMISC_Record::OnInitialize(eng::GameObject* root) {
   _recordRoot = Layout::RequireNode(root->transform(), "Mover/Win0");
@@ -27,7 +33,13 @@ void UIMISC_Record::OnInitialize(eng::GameObject* root) {
       }
     }
   }
-  _tabToggles.SetUp(*this, {LTX::MISC_Record_Tab1()}, [this](int) { OpenRecordWindow(); });
+  _medalWindow->Initialize(Layout::RequireNode(root->transform(), "Mover/Win1"), this);
+  _tabToggles.SetUp(*this, {LTX::MISC_Record_Tab1(), LTX::MISC_Record_Tab2()},
+                    [this](int tab) { ChangeTab(static_cast<TabKind>(tab)); });
+  for (int tab = 0; tab < static_cast<int>(TabKind::MaxNum); ++tab) {
+    eng::Transform* node = _tabToggles.tabNode(tab);
+    _tabExclams.push_back(node != nullptr ? Layout::RequireNode(node, "Exclam") : nullptr);
+  }
   ButtonProxy(Layout::RequireNodeRecursive(root->transform(), "CloseButton"),
               [this] { ChangeUI(MISCCtrl::UILayer_Default); });
 }
@@ -35,11 +47,33 @@ void UIMISC_Record::OnInitialize(eng::GameObject* root) {
 void UIMISC_Record::OnOpen() {
   HeaderUICtrl::SetMenuWinText(LTX::MISC_Record_Title());
   HeaderUICtrl::SetVisibilityMenuWin(true);
+  const auto game = GameData::current();
+  if (eng::GameObject* exclam = _tabExclams[static_cast<size_t>(TabKind::Record)]) exclam->SetActive(false);
+  SetMedalTabExclam(game && game->medalData && game->medalData->gotNewMedal);
   _tabToggles.Select(static_cast<int>(TabKind::Record));
 }
 
 void UIMISC_Record::OnClose() {
+  InfoMessageUICtrl::Hide();
   HeaderUICtrl::SetVisibilityMenuWin(false);
+}
+
+void UIMISC_Record::SetMedalTabExclam(bool shown) {
+  eng::GameObject* exclam = _tabExclams[static_cast<size_t>(TabKind::Medal)];
+  if (exclam != nullptr && exclam->activeSelf() != shown) exclam->SetActive(shown);
+}
+
+void UIMISC_Record::ChangeTab(TabKind tab) {
+  _tabKind = tab;
+  InfoMessageUICtrl::Hide();
+  const bool record = tab == TabKind::Record;
+  if (_recordRoot != nullptr && _recordRoot->activeSelf() != record) _recordRoot->SetActive(record);
+  _medalWindow->SetActive(!record);
+  if (record) {
+    OpenRecordWindow();
+  } else {
+    _medalWindow->Open();
+  }
 }
 
 bool UIMISC_Record::OnPushBackKey() {
@@ -48,7 +82,6 @@ bool UIMISC_Record::OnPushBackKey() {
 }
 
 void UIMISC_Record::OpenRecordWindow() {
-  if (_recordRoot) _recordRoot->SetActive(true);
   const auto game = GameData::current();
   const std::vector<RecordLine> filled = game ? BuildRecordLines(*game) : std::vector<RecordLine>{};
   for (size_t i = 0; i < _lines.size(); ++i) {

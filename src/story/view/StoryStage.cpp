@@ -132,6 +132,10 @@ void StoryStage::OpenPicture(int32_t id) {
   _ui->OpenPicture(id, false);
 }
 
+void StoryStage::OpenAlbumPicture(int32_t id) {
+  _ui->OpenPicture(id, true);
+}
+
 void StoryStage::ClosePicture() {
   _ui->ClosePicture();
 }

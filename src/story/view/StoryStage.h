@@ -37,6 +37,7 @@ class StoryStage final : public IStoryStage {
   bool showingMessage() const override;
   void HideMessage() override;
   void OpenPicture(int32_t id) override;
+  void OpenAlbumPicture(int32_t id) override;
   void ClosePicture() override;
   bool isPictOpenCompletely() const override;
   bool isPictCloseCompletely() const override;

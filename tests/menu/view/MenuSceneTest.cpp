@@ -8,11 +8,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "foundation/LTX.h"
-#include "garden/view/GardenFixture.h"
 #include "masterdata/Tips.h"
 #include "masterdata/Tutorial.h"
 #include "menu/RecordLines.h"
-#include "menu/view/MISCCtrl.h"
+#include "menu/view/MenuFixture.h"
 #include "menu/view/UIMISC_Credit.h"
 #include "menu/view/UIMISC_Default.h"
 #include "savedata/AlbumData.h"
@@ -25,43 +24,7 @@
 
 namespace {
 
-class MenuSceneTest : public GardenFixture {
- protected:
-  static constexpr const char* kFooterMenu = "Footer/UIRoot/Canvas/Mover/Buttons/ui_mode_button_04";
-  static constexpr const char* kMenu = "MISC/UIRoot/Default/";
-
-  void EnterMenu() {
-    // The garden is entered out of the tutorial; the menu then sees the progress the test set.
-    const StoryProgress progress = game->storyProgress;
-    ASSERT_NE(EnterGarden(), nullptr);
-    game->storyProgress = progress;
-    ASSERT_TRUE(eng::test::TapOn(kFooterMenu));
-    ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }, 1200));
-    Step(3);
-  }
-  static bool Idle() {
-    return !SceneSystem::instance()->nowChangingScene() &&
-           *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
-  }
-  static std::string MenuLayer() {
-    auto* ctrl = SceneSystem::GetCurrent<MISC::MISCCtrl>();
-    UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
-    return layer ? layer->layerName() : "";
-  }
-  std::string Label(int i) {
-    eng::GameObject* go = Find(std::string(kMenu) + "Button" + std::to_string(i) + "/Text");
-    auto* text = go ? go->GetComponent<eng::Text>() : nullptr;
-    return text ? text->text() : "<none>";
-  }
-  bool Shown(const std::string& path) {
-    eng::GameObject* go = Find(path);
-    return go != nullptr && go->activeInHierarchy();
-  }
-  void Tap(int i) {
-    ASSERT_TRUE(eng::test::TapOn(std::string(kMenu) + "Button" + std::to_string(i)));
-    Step(3);
-  }
-};
+class MenuSceneTest : public MenuFixture {};
 
 TEST_F(MenuSceneTest, TheFooterOpensOnePageOfNineEntriesWithTheirMarks) {
   game->storyProgress = StoryProgress::DoneTutorial;

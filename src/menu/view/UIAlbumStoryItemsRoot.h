@@ -1,0 +1,17 @@
+#pragma once
+// A page of the album's story list: its cells "Item0", "Item1", ….
+#include <memory>
+
+#include "engine/core/ComponentType.h"
+#include "ui/UIScrollItemsRoot.h"
+
+namespace MISC {
+
+class UIAlbumStoryItemsRoot : public UIScrollItemsRoot {
+  ENG_COMPONENT(MISC::UIAlbumStoryItemsRoot)
+
+ protected:
+  std::unique_ptr<UIScrollItemBase> CreateItem() override;
+};
+
+}  // namespace MISC
