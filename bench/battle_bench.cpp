@@ -55,9 +55,8 @@ BattleCtrl::StartParam& PrepareTeamBattle(int32_t perSide, int32_t seed) {
 
 BattleRunner::Spec SampleBattle(int32_t seed) {
   BattleRunner::Spec spec;
-  std::string error;
-  BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3", spec.left.dragons, error);
-  BattleRunner::ParseDragonList("enemy:2,enemy:3,enemy:4", spec.right.dragons, error);
+  spec.left.dragons = *BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3");
+  spec.right.dragons = *BattleRunner::ParseDragonList("enemy:2,enemy:3,enemy:4");
   spec.left.rod = 1;
   spec.right.rod = 2;
   spec.teamBattle = true;

@@ -203,7 +203,8 @@ const char* CauseName(BattleCtrl::RoundFinishCause cause) {
 }
 }  // namespace
 
-bool BattleRunner::ParseDragonList(const std::string& text, std::vector<DragonSpec>& out, std::string& error) {
+eng::Result<std::vector<BattleRunner::DragonSpec>> BattleRunner::ParseDragonList(const std::string& text) {
+  std::vector<DragonSpec> out;
   std::stringstream in(text);
   std::string item;
   while (std::getline(in, item, ',')) {
@@ -215,8 +216,7 @@ bool BattleRunner::ParseDragonList(const std::string& text, std::vector<DragonSp
     } else if (kind == "random") {
       spec.source = DragonSpec::Source::Random;
     } else {
-      error = "a dragon is enemy:ID or random:SEED, not \"" + item + "\"";
-      return false;
+      return eng::Failure{"a dragon is enemy:ID or random:SEED, not \"" + item + "\""};
     }
     try {
       size_t used = 0;
@@ -224,18 +224,18 @@ bool BattleRunner::ParseDragonList(const std::string& text, std::vector<DragonSp
       spec.id = std::stoi(number, &used);
       if (used != number.size()) throw std::invalid_argument(number);
     } catch (const std::exception&) {
-      error = "a dragon is enemy:ID or random:SEED, not \"" + item + "\"";
-      return false;
+      return eng::Failure{"a dragon is enemy:ID or random:SEED, not \"" + item + "\""};
     }
     out.push_back(spec);
   }
-  return true;
+  return out;
 }
 
-bool BattleRunner::ParseFramePattern(const std::string& text, FramePattern& out, std::string& error) {
+eng::Result<BattleRunner::FramePattern> BattleRunner::ParseFramePattern(const std::string& text) {
+  FramePattern out;
   if (text == "jitter") {
     out.kind = FramePattern::Kind::Jitter;
-    return true;
+    return out;
   }
   try {
     if (text.rfind("list:", 0) == 0) {
@@ -249,18 +249,16 @@ bool BattleRunner::ParseFramePattern(const std::string& text, FramePattern& out,
       out.milliseconds = std::stof(text);
     }
   } catch (const std::exception&) {
-    error = "frames are MILLISECONDS, jitter or list:MS,MS,…; not \"" + text + "\"";
-    return false;
+    return eng::Failure{"frames are MILLISECONDS, jitter or list:MS,MS,…; not \"" + text + "\""};
   }
   const auto bad = [](float ms) { return !(ms > 0.f && ms <= 1000.f); };
   if (bad(out.milliseconds) || std::any_of(out.list.begin(), out.list.end(), bad)) {
-    error = "a frame lasts more than 0 and at most 1000 ms";
-    return false;
+    return eng::Failure{"a frame lasts more than 0 and at most 1000 ms"};
   }
-  return true;
+  return out;
 }
 
-bool BattleRunner::ParseInput(const std::string& text, Input& out, std::string& error) {
+eng::Result<BattleRunner::Input> BattleRunner::ParseInput(const std::string& text) {
   static constexpr std::pair<const char*, Input::Kind> kKinds[] = {
       {"special", Input::Kind::Special}, {"rodburst", Input::Kind::RodBurst}, {"pause", Input::Kind::Pause},
       {"yes", Input::Kind::Yes},         {"retire", Input::Kind::Retire},     {"speed", Input::Kind::Speed}};
@@ -283,11 +281,9 @@ bool BattleRunner::ParseInput(const std::string& text, Input& out, std::string& 
   const bool special = kind != std::end(kKinds) && kind->second == Input::Kind::Special;
   if (kind == std::end(kKinds) || !number(parts[0], 0, INT32_MAX, tick) || parts.size() != (special ? 3u : 2u) ||
       (special && !number(parts[2], 0, SpecialCtrl::SpecialMaxNum - 1, slot))) {
-    error = "an input is TICK:special:0-2 or TICK:rodburst|pause|yes|retire|speed, not \"" + text + "\"";
-    return false;
+    return eng::Failure{"an input is TICK:special:0-2 or TICK:rodburst|pause|yes|retire|speed, not \"" + text + "\""};
   }
-  out = {tick, kind->second, static_cast<int32_t>(slot)};
-  return true;
+  return Input{tick, kind->second, static_cast<int32_t>(slot)};
 }
 
 eng::Result<BattleRunner::Spec> BattleRunner::FromJson(const json& j) {
@@ -332,13 +328,10 @@ eng::Result<BattleRunner::Spec> BattleRunner::FromJson(const json& j) {
       return eng::Failure{error};
     }
     for (const json& e : *inputs) {
-      Input input;
-      if (!e.is_string()) {
-        error = "an input is a text such as \"300:special:0\"";
-        return eng::Failure{error};
-      }
-      if (!ParseInput(e.get<std::string>(), input, error)) return eng::Failure{error};
-      spec.inputs.push_back(input);
+      if (!e.is_string()) return eng::Failure{"an input is a text such as \"300:special:0\""};
+      auto input = ParseInput(e.get<std::string>());
+      if (!input) return eng::Failure{input.error()};
+      spec.inputs.push_back(*input);
     }
   }
   return spec;

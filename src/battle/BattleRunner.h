@@ -94,10 +94,11 @@ class BattleRunner {
   // A start description from its JSON document (see the README's battle line); a failure names what is wrong.
   static eng::Result<Spec> FromJson(const nlohmann::json& doc);
   // "enemy:3", "random:42" (comma-separated in a list).
-  static bool ParseDragonList(const std::string& text, std::vector<DragonSpec>& out, std::string& error);
-  static bool ParseFramePattern(const std::string& text, FramePattern& out, std::string& error);
+  static eng::Result<std::vector<DragonSpec>> ParseDragonList(const std::string& text);
+  // "MILLISECONDS", "jitter" or "list:MS,MS,…".
+  static eng::Result<FramePattern> ParseFramePattern(const std::string& text);
   // "TICK:special:SLOT", "TICK:rodburst", "TICK:pause", "TICK:yes", "TICK:retire", "TICK:speed".
-  static bool ParseInput(const std::string& text, Input& out, std::string& error);
+  static eng::Result<Input> ParseInput(const std::string& text);
 
   // Master data must be loaded. `onFrame` is called after every frame (the text view).
   static Result Run(const Spec& spec, const std::function<void(const BattleCtrl&)>& onFrame = {});

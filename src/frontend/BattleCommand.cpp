@@ -1,7 +1,9 @@
 #include "frontend/BattleCommand.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "battle/BattleRunner.h"
 #include "battle/view/BattleEffectLengths.h"
@@ -10,6 +12,7 @@
 #include "foundation/Language.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "frontend/BattleTextView.h"
+#include "frontend/OptionParser.h"
 #include "masterdata/MasterDataExtension.h"
 #include "services/JsonFile.h"
 
@@ -26,6 +29,13 @@ bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) 
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// The refusal's line, then the usage (the caller ends it with a line break).
+std::string WithUsage(const std::string& line) {
+  std::string text = line + '\n' + BattleCommand::Usage();
+  text.pop_back();
+  return text;
 }
 
 // A start record is a few lines; its dragons' dictionaries nest a few levels.
@@ -52,62 +62,69 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
   std::optional<int64_t> caller;
   std::optional<int64_t> leftRod;
   std::optional<int64_t> rightRod;
+  bool help = false;
   bool team = false;
   bool show = false;
   bool human = false;
   bool verbose = false;
   std::vector<BattleRunner::Input> inputs;
-  std::string error;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    int64_t n = 0;
-    if (a == "--help" || a == "-h") {
-      out << Usage();
-      return 0;
-    } else if (a == "--verbose") {
-      verbose = true;
-    } else if (a == "--team") {
-      team = true;
-    } else if (a == "--trace") {
-      spec.trace = true;
-    } else if (a == "--show") {
-      show = true;
-    } else if (a == "--human") {
-      human = true;
-    } else if (!hasValue) {
-      err << "battle: unknown option or missing value: " << a << '\n' << Usage();
-      return 2;
-    } else if (a == "--left") {
-      left = args[++i];
-    } else if (a == "--right") {
-      right = args[++i];
-    } else if (a == "--start") {
-      startFile = args[++i];
-    } else if (a == "--assets") {
-      assets = args[++i];
-    } else if (a == "--input") {
-      if (!BattleRunner::ParseInput(args[++i], inputs.emplace_back(), error)) {
-        err << "battle: " << error << '\n';
-        return 2;
+  const auto text = [](auto& field) {
+    return [&field](const std::string& v) -> eng::Result<> {
+      field = v;
+      return {};
+    };
+  };
+  const auto integer = [](const char* name, std::function<void(int64_t)> set) {
+    return [name, set = std::move(set)](const std::string& v) -> eng::Result<> {
+      int64_t n = 0;
+      if (!ParseInt(v, INT32_MIN, INT32_MAX, n)) {
+        return eng::Failure{WithUsage(std::string("bad option or value: ") + name + ' ' + v)};
       }
-    } else if (a == "--frames") {
-      if (!BattleRunner::ParseFramePattern(args[++i], spec.frames, error)) {
-        err << "battle: " << error << '\n';
-        return 2;
-      }
-    } else if (ParseInt(args[i + 1], INT32_MIN, INT32_MAX, n) &&
-               (a == "--seed" || a == "--caller" || a == "--engine-seed" || a == "--left-rod" || a == "--right-rod")) {
-      ++i;
-      if (a == "--seed") seed = n;
-      if (a == "--caller") caller = n;
-      if (a == "--engine-seed") spec.engineSeed = static_cast<uint32_t>(n);
-      if (a == "--left-rod") leftRod = n;
-      if (a == "--right-rod") rightRod = n;
-    } else {
-      err << "battle: bad option or value: " << a << ' ' << args[i + 1] << '\n' << Usage();
-      return 2;
-    }
+      set(n);
+      return {};
+    };
+  };
+  OptionParser options({[](const std::string& a, const std::string* next) {
+                          return WithUsage(next != nullptr ? "bad option or value: " + a + ' ' + *next
+                                                           : "unknown option or missing value: " + a);
+                        },
+                        [](const std::string& a) { return WithUsage("unknown option or missing value: " + a); }});
+  options.LastFlag({"--help", "-h"}, [&] { help = true; })
+      .Flag({"--verbose"}, [&] { verbose = true; })
+      .Flag({"--team"}, [&] { team = true; })
+      .Flag({"--trace"}, [&] { spec.trace = true; })
+      .Flag({"--show"}, [&] { show = true; })
+      .Flag({"--human"}, [&] { human = true; })
+      .Value("--left", text(left))
+      .Value("--right", text(right))
+      .Value("--start", text(startFile))
+      .Value("--assets", text(assets))
+      .Value("--input",
+             [&](const std::string& v) -> eng::Result<> {
+               auto input = BattleRunner::ParseInput(v);
+               if (!input) return eng::Failure{input.error()};
+               inputs.push_back(*input);
+               return {};
+             })
+      .Value("--frames",
+             [&](const std::string& v) -> eng::Result<> {
+               auto frames = BattleRunner::ParseFramePattern(v);
+               if (!frames) return eng::Failure{frames.error()};
+               spec.frames = std::move(*frames);
+               return {};
+             })
+      .Value("--seed", integer("--seed", [&](int64_t n) { seed = n; }))
+      .Value("--caller", integer("--caller", [&](int64_t n) { caller = n; }))
+      .Value("--engine-seed", integer("--engine-seed", [&](int64_t n) { spec.engineSeed = static_cast<uint32_t>(n); }))
+      .Value("--left-rod", integer("--left-rod", [&](int64_t n) { leftRod = n; }))
+      .Value("--right-rod", integer("--right-rod", [&](int64_t n) { rightRod = n; }));
+  if (auto parsed = options.Parse(args); !parsed) {
+    err << "battle: " << parsed.error() << '\n';
+    return 2;
+  }
+  if (help) {
+    out << Usage();
+    return 0;
   }
   if (!startFile.empty()) {
     const auto doc = JsonFile::Read(startFile, "the start record " + startFile, kStartRecordLimits);
@@ -125,10 +142,14 @@ int BattleCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     fromFile->trace = spec.trace;
     spec = std::move(*fromFile);
   }
-  if ((left && !BattleRunner::ParseDragonList(*left, spec.left.dragons = {}, error)) ||
-      (right && !BattleRunner::ParseDragonList(*right, spec.right.dragons = {}, error))) {
-    err << "battle: " << error << '\n';
-    return 2;
+  for (auto [list, side] : {std::pair{&left, &spec.left}, std::pair{&right, &spec.right}}) {
+    if (!*list) continue;
+    auto dragons = BattleRunner::ParseDragonList(**list);
+    if (!dragons) {
+      err << "battle: " << dragons.error() << '\n';
+      return 2;
+    }
+    side->dragons = std::move(*dragons);
   }
   if (seed) spec.seed = static_cast<int32_t>(*seed);
   if (team) spec.teamBattle = true;

@@ -28,9 +28,9 @@ std::shared_ptr<DragonData> MakeDragon(const BattleRunner::DragonSpec& spec) {
 }
 
 std::optional<std::string> Fill(const std::string& list, std::vector<std::shared_ptr<DragonData>>& side) {
-  std::vector<BattleRunner::DragonSpec> specs;
-  std::string error;
-  if (!BattleRunner::ParseDragonList(list, specs, error)) return error;
+  const auto parsed = BattleRunner::ParseDragonList(list);
+  if (!parsed) return parsed.error();
+  const std::vector<BattleRunner::DragonSpec>& specs = *parsed;
   if (specs.empty() || specs.size() > static_cast<size_t>(Battle::BattleCtrl::DragonMaxNum)) {
     return std::string("a side has 1 to 5 dragons");
   }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "frontend/OptionParser.h"
+
 namespace {
 std::optional<SceneName> SceneNameFromText(const std::string& text) {
   for (int32_t i = static_cast<int32_t>(SceneName::Boot); i < static_cast<int32_t>(SceneName::MaxNum); ++i) {
@@ -29,92 +31,65 @@ const char* CommandLine::Usage() {
 
 eng::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
-  std::string error;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = "missing value for " + a;
-        return false;
-      }
-      out = args[++i];
-      return true;
+  const auto text = [](auto& field) {
+    return [&field](const std::string& v) -> eng::Result<> {
+      field = v;
+      return {};
     };
-    std::string v;
-    if (a == "--headless") {
-      cl.headless = true;
-    } else if (a == "--window") {
-      cl.window = true;
-    } else if (a == "--screenshot") {
-      if (!value(v)) return eng::Failure{error};
-      cl.screenshot = v;
-    } else if (a == "--verbose") {
-      cl.verbose = true;
-    } else if (a == "--help" || a == "-h") {
-      cl.help = true;
-    } else if (a == "--assets") {
-      if (!value(cl.assets)) return eng::Failure{error};
-    } else if (a == "--data-dir") {
-      if (!value(cl.dataDir)) return eng::Failure{error};
-    } else if (a == "--settings") {
-      if (!value(cl.settings)) return eng::Failure{error};
-    } else if (a == "--lang") {
-      if (!value(v)) return eng::Failure{error};
-      if (v != "JP" && v != "EN") {
-        error = "--lang takes JP or EN";
-        return eng::Failure{error};
-      }
-      cl.lang = v;
-    } else if (a == "--open-url") {
-      if (!value(v)) return eng::Failure{error};
-      cl.openUrl = v;
-    } else if (a == "--script") {
-      if (!value(v)) return eng::Failure{error};
-      cl.script = v;
-    } else if (a == "--frames") {
-      int64_t n = 0;
-      if (!value(v)) return eng::Failure{error};
-      if (ParseNumber(v, n) != std::errc() || n < 0) {
-        error = "--frames takes a whole number of frames";
-        return eng::Failure{error};
-      }
-      cl.frames = n;
-    } else if (a == "--seed") {
-      int64_t n = 0;
-      if (!value(v)) return eng::Failure{error};
-      const std::errc ec = ParseNumber(v, n);
-      if (ec == std::errc::invalid_argument) {
-        error = "--seed takes a whole number from 0 to 4294967295";
-        return eng::Failure{error};
-      }
-      if (ec == std::errc::result_out_of_range || n < 0 || n > UINT32_MAX) {
-        error = "--seed " + v + " is out of range: it takes 0 to 4294967295";
-        return eng::Failure{error};
-      }
-      cl.seed = static_cast<uint32_t>(n);
-    } else if (a == "--scene") {
-      if (!value(v)) return eng::Failure{error};
-      cl.scene = SceneNameFromText(v);
-      if (!cl.scene) {
-        error = "--scene " + v + " names no scene";
-        return eng::Failure{error};
-      }
-    } else {
-      error = "unknown option " + a;
-      return eng::Failure{error};
-    }
-  }
+  };
+  OptionParser options({[](const std::string& a, const std::string*) { return "unknown option " + a; },
+                        [](const std::string& a) { return "missing value for " + a; }});
+  options.Flag({"--headless"}, [&] { cl.headless = true; })
+      .Flag({"--window"}, [&] { cl.window = true; })
+      .Value("--screenshot", text(cl.screenshot))
+      .Flag({"--verbose"}, [&] { cl.verbose = true; })
+      .Flag({"--help", "-h"}, [&] { cl.help = true; })
+      .Value("--assets", text(cl.assets))
+      .Value("--data-dir", text(cl.dataDir))
+      .Value("--settings", text(cl.settings))
+      .Value("--lang",
+             [&](const std::string& v) -> eng::Result<> {
+               if (v != "JP" && v != "EN") return eng::Failure{"--lang takes JP or EN"};
+               cl.lang = v;
+               return {};
+             })
+      .Value("--open-url", text(cl.openUrl))
+      .Value("--script", text(cl.script))
+      .Value("--frames",
+             [&](const std::string& v) -> eng::Result<> {
+               int64_t n = 0;
+               if (ParseNumber(v, n) != std::errc() || n < 0) {
+                 return eng::Failure{"--frames takes a whole number of frames"};
+               }
+               cl.frames = n;
+               return {};
+             })
+      .Value("--seed",
+             [&](const std::string& v) -> eng::Result<> {
+               int64_t n = 0;
+               const std::errc ec = ParseNumber(v, n);
+               if (ec == std::errc::invalid_argument) {
+                 return eng::Failure{"--seed takes a whole number from 0 to 4294967295"};
+               }
+               if (ec == std::errc::result_out_of_range || n < 0 || n > UINT32_MAX) {
+                 return eng::Failure{"--seed " + v + " is out of range: it takes 0 to 4294967295"};
+               }
+               cl.seed = static_cast<uint32_t>(n);
+               return {};
+             })
+      .Value("--scene", [&](const std::string& v) -> eng::Result<> {
+        cl.scene = SceneNameFromText(v);
+        if (!cl.scene) return eng::Failure{"--scene " + v + " names no scene"};
+        return {};
+      });
+  if (auto parsed = options.Parse(args); !parsed) return eng::Failure{parsed.error()};
   if (cl.screenshot) {
-    if (!cl.frames) {
-      error = "--screenshot needs --frames: the picture is taken after the last frame";
-      return eng::Failure{error};
-    }
+    if (!cl.frames) return eng::Failure{"--screenshot needs --frames: the picture is taken after the last frame"};
     cl.window = true;
   }
   if (cl.headless && cl.window) {
-    error = cl.screenshot ? "--screenshot draws the window: it cannot go with --headless"
-                          : "--headless and --window exclude each other";
-    return eng::Failure{error};
+    return eng::Failure{cl.screenshot ? "--screenshot draws the window: it cannot go with --headless"
+                                      : "--headless and --window exclude each other"};
   }
   return cl;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/BattleCtrl.h"
+#include "battle/BattleRunner.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/test/EngineTest.h"
 #include "foundation/Language.h"
@@ -25,6 +26,17 @@ class BattleFixture : public eng::test::EngineTest {
     LocalizeTextHelper::Load(Language::EN);
     OverlayAssets();
     MasterData::MasterDataExtension::Preprocess();
+  }
+  // The dragons or frame pattern a test writes itself: a mistake in the text fails the test.
+  static std::vector<Battle::BattleRunner::DragonSpec> Dragons(const std::string& list) {
+    auto dragons = Battle::BattleRunner::ParseDragonList(list);
+    EXPECT_TRUE(dragons) << dragons.error();
+    return dragons ? *dragons : std::vector<Battle::BattleRunner::DragonSpec>{};
+  }
+  static Battle::BattleRunner::FramePattern Frames(const std::string& text) {
+    auto frames = Battle::BattleRunner::ParseFramePattern(text);
+    EXPECT_TRUE(frames) << frames.error();
+    return frames ? *frames : Battle::BattleRunner::FramePattern{};
   }
   // In-memory assets over the sample game's, before anything reads them.
   virtual void OverlayAssets() {}

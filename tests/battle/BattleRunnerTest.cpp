@@ -16,9 +16,8 @@ class BattleRunnerTest : public BattleFixture {
  protected:
   static BattleRunner::Spec ThreeOnThree(int32_t seed) {
     BattleRunner::Spec spec;
-    std::string error;
-    EXPECT_TRUE(BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3", spec.left.dragons, error));
-    EXPECT_TRUE(BattleRunner::ParseDragonList("enemy:2,enemy:3,enemy:4", spec.right.dragons, error));
+    spec.left.dragons = Dragons("enemy:1,enemy:2,enemy:3");
+    spec.right.dragons = Dragons("enemy:2,enemy:3,enemy:4");
     spec.teamBattle = true;
     spec.seed = seed;
     return spec;
@@ -41,9 +40,7 @@ TEST_F(BattleRunnerTest, OneChecksumUnderEveryFramePatternAndEngineSeed) {
 
   const char* patterns[] = {"16.67", "33.3", "jitter", "list:5,40,16,1,27"};
   for (const char* p : patterns) {
-    std::string error;
-    spec.frames = {};
-    ASSERT_TRUE(BattleRunner::ParseFramePattern(p, spec.frames, error)) << error;
+    spec.frames = Frames(p);
     spec.engineSeed = 99;
     const BattleRunner::Result r = BattleRunner::Run(spec);
     EXPECT_EQ(r.checksum, base.checksum) << p;
@@ -77,22 +74,19 @@ TEST_F(BattleRunnerTest, BadStartsAreRefusedWithAReason) {
     ASSERT_TRUE(r.error) << c.json;
     EXPECT_EQ(*r.error, c.error);
   }
-  std::string error;
   EXPECT_FALSE(BattleRunner::FromJson(nlohmann::json::parse("[1]")));
   EXPECT_FALSE(BattleRunner::FromJson(nlohmann::json::parse(R"({"caller": 9})")));
-  BattleRunner::FramePattern frames;
-  EXPECT_FALSE(BattleRunner::ParseFramePattern("0", frames, error));
-  std::vector<BattleRunner::DragonSpec> dragons;
-  EXPECT_FALSE(BattleRunner::ParseDragonList("enemy:x", dragons, error));
-  BattleRunner::Input input;
+  EXPECT_EQ(BattleRunner::ParseFramePattern("0").error(), "a frame lasts more than 0 and at most 1000 ms");
+  EXPECT_EQ(BattleRunner::ParseDragonList("enemy:x").error(), "a dragon is enemy:ID or random:SEED, not \"enemy:x\"");
   for (const char* bad : {"3:special:3", "3:special", "3:pause:1", "-1:yes", "x:retire", "3:jump", ""}) {
-    EXPECT_FALSE(BattleRunner::ParseInput(bad, input, error)) << bad;
+    EXPECT_FALSE(BattleRunner::ParseInput(bad)) << bad;
   }
   EXPECT_FALSE(BattleRunner::FromJson(nlohmann::json::parse(R"({"inputs": [3]})")));
-  ASSERT_TRUE(BattleRunner::ParseInput("12:special:2", input, error));
-  EXPECT_EQ(input.tick, 12);
-  EXPECT_EQ(input.kind, BattleRunner::Input::Kind::Special);
-  EXPECT_EQ(input.slot, 2);
+  const auto input = BattleRunner::ParseInput("12:special:2");
+  ASSERT_TRUE(input) << input.error();
+  EXPECT_EQ(input->tick, 12);
+  EXPECT_EQ(input->kind, BattleRunner::Input::Kind::Special);
+  EXPECT_EQ(input->slot, 2);
 }
 
 TEST_F(BattleRunnerTest, ASeedOfZeroIsTakenFromTheClockAndReported) {
@@ -145,9 +139,8 @@ TEST_F(HandDerivedTest, TheFirstBeatDrawsInTheOrderOfTheRules) {
   };
   for (const auto& c : cases) {
     BattleRunner::Spec spec;
-    std::string error;
-    ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));
-    ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
+    spec.left.dragons = Dragons("enemy:5");
+    spec.right.dragons = Dragons("enemy:6");
     spec.seed = c.seed;
     spec.trace = true;
     const BattleRunner::Result r = BattleRunner::Run(spec);
@@ -196,9 +189,8 @@ std::pair<int, int> FirstBeat(const BattleRunner::Result& r) {
 
 TEST_F(HandDerivedTest, ABeatWithoutAHitFrameHitsOnceAtTheEndOfItsAnimation) {
   BattleRunner::Spec spec;
-  std::string error;
-  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));  // race 101
-  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
+  spec.left.dragons = Dragons("enemy:5");  // race 101
+  spec.right.dragons = Dragons("enemy:6");
   spec.seed = 3;
   spec.trace = true;
   const auto flagged = FirstBeat(BattleRunner::Run(spec));
@@ -232,10 +224,8 @@ TEST_F(HandDerivedTest, AScriptedHumanBattleReplaysToOneChecksum) {
   const BattleRunner::Result r = BattleRunner::Run(*spec);
   ASSERT_TRUE(r.ended);
   EXPECT_GT(r.stoppedTicks, 0);
-  std::string error;
   for (const char* p : {"16.67", "33.3", "jitter", "list:5,40,16,1,27"}) {
-    spec->frames = {};
-    ASSERT_TRUE(BattleRunner::ParseFramePattern(p, spec->frames, error));
+    spec->frames = Frames(p);
     EXPECT_EQ(BattleRunner::Run(*spec).checksum, r.checksum) << p;
   }
   spec->frames = {};
@@ -262,9 +252,8 @@ TEST_F(HandDerivedTest, APauseHoldsTheTicksUntilItsYes) {
 TEST_F(HandDerivedTest, AScriptedSpecialStopsTimeAndReplaysUnderAnyFramePattern) {
   IdleAI();  // the right side's specials would drop the taps made while they run
   BattleRunner::Spec spec;
-  std::string error;
-  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:5", spec.left.dragons, error));  // special 213 in slot 0
-  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:6", spec.right.dragons, error));
+  spec.left.dragons = Dragons("enemy:5");  // special 213 in slot 0
+  spec.right.dragons = Dragons("enemy:6");
   spec.autoBattle = false;
   spec.seed = 21;
   spec.trace = true;
@@ -275,7 +264,7 @@ TEST_F(HandDerivedTest, AScriptedSpecialStopsTimeAndReplaysUnderAnyFramePattern)
   for (const std::string& line : r.trace) specials += line.find(" L special 213 ") != std::string::npos ? 1 : 0;
   EXPECT_EQ(specials, 2);
   EXPECT_GT(r.stoppedTicks, 0);
-  ASSERT_TRUE(BattleRunner::ParseFramePattern("jitter", spec.frames, error));
+  spec.frames = Frames("jitter");
   spec.trace = false;
   EXPECT_EQ(BattleRunner::Run(spec).checksum, r.checksum);
 }

@@ -340,10 +340,9 @@ class RodBattleTest : public BattleFixture {};
 
 TEST_F(RodBattleTest, OneChecksumUnderEveryFramePattern) {
   using Battle::BattleRunner;
-  std::string error;
   BattleRunner::Spec spec;
-  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:25,enemy:26,enemy:27", spec.left.dragons, error));
-  ASSERT_TRUE(BattleRunner::ParseDragonList("enemy:28,enemy:27,enemy:26", spec.right.dragons, error));
+  spec.left.dragons = Dragons("enemy:25,enemy:26,enemy:27");
+  spec.right.dragons = Dragons("enemy:28,enemy:27,enemy:26");
   spec.left.rod = kRally;
   spec.right.rod = kRevive;
   spec.teamBattle = true;
@@ -358,8 +357,7 @@ TEST_F(RodBattleTest, OneChecksumUnderEveryFramePattern) {
   EXPECT_GE(skills, 1);
   spec.trace = false;
   for (const char* p : {"16.67", "33.3", "jitter", "list:5,40,16,1,27"}) {
-    spec.frames = {};
-    ASSERT_TRUE(BattleRunner::ParseFramePattern(p, spec.frames, error)) << error;
+    spec.frames = Frames(p);
     spec.engineSeed = 5;
     const BattleRunner::Result r = BattleRunner::Run(spec);
     EXPECT_EQ(r.checksum, base.checksum) << p;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,29 @@ TEST_F(BattleCommandTest, RefusesABadCommandLineOrStart) {
   EXPECT_EQ(Run({"--start", "/nonexistent/start.json"}), 2);
   EXPECT_EQ(Run({"--seed", "x"}), 2);
   EXPECT_EQ(Run({"--frames", "-3"}), 2);
+}
+
+// Each refusal names the option; those the reader has no reason of its own for add the usage.
+TEST_F(BattleCommandTest, ARefusedOptionIsNamedAndHelpEndsTheReading) {
+  const std::string usage = BattleCommand::Usage();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--seed", "x"}, "battle: bad option or value: --seed x\n" + usage},
+      {{"--caller", "99999999999"}, "battle: bad option or value: --caller 99999999999\n" + usage},
+      {{"--bogus", "1"}, "battle: bad option or value: --bogus 1\n" + usage},
+      {{"--team", "--bogus"}, "battle: unknown option or missing value: --bogus\n" + usage},
+      {{"--left"}, "battle: unknown option or missing value: --left\n" + usage},
+      {{"--frames", "-3"}, "battle: a frame lasts more than 0 and at most 1000 ms\n"},
+      {{"--input", "3:jump"},
+       "battle: an input is TICK:special:0-2 or TICK:rodburst|pause|yes|retire|speed, not \"3:jump\"\n"},
+  };
+  // The reading fails before the assets are wanted, so none are named.
+  for (const auto& [args, message] : cases) {
+    err.str("");
+    EXPECT_EQ(BattleCommand::Run(args, out, err), 2) << args.front();
+    EXPECT_EQ(err.str(), message) << args.front();
+  }
+  EXPECT_EQ(BattleCommand::Run({"--help", "--bogus"}, out, err), 0);
+  EXPECT_EQ(out.str(), usage);
 }
 
 TEST_F(BattleCommandTest, HelpPrintsTheUsageAndInfoLinesWaitForVerbose) {

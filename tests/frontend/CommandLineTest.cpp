@@ -37,6 +37,12 @@ TEST(CommandLineTest, RefusesBadOptions) {
   }
 }
 
+TEST(CommandLineTest, AnUnknownOptionOrAMissingValueIsNamed) {
+  EXPECT_EQ(CommandLine::Parse({"--headless", "--what", "x"}).error(), "unknown option --what");
+  EXPECT_EQ(CommandLine::Parse({"--lang", "EN", "--frames"}).error(), "missing value for --frames");
+  EXPECT_TRUE(CommandLine::Parse({"--help", "--verbose"})->verbose);
+}
+
 TEST(CommandLineTest, SeedOutOfRangeSaysSo) {
   const std::pair<const char*, const char*> cases[] = {
       {"4294967296", "--seed 4294967296 is out of range: it takes 0 to 4294967295"},

@@ -71,9 +71,8 @@ class BattleViewsTest : public BattleFixture {
 TEST_F(BattleViewsTest, ABattleShownThroughTheViewsKeepsItsChecksum) {
   for (const char* right : {"enemy:2", "enemy:2,enemy:3,enemy:4", "enemy:5"}) {
     Battle::BattleRunner::Spec spec;
-    std::string error;
-    ASSERT_TRUE(Battle::BattleRunner::ParseDragonList("enemy:1,enemy:2,enemy:3", spec.left.dragons, error));
-    ASSERT_TRUE(Battle::BattleRunner::ParseDragonList(right, spec.right.dragons, error));
+    spec.left.dragons = Dragons("enemy:1,enemy:2,enemy:3");
+    spec.right.dragons = Dragons(right);
     spec.teamBattle = true;
     spec.seed = 5;
     spec.left.rod = 1;

@@ -18,9 +18,8 @@ class SpecialTakeOverTest : public BattleFixture {};
 // first hit is the combo's third, and the left's wait stands restarted while the special begins.
 TEST_F(SpecialTakeOverTest, ASpecialAfterABeatFinishedInItsTickCarriesThatBeatsComboAndRestartsTheWait) {
   BattleRunner::Spec spec;
-  std::string error;
-  ASSERT_TRUE(BattleRunner::ParseDragonList("random:53", spec.left.dragons, error));
-  ASSERT_TRUE(BattleRunner::ParseDragonList("random:1053", spec.right.dragons, error));
+  spec.left.dragons = Dragons("random:53");
+  spec.right.dragons = Dragons("random:1053");
   spec.seed = 53;
   spec.trace = true;
   spec.roundStartEffectSeconds = Battle::BattleEffectLengths::PlaySeconds(MasterEnum::Effect::BattleRoundStart);
