@@ -36,7 +36,7 @@ void UIMISC_Record::MedalWindow::Open() {
   _items = medals ? BuildMedalItems(*medals) : std::vector<MedalItem>{};
   _selectedItem = -1;
   _pager.Show(static_cast<int32_t>(_items.size()), 0);
-  StorySystem::stage().ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_022, nullptr);
+  IStoryStage::slot().current()->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_022, nullptr);
 }
 
 void UIMISC_Record::MedalWindow::OnUpdateScrollItem(int32_t index, MenuListCell& cell) {

@@ -127,7 +127,7 @@ float UIMISC_AlbumStory::AddButtonBlock(const AlbumStoryBlock& block, float offs
   eng::Transform* button = Layout::Require(go->transform(), "Button");
   const int32_t picture = block.picture;
   ButtonProxy(
-      button ? button->gameObject() : nullptr, [picture] { StorySystem::stage().OpenAlbumPicture(picture); },
+      button ? button->gameObject() : nullptr, [picture] { IStoryStage::slot().current()->OpenAlbumPicture(picture); },
       LTX::MISC_Album_Story_DisplayButton());
   return HeightOf(button);
 }

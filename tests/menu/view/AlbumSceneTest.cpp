@@ -324,15 +324,15 @@ TEST_F(AlbumSceneTest, SelectingMedalsShowsTheirTextsAndTheLastNewMarkTakesTheEx
   EXPECT_TRUE(Shown(record + "Tabs/Tab1/Exclam"));
   Press(record + "Tabs/Tab1");
   // The medals' tutorial shows the first time only.
-  ASSERT_TRUE(StepUntil([] { return StorySystem::stage().showingTutorial(); }));
-  for (int guard = 0; guard < 10 && StorySystem::stage().showingTutorial(); ++guard) {
+  ASSERT_TRUE(StepUntil([] { return IStoryStage::slot().current()->showingTutorial(); }));
+  for (int guard = 0; guard < 10 && IStoryStage::slot().current()->showingTutorial(); ++guard) {
     NextPage(InfoMessageWindowType::Tutorial);
     Step(30);
   }
-  ASSERT_FALSE(StorySystem::stage().showingTutorial());
+  ASSERT_FALSE(IStoryStage::slot().current()->showingTutorial());
   Press(record + "Tabs/Tab0");
   Press(record + "Tabs/Tab1");
-  EXPECT_FALSE(StorySystem::stage().showingTutorial());
+  EXPECT_FALSE(IStoryStage::slot().current()->showingTutorial());
   EXPECT_TRUE(Shown(Cell(win, 0) + "NewMark"));
   EXPECT_FALSE(Shown(Cell(win, 1) + "NewMark"));
 
