@@ -7,7 +7,6 @@
 #include "arena/view/AreanaCtrl.h"
 #include "arena/view/UIAreana_EnemySelect.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
@@ -25,7 +24,7 @@
 #include "savedata/DragonData.h"
 #include "savedata/ExAreanaData.h"
 #include "savedata/GameData.h"
-#include "services/Settings.h"
+#include "services/StorePage.h"
 #include "story/IStoryStage.h"
 #include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
@@ -126,8 +125,7 @@ eng::Routine UIAreana_Default::CoOpen() {
     PlaySE(MasterEnum::SoundEffect::JingleStoryDialog);
     co_await DialogWindow::CoOpenYesNo(LTX::Areana_StoreReviewDialog(), LTX::Areana_StoreReviewButton(),
                                        LTX::Common_No(), {}, {}, false);
-    if (DialogWindow::result() == DialogWindow::Result::Yes)
-      eng::Log::Info("Open the store page: " + Settings::instance().Get("StoreReviewPageAddress"));
+    if (DialogWindow::result() == DialogWindow::Result::Yes) StorePage::Open();
   }
   HeaderUICtrl::SetVisibilityButtons(true);
   if (FooterUICtrl* footer = FooterUICtrl::instance()) footer->SetInteractable(FooterMenu::_All);

@@ -19,6 +19,8 @@
 #include "savedata/DragonData.h"
 #include "savedata/ExAreanaData.h"
 #include "savedata/GameData.h"
+#include "services/Settings.h"
+#include "services/StorePage.h"
 #include "story/StorySystem.h"
 
 namespace {
@@ -122,6 +124,26 @@ TEST_F(AreanaSceneTest, UnlockNoticesComeChampionshipFirstThenTheExArena) {
   ASSERT_TRUE(StepUntil([] { return Layer<Areana::UIAreana_Default>()->doneCoOpen(); }));
   EXPECT_FALSE(Areana::AreanaCtrl::startParam()._unlockChampionship);
   EXPECT_FALSE(Areana::AreanaCtrl::startParam()._unlockExAreana);
+}
+
+TEST_F(AreanaSceneTest, TheReviewQuestionOpensTheStorePageOnlyOnYes) {
+  Settings::instance().Set(StorePage::AddressSetting, "https://store.example/scalegrove");
+  for (const bool yes : {false, true}) {
+    Areana::UIAreana_Default::requireReviewSuggestion() = true;
+    game->storyProgress = StoryProgress::DoneTutorial;
+    SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_021), true);
+    SceneSystem::instance()->ChangeScene(SceneName::Areana);
+    ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }, 900)) << yes;
+    EXPECT_EQ(DialogText(), LTX::Areana_StoreReviewDialog());
+    Answer(yes);
+    ASSERT_TRUE(StepUntil([] { return Layer<Areana::UIAreana_Default>()->doneCoOpen(); })) << yes;
+    EXPECT_FALSE(Areana::UIAreana_Default::requireReviewSuggestion());
+    EXPECT_EQ(StorePage::opened(),
+              yes ? std::vector<std::string>{"https://store.example/scalegrove"} : std::vector<std::string>{})
+        << yes;
+    SceneSystem::instance()->ChangeScene(SceneName::Garden);
+    ASSERT_TRUE(StepUntil([] { return !SceneSystem::instance()->nowChangingScene(); }));
+  }
 }
 
 TEST_F(AreanaSceneTest, TheTutorialLeadsToTheFirstMatchAndIntoItsBattle) {
