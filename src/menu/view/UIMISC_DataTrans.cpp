@@ -67,7 +67,7 @@ UIMISC_DataTrans::Panel1::Panel1(eng::GameObject* root) : _root(root) {
 void UIMISC_DataTrans::Panel1::Open() {
   if (_root) _root->SetActive(true);
   _result = Result::None;
-  _decideButton.SetInteractive(false);
+  _decideButton.SetInteractiveWithColor(false);
 }
 
 void UIMISC_DataTrans::Panel1::Close() {
@@ -75,7 +75,7 @@ void UIMISC_DataTrans::Panel1::Close() {
 }
 
 void UIMISC_DataTrans::Panel1::OnClickConfirm() {
-  _decideButton.SetInteractive(true);
+  _decideButton.SetInteractiveWithColor(true);
   WebPage::Open(WebPage::Address("/phone/switch"));
 }
 
@@ -99,7 +99,7 @@ void UIMISC_DataTrans::Panel2::Open() {
   if (_root) _root->SetActive(true);
   _result = Result::None;
   if (_passwdField) _passwdField->text("");
-  _yesButton.SetInteractive(false);
+  _yesButton.SetInteractiveWithColor(false);
 }
 
 void UIMISC_DataTrans::Panel2::Close() {
@@ -107,7 +107,7 @@ void UIMISC_DataTrans::Panel2::Close() {
 }
 
 void UIMISC_DataTrans::Panel2::OnInputValueChanged(const std::string& text) {
-  _yesButton.SetInteractive(Utility::ValidateBackupDataPassword(text));
+  _yesButton.SetInteractiveWithColor(Utility::ValidateBackupDataPassword(text));
 }
 
 std::string UIMISC_DataTrans::Panel2::password() const {

@@ -74,7 +74,7 @@ void UIDataRestoreModule::UpdateNextButtonInteractivity() {
   const bool valid = _userIDField != nullptr && _passwordField != nullptr &&
                      Utility::ValidateBackupDataUserID(_userIDField->text()) &&
                      Utility::ValidateBackupDataPassword(_passwordField->text());
-  _nextButton.SetInteractive(valid);
+  _nextButton.SetInteractiveWithColor(valid);
 }
 
 void UIDataRestoreModule::OnClickCancel() {
@@ -101,7 +101,7 @@ eng::Routine UIDataRestoreModule::CoOpen() {
   if (_userIDLabel != nullptr) _userIDLabel->text(LTX::DataRestore_UserIDFieldLabel());
   if (_passwordLabel != nullptr) _passwordLabel->text(LTX::DataRestore_PasswordFieldLabel());
   _result = Result::None;
-  _nextButton.SetInteractive(false);
+  _nextButton.SetInteractiveWithColor(false);
   if (!accepted) {
     _result = Result::Cancel;
     co_return;

@@ -45,7 +45,7 @@ void UIPrivacyPolicyConfirmModule::SetActive(bool active) {
 void UIPrivacyPolicyConfirmModule::ChangeAgreement(bool agree) {
   _agreement = agree;
   if (_mark != nullptr) _mark->SetActive(agree);
-  _nextButton.SetInteractive(agree);
+  _nextButton.SetInteractiveWithColor(agree);
 }
 
 void UIPrivacyPolicyConfirmModule::OnClickConfirm() {
