@@ -1,6 +1,6 @@
 // The data-transfer screen frame by frame on the folder store: the notice, the password rules, the
 // upload with its credentials and copy, a failed upload given up or retried, an issued transfer shown,
-// expired or deleted, and the back key on every panel.
+// expired, deleted or kept after a failed deletion, and the back key on every panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -255,6 +255,21 @@ TEST_F(DataTransScreenTest, AnIssuedTransferIsShownForThirtyDaysAndCanBeDeleted)
   EXPECT_FALSE(fs::exists(cloud / "a" / code));
   EXPECT_FALSE(game->dataBackupInfo->isBackedUp());
   EXPECT_EQ(SavedCode(), std::nullopt);
+}
+
+TEST_F(DataTransScreenTest, AFailedDeletionGivenUpKeepsTheTransferOnRecord) {
+  fs::create_directories(dataDir / "CloudStorage");
+  std::ofstream(cloud) << "not a folder";
+  game->dataBackupInfo->Set(code);
+  OpenTransfer();
+  Answer(false);
+  Answer(true);
+  ASSERT_TRUE(StepUntilCloud([] { return DialogText() == LTX::MISC_DataBackup_DeleteBackupError(); }));
+  Answer(true);  // retried, and failed again
+  ASSERT_TRUE(StepUntilCloud([] { return DialogText() == LTX::MISC_DataBackup_DeleteBackupError(); }));
+  Answer(false);
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
+  EXPECT_EQ(game->dataBackupInfo->backupCode, code);
 }
 
 TEST_F(DataTransScreenTest, ATransferThirtyDaysOldIsClearedAndANewOneOffered) {
