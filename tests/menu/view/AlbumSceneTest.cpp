@@ -194,11 +194,11 @@ TEST_F(AlbumSceneTest, APersonShowsTheLastHelpRowBeforeTheFirstLockedOneAndLoses
   EXPECT_FALSE(Shown(Cell(kPersons, 2) + "NewMark"));
   EXPECT_TRUE(Shown(std::string(kAlbum) + "Tabs/Tab1/Exclam"));
 
-  // Person 26 is slot 25, the eighth cell of the second page.
-  Press(std::string(kPersons) + "RightArrow");
-  EXPECT_EQ(TextAt(std::string(kPersons) + "PageIndex"), "2/2");
-  EXPECT_TRUE(Shown(Cell(kPersons, 7) + "NewMark"));
-  Press(Cell(kPersons, 7) + "Button");
+  // Person 26 is slot 25, the second cell of the fourth page.
+  for (int page = 0; page < 3; ++page) Press(std::string(kPersons) + "RightArrow");
+  EXPECT_EQ(TextAt(std::string(kPersons) + "PageIndex"), "4/4");
+  EXPECT_TRUE(Shown(Cell(kPersons, 1) + "NewMark"));
+  Press(Cell(kPersons, 1) + "Button");
   EXPECT_EQ(NavigatorText(), "");
   EXPECT_FALSE(game->albumData->newPerson);
   EXPECT_FALSE(Shown(std::string(kAlbum) + "Tabs/Tab1/Exclam"));
@@ -343,9 +343,9 @@ TEST_F(AlbumSceneTest, SelectingMedalsShowsTheirTextsAndTheLastNewMarkTakesTheEx
   EXPECT_FALSE(Shown(Cell(win, 0) + "NewMark"));
   EXPECT_TRUE(Shown(record + "Tabs/Tab1/Exclam"));
 
-  // Medal 216, a memory battle never won, is the sixth cell of the second page.
+  // Medal 216, a memory battle never won, is the last cell of the second page.
   Press(std::string(win) + "RightArrow");
-  Press(Cell(win, 5) + "Button");
+  Press(Cell(win, 11) + "Button");
   const MasterData::Medal* memory = MasterData::Medal::Select(static_cast<MasterEnum::Medal>(216));
   EXPECT_EQ(NavigatorText(), eng::sys::Format(LTX::MISC_Record_MemoryBattleMedalText(), memory->text().current, 0));
   EXPECT_FALSE(medals.gotNewMedal);
