@@ -300,6 +300,12 @@ TEST_F(AlbumSceneTest, TheReplayStacksOneBlockPerSpeakersRunThirtyUnitsApartWith
   }
   EXPECT_FLOAT_EQ(dynamic_cast<eng::RectTransform*>(content)->rect().height, -offset);
 
+  // The picture's button shows the story picture until a tap anywhere.
+  Press("MISC/UIRoot/AlbumStory/Mover/Win/Scroll/Content/LineButton(Clone)/Button");
+  ASSERT_TRUE(StepUntil([] { return IStoryStage::slot().current()->isPictOpenCompletely(); }));
+  eng::test::Tap({960.f, 540.f});
+  ASSERT_TRUE(StepUntil([this] { return !Shown("StoryUI/UIRoot/Picture"); }));
+
   // Leaving drops the blocks and lands on the story tab.
   Press("MISC/UIRoot/AlbumStory/Mover/CloseButton");
   WaitFor("AlbumTop");
