@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from art import backdrops, dragons, icons, people, ui  # noqa: E402
+from art import backdrops, dragons, hud, icons, people, ui  # noqa: E402
 from art.raster import Canvas  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -117,7 +117,8 @@ def people_job(args):
 
 def icons_job(args):
     out, name = args
-    draw = ui.common if name == "00_Common" else icons.icon
+    draw = {"00_Common": ui.common, "02_MISC": hud.misc, "06_BattleB": hud.battle_b, "06_BattleP": hud.battle_p,
+            "Numbers": hud.number}.get(name, icons.icon)
     # Packed afresh: the atlases gain the icons the game asks for, and no two icons share a place.
     write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", draw, repack=2048)
 
@@ -130,7 +131,8 @@ def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS
     jobs = [(dragon_job, (out, race)) for race in sorted(dragons.PALETTES)]
     jobs += [(people_job, (out, name)) for name in ("Character", "Person", "Speaker")]
-    jobs += [(icons_job, (out, name)) for name in ("00_Common", "05_AreanaP", "IconsB", "IconsP", "Pendant")]
+    jobs += [(icons_job, (out, name)) for name in ("00_Common", "02_MISC", "05_AreanaP", "06_BattleB", "06_BattleP", "IconsB", "IconsP",
+                                               "Numbers", "Pendant")]
     jobs += [(backdrop_job, (out, name)) for name in sorted(backdrops.DRAWERS)]
     with multiprocessing.Pool(3) as pool:
         pool.map(run, jobs)
