@@ -137,9 +137,12 @@ void StartSampleAdventure(GameData& game, bool finished) {
 // Three dragons of earlier contracts remembered for the PvP team, none of them on the team yet, raised
 // enough to beat the match server's rank-D bots.
 void RememberSampleTeam(GameData& game) {
+  int32_t daysAgo = 90;
   for (int32_t race : {102, 201, 301}) {
     auto dragon = DragonData::Create(static_cast<MasterEnum::DragonRace>(race), true);
     if (const MasterData::DragonRace* row = dragon->raceData) dragon->name = row->name().current;
+    dragon->contractDate = GameClock::Now().AddMinutes(-24 * 60 * daysAgo);
+    daysAgo -= 30;
     dragon->_baseHP = static_cast<int16_t>(dragon->_baseHP + 400);
     dragon->_basePOW = static_cast<int16_t>(dragon->_basePOW + 200);
     dragon->_baseHIT = static_cast<int16_t>(dragon->_baseHIT + 100);

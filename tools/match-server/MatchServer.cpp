@@ -187,7 +187,7 @@ Json BotTeam(const Json& row, const std::map<int32_t, Json>& dragons, const std:
   Json entries = Json::array();
   for (const Json& idValue : row.at("dragons_")) {
     const Json& d = dragons.at(idValue.get<int32_t>());
-    Json dragon = {{"id", d.at("id_")},
+    Json dragon = {{"id", d.at("race_")},  // a dragon record's id is its race, as the game writes it
                    {"rank", d.at("rank_")},
                    {"name", d.at("name_")},
                    {"contractTurn", 0},
@@ -210,7 +210,8 @@ Json BotTeam(const Json& row, const std::map<int32_t, Json>& dragons, const std:
     dragon["recontractNum"] = 0;
     dragon["treasureNum"] = d.at("treasureNum_");
     dragon["contractDate"] = TicksText(d.at("contractDate_").get<std::string>());
-    entries.push_back({{"date", "2024-01-01T00:00:00.000+00:00"},
+    // Remembered after the last of the sample contracts began.
+    entries.push_back({{"date", "2025-01-01T00:00:00.000+00:00"},
                        {"battleResult", {{"totalBattle", 0}, {"totalWin", 0}}},
                        {"dragon", std::move(dragon)}});
   }
