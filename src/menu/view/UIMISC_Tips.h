@@ -7,18 +7,17 @@
 
 #include "app/UILayer.h"
 #include "menu/TipsList.h"
+#include "menu/view/MenuPager.h"
 #include "menu/view/MenuTabs.h"
 #include "ui/ButtonProxy.h"
 
 namespace eng {
 class GameObject;
-class Text;
 }  // namespace eng
-class InfiniteScroll;
 
 namespace MISC {
 
-class UITipsItem;
+class MenuListCell;
 
 class UIMISC_Tips : public UILayer {
  public:
@@ -32,20 +31,13 @@ class UIMISC_Tips : public UILayer {
 
  private:
   void ChangeTab(TabKind tab);
-  void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
-  UITipsItem* CellOf(int32_t index) const;
-  void SetSelectedItem(UITipsItem* item);
+  void OnUpdateScrollItem(int32_t index, MenuListCell& cell);
+  // -1: none.
+  void SetSelectedItem(int32_t index);
   void OnClickShow();
   const std::vector<TipsItem>& currentItems() const { return _items[static_cast<size_t>(_tabKind)]; }
 
-  eng::Text* _pageIndexText = nullptr;
-  InfiniteScroll* _scroll = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
-  int32_t _uiItemNumInPage = 1;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
+  MenuPager _pager;
   int32_t _selectedItem = -1;
   std::array<std::vector<TipsItem>, 5> _items;
   MenuTabs _tabToggles;

@@ -1,33 +1,24 @@
 #pragma once
 // One cell of the tips list: its title, its cursor and the tap that selects it.
-#include <functional>
 #include <string>
 
-#include "ui/UIScrollItemBase.h"
+#include "menu/view/MenuListCell.h"
 
 namespace eng {
-class GameObject;
 class Text;
-}  // namespace eng
-class UIButton;
+}
 
 namespace MISC {
 
-class UITipsItem : public UIScrollItemBase {
+class UITipsItem : public MenuListCell {
  public:
-  void Initialize(UIScrollItemsRoot* root, eng::GameObject* node) override;
-
-  void SetActive(bool active);
-  bool IsActive() const;
   void SetTitle(const std::string& title);
-  void SetCursor(bool shown);
-  void OnClick(std::function<void(UITipsItem*)> action);
+
+ protected:
+  void Bind(eng::Transform* node) override;
 
  private:
-  eng::GameObject* _root = nullptr;
   eng::Text* _text = nullptr;
-  eng::GameObject* _cursor = nullptr;
-  UIButton* _button = nullptr;
 };
 
 }  // namespace MISC
