@@ -617,7 +617,6 @@
   X(AutoBattlePrepare_Stop)                      \
   X(AutoBattlePrepare_On)                        \
   X(AutoBattlePrepare_Off)                       \
-  X(AchievementUI_NotBuilt)                      \
   X(ADV_ConfirmBalloonAd_AdRemoved)              \
   X(Common_SaveFailed)                           \
   X(Boot_NewerSaveData)                          \

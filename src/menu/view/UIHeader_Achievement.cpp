@@ -1,14 +1,28 @@
 #include "menu/view/UIHeader_Achievement.h"
 
-#include <memory>
+#include <algorithm>
 
 #include "app/HeaderUICtrl.h"
+#include "app/InfoMessageUICtrl.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Waits.h"
+#include "engine/sys/Format.h"
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
-#include "foundation/UIEventExtension.h"
-#include "ui/UIButton.h"
+#include "foundation/MasterEnum/Tutorial.h"
+#include "foundation/Utility.h"
+#include "masterdata/Achievement.h"
+#include "menu/view/UIAchievementItem.h"
+#include "savedata/AchievementData.h"
+#include "savedata/GameData.h"
+#include "savedata/IFooterDisplay.h"
+#include "story/IStoryStage.h"
+#include "story/StorySystem.h"
+#include "ui/DialogWindow.h"
+#include "ui/InfiniteScroll.h"
+#include "ui/UIScrollItemsRoot.h"
 
 namespace Header {
 
@@ -19,27 +33,208 @@ class AchievementScreenMaker final : public IAchievementScreen::Maker {
 };
 const AchievementScreenMaker kMaker{};
 [[maybe_unused]] const bool kMakerRegistered = IAchievementScreen::Maker::slot().Register(&kMaker);
+
+void ShowNavigator(const std::string& message) {
+  if (InfoMessageUICtrl* info = InfoMessageUICtrl::instance())
+    info->Display(InfoMessageWindowType::Default, message, InfoMessageSpeeker::Nav01);
+}
+
+int32_t PagesFor(size_t count, int32_t perPage) {
+  return (static_cast<int32_t>(count) + perPage - 1) / perPage;
+}
 }  // namespace
 
 void UIHeader_Achievement::OnInitialize(eng::GameObject* root) {
   // Registered in every scene with header buttons, on the one node below the header.
   if (_initialized) return;
   _initialized = true;
-  _messageText = Layout::Require<eng::Text>(root->transform(), "Canvas/Win/Text");
-  if (auto* close = Layout::Require<UIButton>(root->transform(), "Canvas/Win/CloseButton")) {
-    UIEventExtension::SetListener(close->onClick(),
-                                  eng::Delegate<void()>::Bind<&UIHeader_Achievement::OnClickClose>(this));
+  eng::GameObject* winNode = Layout::RequireNodeRecursive(root->transform(), "Win");
+  if (winNode == nullptr) return;
+  eng::Transform* win = winNode->transform();
+  _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
+  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
+  if (_scroll != nullptr) {
+    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
+    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
+    if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr)
+      _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
   }
+  eng::Transform* top = root->transform();
+  _leftArrowButton = ButtonProxy(Layout::RequireNodeRecursive(top, "LeftArrow"), [this] {
+    if (_pageIndex > 0 && _scroll) _scroll->SetViewItemIndex(_pageIndex - 1);
+  });
+  _rightArrowButton = ButtonProxy(Layout::RequireNodeRecursive(top, "RightArrow"), [this] {
+    if (_pageIndex < _pageNum - 1 && _scroll) _scroll->SetViewItemIndex(_pageIndex + 1);
+  });
+  ButtonProxy(Layout::RequireNodeRecursive(top, "CloseButton"), [this] { OnClickClose(); });
+  _getButton = ButtonProxy(
+      Layout::RequireNodeRecursive(top, "GetButton"), [this] { OnClickGet(); }, LTX::AchievementUI_GetButton());
+  _allGetButton = ButtonProxy(
+      Layout::RequireNodeRecursive(top, "AllGetButton"), [this] { OnClickAllGet(); },
+      LTX::AchievementUI_GetAllButton());
 }
 
 void UIHeader_Achievement::OnOpen() {
+  StartCoroutine(CoOpen());
+}
+
+eng::Routine UIHeader_Achievement::CoOpen() {
   HeaderUICtrl::SetMenuWinText(LTX::AchievementUI_Title());
   HeaderUICtrl::SetVisibilityButtons(false);
-  if (_messageText != nullptr) _messageText->text(LTX::AchievementUI_NotBuilt());
+  InitializeAchievements();
+  if (IStoryStage& story = *IStoryStage::slot().current();
+      story.ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_018, nullptr)) {
+    while (story.showingTutorial()) co_await eng::NextFrame();
+  }
+  ShowNavigator(LTX::AchievementUI_Help());
+}
+
+void UIHeader_Achievement::InitializeAchievements() {
+  _achievements = AchievementList::MakeAchievementList();
+  _pageNum = PagesFor(_achievements.size(), _uiItemNumInPage);
+  SetSelectedItem(nullptr);
+  if (_scroll != nullptr) {
+    _scroll->SetMaxScrollItem(_pageNum);
+    _scroll->SetViewItemIndex(0);
+  } else {
+    OnViewItemChange(0);
+  }
+  _allGetButton.SetColor(AnyClaimable());
+}
+
+void UIHeader_Achievement::Repage(int32_t oldSelection, int32_t oldCount) {
+  const auto count = static_cast<int32_t>(_achievements.size());
+  SetSelectedItem(nullptr);
+  if (count != oldCount) {
+    _pageNum = PagesFor(_achievements.size(), _uiItemNumInPage);
+    const int32_t kept = std::clamp(oldSelection, 0, std::max(count - 1, 0));
+    if (_scroll != nullptr) {
+      _scroll->SetMaxScrollItem(_pageNum);
+      _scroll->SetViewItemIndex(kept / _uiItemNumInPage);
+    }
+  } else if (_scroll != nullptr) {
+    _scroll->SetViewItemIndex(_pageIndex);
+  }
+  _allGetButton.SetColor(AnyClaimable());
+}
+
+void UIHeader_Achievement::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
+  auto* root = node != nullptr ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
+  if (root == nullptr) return;
+  const auto count = static_cast<int32_t>(_achievements.size());
+  for (size_t k = 0; k < root->slotCount(); ++k) {
+    auto* cell = dynamic_cast<UIAchievementItem*>(root->slot(k));
+    if (cell == nullptr) continue;
+    const int32_t index = page * _uiItemNumInPage + static_cast<int32_t>(k);
+    if (index >= count) {
+      cell->SetActive(false);
+      continue;
+    }
+    cell->SetActive(true);
+    cell->Set(*_achievements[static_cast<size_t>(index)]);
+    cell->SetCursor(index == _selectedItem);
+    cell->OnClick([this](UIAchievementItem* tapped) { SetSelectedItem(tapped); });
+  }
+}
+
+void UIHeader_Achievement::OnViewItemChange(int32_t page) {
+  // An empty list still shows its one (empty) page.
+  if (page < 0 || page >= std::max(_pageNum, 1)) return;
+  _pageIndex = page;
+  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
+  _leftArrowButton.SetActive(page > 0);
+  _rightArrowButton.SetActive(page < _pageNum - 1);
+}
+
+UIAchievementItem* UIHeader_Achievement::CellOf(int32_t index) const {
+  if (index < 0 || _scroll == nullptr) return nullptr;
+  auto* cell = _scroll->GetPageItem<UIAchievementItem>(index);
+  return cell != nullptr && cell->IsActive() ? cell : nullptr;
+}
+
+void UIHeader_Achievement::SetSelectedItem(UIAchievementItem* item) {
+  if (UIAchievementItem* previous = CellOf(_selectedItem)) previous->SetCursor(false);
+  if (item == nullptr) {
+    _selectedItem = -1;
+    _getButton.SetColor(false);
+    return;
+  }
+  const int32_t index = item->itemIndex();
+  const auto count = static_cast<int32_t>(_achievements.size());
+  if (index < 0 || index >= count) {
+    eng::Log::Error(eng::sys::Format("Unexpected itemIndex:{0}, _achievements.Count:{1}", index, count));
+    return;
+  }
+  _selectedItem = index;
+  item->SetCursor(true);
+  _getButton.SetColor(_achievements[static_cast<size_t>(index)]->canReceive());
+}
+
+bool UIHeader_Achievement::AnyClaimable() const {
+  return std::any_of(_achievements.begin(), _achievements.end(), [](const auto& entry) { return entry->canReceive(); });
+}
+
+void UIHeader_Achievement::OnClickGet() {
+  if (_selectedItem < 0 || _selectedItem >= static_cast<int32_t>(_achievements.size())) {
+    ShowNavigator(LTX::AchievementUI_Select());
+    return;
+  }
+  const auto& selected = _achievements[static_cast<size_t>(_selectedItem)];
+  if (!selected->canReceive()) {
+    ShowNavigator(LTX::AchievementUI_CantReceive());
+    eng::Log::Info("Achievement not reached: " + selected->ToString());
+    return;
+  }
+  StartCoroutine(CoClickGet());
+}
+
+void UIHeader_Achievement::OnClickAllGet() {
+  if (!AnyClaimable()) {
+    ShowNavigator(LTX::AchievementUI_NoAchieved());
+    return;
+  }
+  StartCoroutine(CoClickAllGet());
+}
+
+eng::Routine UIHeader_Achievement::CoClickGet() {
+  const auto count = static_cast<int32_t>(_achievements.size());
+  const int32_t selection = _selectedItem;
+  co_await CoGetReward(_achievements[static_cast<size_t>(selection)], false, false, false);
+  Repage(selection, count);
+}
+
+eng::Routine UIHeader_Achievement::CoClickAllGet() {
+  const auto count = static_cast<int32_t>(_achievements.size());
+  const int32_t selection = _selectedItem;
+  const int64_t gained = AchievementList::PayAllReached(_achievements);
+  HeaderUICtrl::UpdateAchievementNewMark();
+  if (IFooterDisplay* footer = IFooterDisplay::slot().current()) footer->UpdateMoneyDisplay(true);
+  if (gained > 0) {
+    co_await DialogWindow::CoOpenYes(
+        eng::sys::Format(LTX::AchievementUI_GetRewardAtOnce(), Utility::MakeMoneyText(gained)), LTX::Common_OK());
+  }
+  Repage(selection, count);
+}
+
+eng::Routine UIHeader_Achievement::CoGetReward(std::shared_ptr<Achievement> entry, bool recursively, bool withoutDialog,
+                                               bool withoutMoneyUIUpdate) {
+  while (entry != nullptr && entry->canReceive()) {
+    const MasterData::Achievement* paid = entry->mstData();
+    entry->RecieveReward(!withoutMoneyUIUpdate);
+    if (!withoutDialog) {
+      co_await DialogWindow::CoOpenYes(eng::sys::Format(LTX::AchievementUI_GetReward(), paid->explain().current,
+                                                        Utility::MakeMoneyText(paid->reward())),
+                                       LTX::Common_OK());
+    }
+    if (!AchievementList::Advance(_achievements, entry) || !recursively) break;
+  }
 }
 
 void UIHeader_Achievement::OnClose() {
+  InfoMessageUICtrl::Hide();
   HeaderUICtrl::SetVisibilityButtons(true);
+  if (const auto game = GameData::current(); game != nullptr && game->achievementData != nullptr)
+    game->achievementData->newMark = AnyClaimable();
   HeaderUICtrl::UpdateAchievementNewMark();
   _toBeBackLayer->clear();
 }

@@ -88,6 +88,7 @@ TEST_F(GardenSceneTest, ContractedStartOpensTheHomeScreenWithTheDragonAndBreeder
 }
 
 TEST_F(GardenSceneTest, TheHeadersAwardsButtonOpensItsScreenAndTheBackKeyOrCloseButtonComesBack) {
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_018), true);
   ctrl = EnterGarden();
   ASSERT_NE(ctrl, nullptr);
   ASSERT_TRUE(HeaderUICtrl::instance()->buttonsShown());
@@ -101,8 +102,8 @@ TEST_F(GardenSceneTest, TheHeadersAwardsButtonOpensItsScreenAndTheBackKeyOrClose
     EXPECT_TRUE(opened(HeaderUICtrl::UILayer_Achievement));
   };
   awards();
-  EXPECT_EQ(Find("Header/Achievement/Canvas/Win/Text")->GetComponent<eng::Text>()->text(),
-            LTX::AchievementUI_NotBuilt());
+  EXPECT_EQ(Find("Header/Achievement/Canvas/AllGetButton/Label")->GetComponent<eng::Text>()->text(),
+            LTX::AchievementUI_GetAllButton());
   EXPECT_EQ(HeaderUICtrl::instance()->menuWinText(), LTX::AchievementUI_Title());
   EXPECT_FALSE(HeaderUICtrl::instance()->buttonsShown());
   EXPECT_EQ(*Header::UIHeader_Achievement::_toBeBackLayer, "Default");
