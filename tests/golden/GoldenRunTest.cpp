@@ -10,6 +10,7 @@
 #include "MatchServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/core/Time.h"
 #include "engine/sys/DateTime.h"
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
@@ -53,6 +54,8 @@ constexpr GoldenFiles kArena{SCALEGROVE_GOLDEN("arena.txt"), SCALEGROVE_GOLDEN("
                              SCALEGROVE_GOLDEN("arena-scene.txt"), SCALEGROVE_GOLDEN("arena-records.txt")};
 constexpr GoldenFiles kBoot{SCALEGROVE_GOLDEN("boot.txt"), SCALEGROVE_GOLDEN("boot-digest.txt"),
                             SCALEGROVE_GOLDEN("boot-scene.txt"), SCALEGROVE_GOLDEN("boot-records.txt")};
+constexpr GoldenFiles kContract{SCALEGROVE_GOLDEN("contract.txt"), SCALEGROVE_GOLDEN("contract-digest.txt"),
+                                SCALEGROVE_GOLDEN("contract-scene.txt"), SCALEGROVE_GOLDEN("contract-records.txt")};
 constexpr GoldenFiles kMenu{SCALEGROVE_GOLDEN("menu.txt"), SCALEGROVE_GOLDEN("menu-digest.txt"),
                             SCALEGROVE_GOLDEN("menu-scene.txt"), SCALEGROVE_GOLDEN("menu-records.txt")};
 constexpr GoldenFiles kPvP{SCALEGROVE_GOLDEN("pvp.txt"), SCALEGROVE_GOLDEN("pvp-digest.txt"),
@@ -191,6 +194,40 @@ TEST_F(GoldenRunTest, FirstLaunchFromAnEmptyDataFolderMatchesItsDigest) {
                            "scene: Prologue", "logo/Title \"Scalegrove\"", "scene: Garden"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
+}
+
+// The golden clock standing at its date plus the frames played at 60 a second, so that an adventure's
+// minutes pass as a player waits them out.
+class FrameWallClock final : public eng::sys::WallClock {
+ public:
+  int64_t UtcNowTicks() const override {
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    return start_ + int64_t{eng::Time::frameCount()} * kTicksPerSecond / 60;
+  }
+
+ private:
+  int64_t start_ = eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc).Ticks();
+};
+
+// A new player's first contract from an empty data folder, through the text front end only: the first
+// launch, the contract, the first adventure with its results, the arena's tutorial battle and rank D cleared
+// with its rank-up, food, a rod bought and equipped, every entry of the menu, the farewell with its gifts and
+// the next contract.
+TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
+  eng::sys::WallClock::slot().Install(std::make_shared<FrameWallClock>());
+  CommandLine options = GoldenOptions(dir_, kContract.script);
+  std::istringstream in;
+  std::ostringstream out;
+  GameRunner runner(options, in, out);
+  ASSERT_EQ(runner.Run(), 0) << out.str();
+  const std::string printed = out.str();
+  ExpectGolden(kContract, GoldenDigest::Take(options.dataDir), printed);
+  for (const char* seen : {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.",
+                           "Rank C! Your dragon may eat more.", "Equip this rod now?", "scene: MISC  layer: AlbumTop",
+                           "Ember left you some presents.", "Welcome, Breeze!"}) {
+    EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
+  }
+  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
 }
 
 GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
