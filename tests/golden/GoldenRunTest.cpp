@@ -222,9 +222,9 @@ TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   ASSERT_EQ(runner.Run(), 0) << out.str();
   const std::string printed = out.str();
   ExpectGolden(kContract, GoldenDigest::Take(options.dataDir), printed);
-  for (const char* seen : {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.",
-                           "Rank C! Your dragon may eat more.", "Equip this rod now?", "scene: MISC  layer: AlbumTop",
-                           "Ember left you some presents.", "Welcome, Breeze!"}) {
+  for (const char* seen :
+       {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.", "Rank C! Your dragon may eat more.",
+        "Equip this rod now?", "scene: MISC  layer: AlbumTop", "Ember left you some presents.", "Welcome, Breeze!"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
