@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ProductCell.h"
 #include "engine/core/ComponentType.h"
-#include "garden/view/ProductCell.h"
 #include "ui/UIScrollItemsRoot.h"
 
 namespace eng {
@@ -13,7 +13,7 @@ class Image;
 
 namespace World {
 
-class UIDPShopItem : public Garden::ProductCell {
+class UIDPShopItem : public ProductCell {
  public:
   void Initialize(UIScrollItemsRoot* root, eng::GameObject* node) override;
   // The mark with that sprite of the Common atlas; none hides it.

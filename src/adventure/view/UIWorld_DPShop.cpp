@@ -23,7 +23,6 @@
 namespace World {
 
 namespace {
-constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
 const std::array<std::string, 3> kAcceTypeSprites = {"acs_type_01", "acs_type_02", "acs_type_03"};
 
 size_t TabIndex(UIWorld_DPShop::TabKind tab) {
@@ -130,11 +129,9 @@ void UIWorld_DPShop::OnTabNewMarksGone(int32_t tab) {
   }
 }
 
-void UIWorld_DPShop::FillCell(Garden::ProductCell& cell, int32_t index) {
+void UIWorld_DPShop::FillCell(ProductCell& cell, int32_t index) {
   Product& product = *_productListArray[static_cast<size_t>(_tabKind)][static_cast<size_t>(index)];
-  cell.SetIcon(IconAtlas(tabKind()), product.iconName(), product.iconOffset());
-  cell.SetText(Utility::MoneyFormatString(product.price()));
-  cell.SetColor(product.canBuy() ? eng::Color::white() : kGrey);
+  cell.SetProduct(product, IconAtlas(tabKind()));
   auto* shopCell = dynamic_cast<UIDPShopItem*>(&cell);
   if (shopCell == nullptr) return;
   auto* accessory = dynamic_cast<ProductItemAccessory*>(&product);

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ProductListLayer.h"
+#include "app/ShopProduct.h"
 #include "engine/core/Routine.h"
 #include "foundation/SpriteAtlasID.h"
-#include "garden/view/ProductListLayer.h"
 
 namespace eng {
 class Text;
@@ -18,12 +19,12 @@ class Text;
 
 namespace World {
 
-class UIWorld_DPShop : public Garden::ProductListLayer {
+class UIWorld_DPShop : public ProductListLayer {
  public:
   enum class TabKind : int32_t { Accessory = 0, Contract = 1, Ability = 2, Special = 3, Map = 4, MaxNum = 5 };
   static constexpr int32_t TabNum = static_cast<int32_t>(TabKind::MaxNum);
 
-  class Product;
+  using Product = ShopProduct;
   class ProductItem;
   class ProductItemAccessory;
   class ProductItemContract;
@@ -53,7 +54,7 @@ class UIWorld_DPShop : public Garden::ProductListLayer {
   int32_t ProductNum() const override;
   bool ProductNewMark(int32_t index) const override;
   void ClearProductNewMark(int32_t index) override;
-  void FillCell(Garden::ProductCell& cell, int32_t index) override;
+  void FillCell(ProductCell& cell, int32_t index) override;
   void OnTabNewMarksGone(int32_t tab) override;
 
  private:

@@ -4,36 +4,24 @@
 #include <cstdint>
 
 #include "adventure/view/UIWorld_DPShop.h"
-#include "garden/view/AmountDialog.h"
+#include "app/ShopBuyDialog.h"
 
 namespace World {
 
-class UIWorld_DPShop::BuyDialog : public Garden::AmountDialog {
+class UIWorld_DPShop::BuyDialog : public ShopBuyDialog {
  public:
   explicit BuyDialog(UIWorld_DPShop& owner) : _owner(owner) {}
-  void Initialize(eng::Transform* root);
-  // The product at that index of the shown tab.
-  void Open(int32_t productIndex);
-  int32_t productIndex() const { return _productIndex; }
   // What the points pay for, within what may still be held; 1 for a sole-buy product.
   static int32_t NumOfCanBuy(int64_t dailyPoint, int32_t price, int32_t held, bool soleBuy);
 
  protected:
-  void OnAmountChanged() override;
-  void OnClickYes() override;
-  void OnClosed() override {
-    _productIndex = -1;
-    _buying = false;
-  }
+  ShopProduct* ProductAt(int32_t index) const override;
+  bool IsSoleBuy(const ShopProduct&) const override { return IsProductSoleBuy(_owner.tabKind()); }
+  SpriteAtlasID IconAtlas(const ShopProduct&) const override { return UIWorld_DPShop::IconAtlas(_owner.tabKind()); }
+  void Buy(int32_t productIndex, int32_t amount) override;
 
  private:
-  Product* product() const;
-
   UIWorld_DPShop& _owner;
-  int32_t _productIndex = -1;
-  // Set from Yes until the purchase closes the dialog, so a second press cannot buy again.
-  bool _buying = false;
-  eng::Text* _buyMoney = nullptr;
 };
 
 }  // namespace World

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProductListLayer.h"
 #include "engine/core/ProcessStatic.h"
-#include "garden/view/ProductListLayer.h"
 
 namespace eng {
 class Text;

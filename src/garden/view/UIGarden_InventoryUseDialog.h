@@ -3,8 +3,8 @@
 // held count and the food limit, handed over to the feeding or book screen.
 #include <cstdint>
 
+#include "app/AmountDialog.h"
 #include "foundation/SpriteAtlasID.h"
-#include "garden/view/AmountDialog.h"
 #include "garden/view/UIGarden_Inventory.h"
 
 namespace Garden {

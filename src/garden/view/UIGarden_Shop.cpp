@@ -6,6 +6,7 @@
 #include "app/AudioManager.h"
 #include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
+#include "app/ProductCell.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
@@ -15,7 +16,6 @@
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/Utility.h"
 #include "garden/view/GardenCtrl.h"
-#include "garden/view/ProductCell.h"
 #include "garden/view/UIGarden_ShopBuyDialog.h"
 #include "garden/view/UIGarden_ShopProduct.h"
 #include "garden/view/UIShopItemsRoot.h"
@@ -32,7 +32,6 @@ namespace Garden {
 
 namespace {
 using TabKind = UIGarden_Shop::TabKind;
-constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
 
 size_t TabIndex(TabKind tab) {
   return static_cast<size_t>(tab);
@@ -155,10 +154,7 @@ void UIGarden_Shop::OnTabNewMarksGone(int32_t tab) {
 
 void UIGarden_Shop::FillCell(ProductCell& cell, int32_t index) {
   const Product& product = *currentTabProducts()[static_cast<size_t>(index)];
-  cell.SetIcon(tabKind() == TabKind::Rod ? SpriteAtlasID::IconsP : SpriteAtlasID::IconsB, product.iconName(),
-               product.iconOffset());
-  cell.SetText(Utility::MoneyFormatString(product.price()));
-  cell.SetColor(product.canBuy() ? eng::Color::white() : kGrey);
+  cell.SetProduct(product, tabKind() == TabKind::Rod ? SpriteAtlasID::IconsP : SpriteAtlasID::IconsB);
 }
 
 void UIGarden_Shop::RefreshRodBurstValue() {

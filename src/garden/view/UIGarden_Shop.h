@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ProductListLayer.h"
+#include "app/ShopProduct.h"
 #include "engine/core/Routine.h"
-#include "garden/view/ProductListLayer.h"
 
 namespace eng {
 class Text;
@@ -23,7 +24,7 @@ class UIGarden_Shop : public ProductListLayer {
   static constexpr int32_t TabNum = static_cast<int32_t>(TabKind::MaxNum);
   static constexpr int32_t PossessMax = 999;
 
-  class Product;
+  using Product = ShopProduct;
   class ProductRod;
   class ProductItem;
   class BuyDialog;

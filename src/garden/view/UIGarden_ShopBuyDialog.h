@@ -1,39 +1,31 @@
 #pragma once
 // The shop's buy dialog: the amount (one for a rod) within what the money pays for and what may be held,
-// and the total price.
+// and the total price; a product no longer for sale says why.
 #include <cstdint>
+#include <string>
 
-#include "garden/view/AmountDialog.h"
+#include "app/ShopBuyDialog.h"
 #include "garden/view/UIGarden_Shop.h"
 
 namespace Garden {
 
-class UIGarden_Shop::BuyDialog : public AmountDialog {
+class UIGarden_Shop::BuyDialog : public ShopBuyDialog {
  public:
   using Figure = AmountDialog::Figure;
 
   explicit BuyDialog(UIGarden_Shop& owner) : _owner(owner) {}
-  void Initialize(eng::Transform* root);
-  // The product at that index of the shown tab.
-  void Open(int32_t productIndex);
-  int32_t productIndex() const { return _productIndex; }
 
  protected:
-  void OnAmountChanged() override;
-  void OnClickYes() override;
-  void OnClosed() override {
-    _productIndex = -1;
-    _buying = false;
+  ShopProduct* ProductAt(int32_t index) const override;
+  bool IsSoleBuy(const ShopProduct& product) const override;
+  SpriteAtlasID IconAtlas(const ShopProduct& product) const override {
+    return IsSoleBuy(product) ? SpriteAtlasID::IconsP : SpriteAtlasID::IconsB;
   }
+  void Buy(int32_t productIndex, int32_t amount) override;
+  void OnRefused(const std::string& reason) override;
 
  private:
-  Product* product() const;
-
   UIGarden_Shop& _owner;
-  int32_t _productIndex = -1;
-  // Set from Yes until the purchase closes the dialog, so a second press cannot buy again.
-  bool _buying = false;
-  eng::Text* _moneyText = nullptr;
 };
 
 }  // namespace Garden

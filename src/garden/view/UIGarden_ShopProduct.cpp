@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/sys/Format.h"
-#include "foundation/AppConst.h"
 #include "foundation/LTX.h"
 #include "masterdata/Item.h"
 #include "masterdata/Rod.h"
@@ -25,9 +23,8 @@ bool RodOwned(MasterEnum::Rod id) {
 }
 }  // namespace
 
-UIGarden_Shop::ProductRod::ProductRod(const MasterData::Rod& mstRod,
-                                      std::shared_ptr<ShopOpenData::OpenProduct> openProduct)
-    : Product(std::move(openProduct)), _mstRod(&mstRod) {}
+UIGarden_Shop::ProductRod::ProductRod(const MasterData::Rod& mstRod, std::shared_ptr<ShopOpenProduct> openProduct)
+    : ShopProduct(std::move(openProduct)), _mstRod(&mstRod) {}
 
 int32_t UIGarden_Shop::ProductRod::masterID() const {
   return static_cast<int32_t>(_mstRod->id());
@@ -69,53 +66,12 @@ std::string UIGarden_Shop::ProductRod::GetCannotBuyReason() const {
   return {};
 }
 
-UIGarden_Shop::ProductItem::ProductItem(const MasterData::Item& mstItem,
-                                        std::shared_ptr<ShopOpenData::OpenProduct> openProduct)
-    : Product(std::move(openProduct)), _mstItem(&mstItem) {}
-
-int32_t UIGarden_Shop::ProductItem::masterID() const {
-  return static_cast<int32_t>(_mstItem->id());
-}
-
-int32_t UIGarden_Shop::ProductItem::shopOrder() const {
-  return _mstItem->shopOrder();
-}
-
-const std::string& UIGarden_Shop::ProductItem::name() const {
-  return _mstItem->name();
-}
-
 int32_t UIGarden_Shop::ProductItem::price() const {
-  return _mstItem->price();
-}
-
-const std::string& UIGarden_Shop::ProductItem::helpMsg() {
-  if (!_helpMsg) _helpMsg = eng::sys::Format(LTX::Garden_Shop_ItemHelpMsg(), _mstItem->help(), HeldNum());
-  return *_helpMsg;
-}
-
-const std::string& UIGarden_Shop::ProductItem::iconName() const {
-  return _mstItem->iconName();
-}
-
-eng::Vector2 UIGarden_Shop::ProductItem::iconOffset() const {
-  return AppConst::ItemIconOffset;
-}
-
-int32_t UIGarden_Shop::ProductItem::HeldNum() const {
-  auto game = GameData::current();
-  return game != nullptr && game->inventory != nullptr ? game->inventory->GetItemNum(_mstItem->id()) : 0;
+  return mstItem().price();
 }
 
 bool UIGarden_Shop::ProductItem::canBuy() const {
   return MoneyEnough(price()) && HeldNum() < PossessMax;
-}
-
-void UIGarden_Shop::ProductItem::AddToInventory(int32_t num) {
-  if (auto game = GameData::current(); game != nullptr && game->inventory != nullptr) {
-    game->inventory->AddItem(_mstItem->id(), num);
-  }
-  _helpMsg.reset();
 }
 
 std::string UIGarden_Shop::ProductItem::GetCannotBuyReason() const {

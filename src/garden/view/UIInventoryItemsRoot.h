@@ -2,8 +2,8 @@
 // A page of the item screen's list and its cells.
 #include <memory>
 
+#include "app/ProductCell.h"
 #include "engine/core/ComponentType.h"
-#include "garden/view/ProductCell.h"
 #include "ui/UIScrollItemsRoot.h"
 
 namespace Garden {

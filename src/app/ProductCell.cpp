@@ -1,5 +1,6 @@
-#include "garden/view/ProductCell.h"
+#include "app/ProductCell.h"
 
+#include "app/ShopProduct.h"
 #include "app/SpriteAtlas.h"
 #include "app/SpriteManager.h"
 #include "engine/core/GameObject.h"
@@ -9,9 +10,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
 #include "foundation/SceneObjectExtension.h"
+#include "foundation/Utility.h"
 #include "ui/UIButton.h"
-
-namespace Garden {
 
 void ProductCell::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   _node = node;
@@ -56,4 +56,9 @@ void ProductCell::SetColor(eng::Color color) {
   for (auto& [g, own] : _graphics) g->color({own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a});
 }
 
-}  // namespace Garden
+void ProductCell::SetProduct(const ShopProduct& product, SpriteAtlasID atlas) {
+  static constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.f};
+  SetIcon(atlas, product.iconName(), product.iconOffset());
+  SetText(Utility::MoneyFormatString(product.price()));
+  SetColor(product.canBuy() ? eng::Color::white() : kGrey);
+}

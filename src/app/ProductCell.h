@@ -15,9 +15,8 @@ class Graphic;
 class Image;
 class Text;
 }  // namespace eng
+class ShopProduct;
 class UIButton;
-
-namespace Garden {
 
 class ProductCell : public UIScrollItemBase {
  public:
@@ -26,6 +25,8 @@ class ProductCell : public UIScrollItemBase {
   void SetShown(bool shown);
   void SetIcon(SpriteAtlasID atlas, const std::string& iconName, eng::Vector2 offset);
   void SetText(const std::string& text);
+  // A shop's product: its icon, its price, greyed while it cannot be bought.
+  void SetProduct(const ShopProduct& product, SpriteAtlasID atlas);
   void SetNewMark(bool shown);
   void SetSelect(bool shown);
   // Tints every graphic of the cell and its children: each keeps its own colour times the tint.
@@ -42,5 +43,3 @@ class ProductCell : public UIScrollItemBase {
   UIButton* _button = nullptr;
   std::vector<std::pair<eng::Graphic*, eng::Color>> _graphics;
 };
-
-}  // namespace Garden

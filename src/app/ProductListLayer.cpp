@@ -1,9 +1,10 @@
-#include "garden/view/ProductListLayer.h"
+#include "app/ProductListLayer.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "app/ProductCell.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
@@ -14,11 +15,8 @@
 #include "foundation/Layout.h"
 #include "foundation/SceneObjectExtension.h"
 #include "foundation/SoundEffectPlayer.h"
-#include "garden/view/ProductCell.h"
 #include "ui/InfiniteScroll.h"
 #include "ui/UIButton.h"
-
-namespace Garden {
 
 void ProductListLayer::InitializeList(eng::GameObject* root, const std::vector<std::string>& tabLabels,
                                       const std::string& buttonLabel, eng::Delegate<void()> onClickButton) {
@@ -183,5 +181,3 @@ bool ProductListLayer::SelectBase(int32_t index) {
 void ProductListLayer::ShowCursor(bool shown) {
   if (ProductCell* cell = CellOf(_selectedItem)) cell->SetSelect(shown);
 }
-
-}  // namespace Garden

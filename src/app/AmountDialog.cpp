@@ -1,4 +1,4 @@
-#include "garden/view/AmountDialog.h"
+#include "app/AmountDialog.h"
 
 #include <algorithm>
 #include <string>
@@ -14,8 +14,6 @@
 #include "foundation/SceneObjectExtension.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIButton.h"
-
-namespace Garden {
 
 void AmountDialog::Figure::SetNum(int32_t num) {
   _num = num;
@@ -112,5 +110,3 @@ bool AmountDialog::OnPushBackKey() {
   Close();
   return true;
 }
-
-}  // namespace Garden

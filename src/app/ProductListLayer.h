@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/UICtrl.h"
 #include "app/UILayer.h"
-#include "garden/view/GardenCtrl.h"
 #include "ui/ButtonProxy.h"
 
 namespace eng {
@@ -18,8 +18,6 @@ class Text;
 class Toggle;
 }  // namespace eng
 class InfiniteScroll;
-
-namespace Garden {
 
 class ProductCell;
 
@@ -35,7 +33,7 @@ class ProductListLayer : public UILayer {
   void OnClickLeftArrow();
   void OnClickRightArrow();
   void OnClickCell(int32_t index) { Select(index); }
-  void OnClickClose() { ChangeUI(GardenCtrl::LayerDefault); }
+  void OnClickClose() { ChangeUI(UICtrl::LayerDefault); }
 
   int32_t tabKindIndex() const { return _tabKind; }
   int32_t selectedItem() const { return _selectedItem; }
@@ -93,5 +91,3 @@ class ProductListLayer : public UILayer {
   std::array<eng::Toggle*, TabMax> _tabs{};
   std::array<eng::GameObject*, TabMax> _tabMarks{};
 };
-
-}  // namespace Garden

@@ -19,8 +19,6 @@ class Transform;
 }  // namespace eng
 class UIAnimator;
 
-namespace Garden {
-
 class AmountDialog {
  public:
   static constexpr int32_t FigureMax = 2;
@@ -78,5 +76,3 @@ class AmountDialog {
   ButtonProxy _yesButton;
   UIAnimator* _uiAnimator = nullptr;
 };
-
-}  // namespace Garden
