@@ -46,6 +46,7 @@ void ActionBeat::BeginBeat() {
 
 BattleRoutine ActionBeat::CoAction() {
   const float speed = multiBeat() ? 2.f : 1.f;
+  if (multiBeat()) owner->SetBlur(BattleEvent::Blur::Velocity);
   for (int32_t i = 0; i < beatCount; ++i) {
     BeginBeat();
     const Anim anim = _beatType == BeatType::Heavy ? Anim::Battle_HAttack : Anim::Battle_LAttack;
@@ -63,6 +64,7 @@ BattleRoutine ActionBeat::CoAction() {
     if (!hit) co_yield owner->battle().scheduler().StartRoutine(PerformHit());
     owner->PlaySpriteAnim(Anim::Battle_Idle);
   }
+  if (multiBeat()) owner->SetBlur(BattleEvent::Blur::None);
   if (_hitCount > 0 && _totalDamage > 0 && _critical) BreederCtrl::ShowAttackBalloons(*owner, *_enemy, true, false);
   while (_enemy->IsPlaying(Anim::Battle_Damage) && !_requiredInterrupt) co_yield Next{};
   if (!_enemy->isAlive()) {
@@ -85,7 +87,7 @@ BattleRoutine ActionBeat::PerformHit() {
     if (defender.status().IsEnabledEffect(SEKind::AvoidCounter)) {
       co_yield owner->battle().scheduler().StartRoutine(ActionCounter::CoAvoidCounter(&defender));
     } else {
-      defender.PlaySpriteAnim(Anim::Battle_Guard);
+      defender.PlayGuard();
       defender.abilityCtrl().CheckClearDebuffAvoid(defender);
     }
     co_return;
@@ -98,7 +100,13 @@ BattleRoutine ActionBeat::PerformHit() {
   if (owner->breederCtrl != nullptr) {
     owner->breederCtrl->AddGuageAttack(static_cast<float>(_damage) / defender.status().MaxHP());
   }
-  if (_critical) owner->abilityCtrl().CheckClearBuffAttack(defender);
+  if (_critical) {
+    owner->battle().PlayCriticalHit();
+    defender.PlayHitEffect(MasterEnum::Effect::BattleHitCritical);
+    owner->abilityCtrl().CheckClearBuffAttack(defender);
+  } else {
+    owner->PlayNormalHitOn(defender);
+  }
   const float drain = owner->abilityCtrl().CheckHPDrain();
   if (drain > 0.f) {
     const int32_t amount = static_cast<int32_t>(drain * static_cast<float>(_damage));

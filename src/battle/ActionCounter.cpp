@@ -10,7 +10,8 @@
 namespace Battle {
 namespace {
 using Anim = SpriteAnim::AnimationName;
-}
+constexpr float kSwaySeconds = 0.4f;
+}  // namespace
 
 void ActionCounter::ResetWork() {
   _damage = 0;
@@ -19,9 +20,14 @@ void ActionCounter::ResetWork() {
 }
 
 BattleRoutine ActionCounter::CoAvoidCounter(DragonCtrl* defender) {
+  BattleCtrl& battle = defender->battle();
+  battle.PlaySound(MasterEnum::SoundEffect::SwayBack);
+  defender->SetBlur(BattleEvent::Blur::Velocity);
+  battle.Notify({BattleEvent::Kind::SwayBack, 0, defender->side(), BattleEvent::Place::Origin, kSwaySeconds});
   defender->ShowSupportWord("COUNTER!");
-  BattleWaitForSeconds sway(0.4f, &defender->battle().scheduler());
+  BattleWaitForSeconds sway(kSwaySeconds, &battle.scheduler());
   co_yield sway;
+  defender->SetBlur(BattleEvent::Blur::None);
   ActionCounter& counter = defender->counterAction();
   counter.Prepare(defender);
   counter.Begin();
@@ -37,6 +43,7 @@ BattleRoutine ActionCounter::CoAction() {
   _totalDamage += _damage;
   owner->UpdateHitCount(_hitCount, _totalDamage);
   _enemy->PlayDamageAnimation();
+  owner->PlayNormalHitOn(*_enemy);
   if (owner->breederCtrl != nullptr) {
     owner->breederCtrl->AddGuageAttack(static_cast<float>(_damage) / _enemy->status().MaxHP());
   }

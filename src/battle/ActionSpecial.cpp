@@ -55,14 +55,31 @@ void ActionSpecial::ResetWork() {
 }
 
 void ActionSpecial::StopCameraAndEffect() {
-  owner->battle().TimeProgressStopped = false;
+  BattleCtrl& b = owner->battle();
+  b.Notify({BattleEvent::Kind::Camera, static_cast<int32_t>(BattleEvent::CameraMove::Reset)});
+  b.Notify({BattleEvent::Kind::StopEffect, static_cast<int32_t>(MasterEnum::Effect::BattleSaturatedBlack)});
+  b.Notify({BattleEvent::Kind::SpecialWindow, 0, Side::Left, BattleEvent::Place::Origin, 0.f});
+  b.TimeProgressStopped = false;
+}
+
+void ActionSpecial::PlaySpecialEffect(DragonCtrl& at, BattleEvent::Place place, bool perHit) {
+  owner->battle().Notify({BattleEvent::Kind::SpecialEffect, static_cast<int32_t>(_mstSpecial->id()), at.side(), place,
+                          perHit ? 1.f : 0.f});
 }
 
 BattleRoutine ActionSpecial::CoAction() {
   const MasterData::Special& s = *_mstSpecial;
-  RoutineScheduler& scheduler = owner->battle().scheduler();
+  BattleCtrl& b = owner->battle();
+  RoutineScheduler& scheduler = b.scheduler();
+  const Side side = owner->side();
+  owner->SetBlur(BattleEvent::Blur::Radial);
   BattleWaitForSeconds startDelay(VarietyParam::instance().BattleSpecialStartDelay, &scheduler);
   co_yield startDelay;
+  b.Notify({BattleEvent::Kind::ScreenDim, 0, side, BattleEvent::Place::Origin, 0.5f});
+  b.Notify({BattleEvent::Kind::SpecialName, static_cast<int32_t>(s.id()), side});
+  b.Notify({BattleEvent::Kind::Camera, static_cast<int32_t>(BattleEvent::CameraMove::ZoomIn), side});
+  b.PlaySound(MasterEnum::SoundEffect::SpecialPerform);
+  b.PlayEffect(MasterEnum::Effect::BattleSpecialAction, BattleEvent::Place::Body, static_cast<int32_t>(side));
 
   if (!s.statusEffects2().empty()) {
     DragonCtrl* target = s.targetSE2() == Target::Enemy ? _enemy : s.targetSE2() == Target::MySelf ? owner : nullptr;
@@ -74,8 +91,21 @@ BattleRoutine ActionSpecial::CoAction() {
   }
   co_yield 1.f;
 
+  b.Notify({BattleEvent::Kind::ScreenDim, 0, side, BattleEvent::Place::Origin, 0.f});
+  owner->SetBlur(BattleEvent::Blur::None);
+  b.Notify({BattleEvent::Kind::Camera, static_cast<int32_t>(BattleEvent::CameraMove::LookAt), side,
+            BattleEvent::Place::Origin, s.target() == Target::Enemy ? 0.6f : 0.4f});
   const Anim anim = AnimationOf(s.category());
   owner->PlaySpriteAnim(anim);
+  b.PlayEffect(MasterEnum::Effect::BattleSaturatedBlack);
+  b.PlaySound(s.performSE());
+  if (anim == Anim::Battle_SpecialLoop) {
+    if (s.effectPlayPos() == MasterEnum::SpecialEffPos::MyMouth) {
+      PlaySpecialEffect(*owner, BattleEvent::Place::Mouth, false);
+    } else {
+      PlaySpecialEffect(*_enemy, BattleEvent::Place::Body, false);
+    }
+  }
   const float interval =
       s.hitDuration() > 0.f && s.hitCount() > 0 ? s.hitDuration() / static_cast<float>(s.hitCount()) : 0.f;
   bool anyAvoided = false;
@@ -134,7 +164,10 @@ BattleRoutine ActionSpecial::CoAction() {
 
 void ActionSpecial::PerformHit() {
   const MasterData::Special& s = *_mstSpecial;
+  BattleCtrl& b = owner->battle();
   if (s.target() == Target::MySelf) {
+    PlaySpecialEffect(*owner, BattleEvent::Place::Body, true);
+    b.PlaySound(s.hitSE());
     if (KindOf(s.category()) == MasterEnum::SpecialKind::Heal && s.fPower() > 0.f) owner->Heal(s.fPower(), false);
     if (!s.statusEffects().empty() && ChanceOrAlways(s.fSuccessRate())) AddEffects(*owner, s.statusEffects());
     return;
@@ -142,15 +175,17 @@ void ActionSpecial::PerformHit() {
   if (s.target() != Target::Enemy) return;
   if (_avoided) {
     if (_enemy->breederCtrl != nullptr) _enemy->breederCtrl->AddGuageAvoid();
-    if (!_enemy->status().IsEnabledEffect(MasterEnum::StatusEffectKind::AvoidCounter)) {
-      _enemy->PlaySpriteAnim(Anim::Battle_Guard);
-    }
+    if (!_enemy->status().IsEnabledEffect(MasterEnum::StatusEffectKind::AvoidCounter)) _enemy->PlayGuard();
     return;
   }
   if (_enemy->status().IsEnabledEffect(MasterEnum::StatusEffectKind::Veil)) {
+    b.PlayEffect(MasterEnum::Effect::BattleGuard, BattleEvent::Place::Body, static_cast<int32_t>(_enemy->side()));
     _enemy->status().RemoveStatusEffect(MasterEnum::StatusEffectKind::Veil);
+    b.PlaySound(MasterEnum::SoundEffect::GuardAttack);
     return;
   }
+  PlaySpecialEffect(*_enemy, BattleEvent::Place::Body, true);
+  if (KindOf(s.category()) != MasterEnum::SpecialKind::Attack) b.PlaySound(s.hitSE());
   if (KindOf(s.category()) == MasterEnum::SpecialKind::Attack) {
     _hitCount += 1;
     _damage = _enemy->Damage(_damage, _hitCount);
@@ -161,6 +196,11 @@ void ActionSpecial::PerformHit() {
     if (drain > 0) {
       owner->Heal(drain, false);
       owner->PlayHealEffect();
+    }
+    if (_critical) {
+      b.PlayCriticalHit();
+    } else {
+      b.PlaySound(s.hitSE());
     }
   }
   if (_enemy->isAlive() && !s.statusEffects().empty() && ChanceOrAlways(s.fSuccessRate())) {

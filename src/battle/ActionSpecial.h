@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/Action.h"
+#include "battle/BattleEvent.h"
 
 namespace MasterData {
 class Special;
@@ -29,6 +30,8 @@ class ActionSpecial final : public Action {
   void ResetWork() override;
   BattleRoutine CoAction() override;
   void PerformHit();
+  // The special's own effect (or its per-hit one) at a place of a fighter.
+  void PlaySpecialEffect(DragonCtrl& at, BattleEvent::Place place, bool perHit);
 
   const MasterData::Special* _mstSpecial = nullptr;
   bool _critical = false;

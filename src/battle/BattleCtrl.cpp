@@ -235,6 +235,8 @@ BattleCtrl::BattleCtrl() : _param(*_startParam) {
 }
 
 BattleCtrl::~BattleCtrl() {
+  // The views may be gone before the battle (the program quitting): a battle taken down tells no one.
+  _views.Clear();
   _dragons[0]->StopActionRoutine();
   _dragons[1]->StopActionRoutine();
   _routineScheduler.StopAllRoutines();

@@ -193,6 +193,8 @@ class BattleCtrl {
   void PlaySound(MasterEnum::SoundEffect se);
   void PlayEffect(MasterEnum::Effect effect, BattleEvent::Place place = BattleEvent::Place::Origin, int32_t index = 0,
                   bool unscaled = false);
+  // A critical hit's sound, flash and camera shake.
+  void PlayCriticalHit();
   bool IsDragonVisible(int32_t index) const { return _dragonVisible[static_cast<size_t>(index & 1)]; }
   // The normal rule's round number from 0: the dragons defeated on both sides.
   int32_t GetCurrentRound() const;

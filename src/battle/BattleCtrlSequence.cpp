@@ -76,6 +76,12 @@ void BattleCtrl::PlayEffect(MasterEnum::Effect effect, BattleEvent::Place place,
           unscaled ? 1.f : 0.f});
 }
 
+void BattleCtrl::PlayCriticalHit() {
+  PlaySound(MasterEnum::SoundEffect::CriticalHit);
+  Notify({BattleEvent::Kind::CriticalFlash, 0, Side::Left, BattleEvent::Place::Origin, 0.5f});
+  Notify({BattleEvent::Kind::CameraShake});
+}
+
 void BattleCtrl::ShowDragon(int32_t index, bool shown) {
   _dragonVisible[static_cast<size_t>(index & 1)] = shown;
   Notify(

@@ -1,6 +1,7 @@
 #pragma once
-// What the battle's course shows and plays: music, sounds, effects, poses, the death light, the
-// round display. Views hear it through their channel; nothing they do feeds back into the fight.
+// What the battle's course and its actions show and play: music, sounds, effects, poses, the death light,
+// the round display, the special's screen, the camera. Views hear it through their channel; nothing they do feeds back
+// into the fight.
 #include <cstdint>
 
 #include "battle/Side.h"
@@ -28,8 +29,19 @@ struct BattleEvent {
     SpecialWindow,   // value 1 shown, 0 hidden; id: the rod whose name it shows, 0 the rod burst's title
     PreloadDragon,   // id: the race whose sprite data the set-up loads
     PreloadEffect,   // id: the index of the path in the battle's preloaded effects
+    SpecialName,     // the special window shows the name of the special `id`
+    DragonBlur,      // side's dragon, id: its Blur
+    Camera,          // id: a CameraMove; LookAt: the point `value` of the way from side's dragon to the other
+    CameraShake,     // a critical hit shakes the camera
+    CriticalFlash,   // the full-screen image in the critical colour, up in 0.05 s, back to 0 over `value` s
+    SpecialEffect,   // the effect of the special `id` at `place` of `side`; value 1: its per-hit effect
+    SwayBack,        // side's dragon steps back and returns over `value` seconds
   };
-  enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2, Rod = 3, Body = 4 };
+  // The ids of DragonBlur and Camera.
+  enum class Blur : int32_t { None = 0, Radial = 1, Velocity = 2 };
+  enum class CameraMove : int32_t { Reset = 0, ZoomIn = 1, LookAt = 2 };
+  // Hit: the body moved by a small random offset, drawn by the view.
+  enum class Place : int32_t { Origin = 0, Foot = 1, DeathLight = 2, Rod = 3, Body = 4, Mouth = 5, Hit = 6 };
 
   Kind kind = Kind::Sound;
   int32_t id = 0;

@@ -11,6 +11,7 @@ class BattleViewList final : public IBattleView {
  public:
   void Add(IBattleView* view);
   void Remove(IBattleView* view);
+  void Clear() { _views.clear(); }
   bool empty() const { return _views.empty(); }
 
   void OnDragonEntered(const DragonCtrl& dragon) override;

@@ -261,6 +261,25 @@ void DragonCtrl::PlayHealEffect() {
   _battle->PlaySound(MasterEnum::SoundEffect::HPHeal);
 }
 
+void DragonCtrl::PlayGuard() {
+  PlaySpriteAnim(Anim::Battle_Guard);
+  _battle->PlayEffect(MasterEnum::Effect::BattleGuard, BattleEvent::Place::Body, static_cast<int32_t>(_side));
+  _battle->PlaySound(MasterEnum::SoundEffect::GuardAttack);
+}
+
+void DragonCtrl::PlayHitEffect(MasterEnum::Effect effect) {
+  _battle->PlayEffect(effect, BattleEvent::Place::Hit, static_cast<int32_t>(_side));
+}
+
+void DragonCtrl::PlayNormalHitOn(DragonCtrl& defender) {
+  if (const MasterData::DragonRace* race = dragonData().raceData) _battle->PlaySound(race->voice2());
+  defender.PlayHitEffect(MasterEnum::Effect::BattleHitLow);
+}
+
+void DragonCtrl::SetBlur(BattleEvent::Blur blur) {
+  _battle->Notify({BattleEvent::Kind::DragonBlur, static_cast<int32_t>(blur), _side});
+}
+
 void DragonCtrl::PlayDamageAnimation() {
   if (_status->IsEnabledEffect(Kind::Invinsible)) return;
   if (isAlive()) {

@@ -10,9 +10,11 @@
 #include "battle/ActionBeat.h"
 #include "battle/ActionCounter.h"
 #include "battle/ActionSpecial.h"
+#include "battle/BattleEvent.h"
 #include "battle/DragonStatus.h"
 #include "battle/Side.h"
 #include "battle/SpecialCtrl.h"
+#include "foundation/MasterEnum/Effect.h"
 #include "foundation/SpriteAnim/AnimationDriver.h"
 
 class DragonData;
@@ -79,6 +81,12 @@ class DragonCtrl final {
   void Heal(int32_t amount, bool directApply);
   void HealRoundBreak();
   void PlayHealEffect();
+  // What a hit shows: a guarded blow (pose, effect, sound), an effect where a blow lands on the body,
+  // a normal blow (the race's second voice and the light hit), its blur.
+  void PlayGuard();
+  void PlayHitEffect(MasterEnum::Effect effect);
+  void PlayNormalHitOn(DragonCtrl& defender);
+  void SetBlur(BattleEvent::Blur blur);
   // Nothing while invincible; the dying animation ignores the sleep pose.
   void PlayDamageAnimation();
   void UpdateHitCount(int32_t hitCount, int32_t totalDamage);

@@ -232,6 +232,25 @@ TEST_F(BattleSequenceTest, TheArenaTutorialsShowOnlyForArenaBattles) {
 }  // namespace
 
 namespace {
+// A battle taken down in the middle of a special (the program quitting) tells its views nothing: they
+// may be gone already.
+TEST_F(BattleSequenceTest, ABattleTakenDownDuringASpecialTellsItsViewsNothing) {
+  auto b = Make(BattleSceneCaller::Areana, false, {3}, {2});
+  Recorder r;
+  b->AddView(&r);
+  ToCombat(*b);
+  Battle::SpecialCtrl& specials = b->GetDragonCtrl(0).specialCtrl();
+  for (int i = 0; i < 600 && r.Ids(Kind::SpecialName).empty(); ++i) {
+    specials.SetRecastRate(1.f);
+    specials.Click(0);
+    b->FrameUpdate(0.016f);
+  }
+  ASSERT_FALSE(r.Ids(Kind::SpecialName).empty());
+  const size_t heard = r.events.size();
+  b.reset();
+  EXPECT_EQ(r.events.size(), heard);
+}
+
 TEST_F(BattleSequenceTest, ThePauseButtonActsOnlyInCombat) {
   IdleAI();
   auto b = Make(BattleSceneCaller::Areana, false, {1}, {2, 3});

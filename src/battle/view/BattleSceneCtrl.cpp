@@ -90,6 +90,8 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   _battle->AddView(&_shell);
   _effects = std::make_unique<BattleEffectView>(transform());
   _battle->AddView(_effects.get());
+  _camera = std::make_unique<BattleCameraView>(transform());
+  _battle->AddView(_camera.get());
   _battle->AddView(this);
   // The automatic runner compares two runs of a set: their traces show where they part.
   const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
@@ -118,6 +120,7 @@ void BattleSceneCtrl::OnEndScene() {
   _battle.reset();
   _views.reset();
   _effects.reset();
+  _camera.reset();
   eng::Time::timeScale(1.f);
   if (effects != nullptr) effects->StopAll();
   if (AudioManager* audio = AudioManager::instance()) audio->ResetBgmPlayingPosition();

@@ -9,6 +9,7 @@
 #include "app/SceneCtrl.h"
 #include "battle/BattleChecksum.h"
 #include "battle/BattleCtrl.h"
+#include "battle/view/BattleCameraView.h"
 #include "battle/view/BattleEffectView.h"
 #include "battle/view/BattleShellView.h"
 #include "battle/view/BattleViewCtrl.h"
@@ -59,6 +60,7 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleView {
   // Music, sounds, the fade-in and the preloads.
   BattleShellView _shell;
   std::unique_ptr<BattleEffectView> _effects;
+  std::unique_ptr<BattleCameraView> _camera;
   // The right side's races, whose sprite data the scene's end releases.
   std::vector<MasterEnum::DragonRace> _enemyRaces;
   BattleChecksum _checksum;

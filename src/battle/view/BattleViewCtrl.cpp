@@ -158,6 +158,7 @@ void BattleViewCtrl::OnTick(const BattleCtrl& battle) {
 void BattleViewCtrl::OnBattleEvent(BattleCtrl& battle, const BattleEvent& event) {
   _specialWindow.OnBattleEvent(event);
   _roundInfo.OnBattleEvent(battle, event);
+  views(event.side).dragon->OnBattleEvent(event);
 }
 
 std::string BattleViewCtrl::DescribeBreeder(Side side) {

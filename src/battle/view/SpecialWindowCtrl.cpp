@@ -9,6 +9,7 @@
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "masterdata/Rod.h"
+#include "masterdata/Special.h"
 
 namespace Battle {
 
@@ -26,6 +27,10 @@ void SpecialWindowCtrl::OnBattleEvent(const BattleEvent& event) {
     const eng::Color c = _dim->color();
     _dim->color({0.f, 0.f, 0.f, c.a});
     ViewTween::Fade(_dim, event.value, DimSeconds);
+  } else if (event.kind == BattleEvent::Kind::SpecialName && _window != nullptr) {
+    _window->SetActive(true);
+    const MasterData::Special* special = MasterData::Special::Select(static_cast<MasterEnum::Special>(event.id));
+    if (_text != nullptr) _text->text(special != nullptr ? static_cast<const std::string&>(special->name()) : "");
   } else if (event.kind == BattleEvent::Kind::SpecialWindow && _window != nullptr) {
     const bool shown = event.value > 0.f;
     _window->SetActive(shown);

@@ -1,7 +1,8 @@
 #pragma once
-// The screen of a rod skill or rod burst start-up: the black full-screen image dimming and lighting
-// the scene ("SpriteRoot/Effect/FullScreenImage") and the special window with the rod's name or the
-// rod burst's title ("UIRoot/Canvas/SpecialWindow"). Driven by the battle's events; draws only.
+// The screen of a special, a rod skill or a rod burst start-up: the black full-screen image dimming and
+// lighting the scene ("SpriteRoot/Effect/FullScreenImage") and the special window with the special's or
+// rod's name or the rod burst's title ("UIRoot/Canvas/SpecialWindow"). Driven by the battle's events;
+// draws only.
 #include <string>
 
 #include "battle/BattleEvent.h"

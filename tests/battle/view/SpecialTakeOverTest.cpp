@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,15 @@ TEST_F(SpecialTakeOverTest, ASpecialAfterABeatFinishedInItsTickCarriesThatBeatsC
     full.Reset(left);
     restartedWait = full.remain();
   });
-  const auto at = std::find(r.trace.begin(), r.trace.end(), "3456 L beat 2 0");
-  ASSERT_NE(at, r.trace.end());
+  // The fight's own lines: what it shows and plays is left out.
+  std::vector<std::string> fight;
+  std::copy_if(r.trace.begin(), r.trace.end(), std::back_inserter(fight),
+               [](const std::string& line) { return line.find(" event ") == std::string::npos; });
+  const auto at = std::find(fight.begin(), fight.end(), "3456 L beat 2 0");
+  ASSERT_NE(at, fight.end());
   const std::vector<std::string> expected = {"3456 L beat 2 0", "3477 R damage 35 1", "3513 R damage 41 2",
                                              "3534 L special 171 0", "3668 R damage 29 3"};
-  ASSERT_LE(expected.size(), static_cast<size_t>(r.trace.end() - at));
+  ASSERT_LE(expected.size(), static_cast<size_t>(fight.end() - at));
   EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(expected.size())), expected);
   EXPECT_FLOAT_EQ(waitAtSpecial, restartedWait);
   EXPECT_GT(restartedWait, 0.f);
