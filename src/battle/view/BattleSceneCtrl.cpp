@@ -92,6 +92,8 @@ void BattleSceneCtrl::OnStartScene(SceneStartCause /*cause*/) {
   _battle->AddView(_effects.get());
   _camera = std::make_unique<BattleCameraView>(transform());
   _battle->AddView(_camera.get());
+  _refereeView = std::make_unique<RefereeViewCtrl>(transform(), param._cave);
+  _battle->AddView(_refereeView.get());
   _battle->AddView(this);
   // The automatic runner compares two runs of a set: their traces show where they part.
   const bool harness = param._sceneCaller == BattleSceneCaller::AutoBattlePrepare;
@@ -121,6 +123,7 @@ void BattleSceneCtrl::OnEndScene() {
   _views.reset();
   _effects.reset();
   _camera.reset();
+  _refereeView.reset();
   eng::Time::timeScale(1.f);
   if (effects != nullptr) effects->StopAll();
   if (AudioManager* audio = AudioManager::instance()) audio->ResetBgmPlayingPosition();

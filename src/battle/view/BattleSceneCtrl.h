@@ -13,6 +13,7 @@
 #include "battle/view/BattleEffectView.h"
 #include "battle/view/BattleShellView.h"
 #include "battle/view/BattleViewCtrl.h"
+#include "battle/view/RefereeViewCtrl.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "ui/ButtonProxy.h"
@@ -61,6 +62,7 @@ class BattleSceneCtrl : public SceneCtrl, private IBattleView {
   BattleShellView _shell;
   std::unique_ptr<BattleEffectView> _effects;
   std::unique_ptr<BattleCameraView> _camera;
+  std::unique_ptr<RefereeViewCtrl> _refereeView;
   // The right side's races, whose sprite data the scene's end releases.
   std::vector<MasterEnum::DragonRace> _enemyRaces;
   BattleChecksum _checksum;

@@ -1,5 +1,5 @@
-// The battle scene around the battle: its speed button, a start record that cannot be fought, the stage and
-// the round display.
+// The battle scene around the battle: its speed button, a start record that cannot be fought, the stage, the
+// round display and the referee.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/test/TestInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteCtrl.h"
 
 namespace {
 
@@ -118,6 +119,19 @@ TEST_F(BattleSceneTest, TheRoundDisplayFollowsTheRoundsTheClockAndTheDefeated) {
   EXPECT_FALSE(on("Left/Icon0/gray"));
   // Each round of a team battle has its own minute.
   EXPECT_GT(battle().roundTime().time(), 59.f);
+}
+
+// The referee gestures at the round's start, then idles, and points out the round's winner.
+TEST_F(BattleSceneTest, TheRefereeGesturesAtTheStartAndPointsOutTheWinner) {
+  using Anim = SpriteAnim::AnimationName;
+  StartBattle({.right = {2, 3}});
+  const SpriteCtrl* referee = Find("Battle/SpriteRoot/Chara/Referee/PosRoot/Sprite")->GetComponent<SpriteCtrl>();
+  ASSERT_NE(referee->data(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return referee->GetPlayedAnimationName() == Anim::Battle_Idle; }, 600));
+  battle().GetDragonCtrl(1).status().HP(0.f);
+  EXPECT_TRUE(StepUntil([&] { return referee->GetPlayedAnimationName() == Anim::Battle_HAttack; }, 3000));
+  // The death light's end of the fallen dragon.
+  EXPECT_TRUE(StepUntil([&] { return referee->GetPlayedAnimationName() == Anim::Battle_SpecialBuff; }, 3000));
 }
 
 }  // namespace
