@@ -15,7 +15,6 @@
 #include "foundation/Layout.h"
 #include "masterdata/DragonRace.h"
 #include "savedata/GameData.h"
-#include "ui/InfiniteScroll.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIVsDragonItem.h"
 
@@ -31,8 +30,7 @@ void UIDragonSelect::OnCreated() {
   SingletoneBehaviour::OnCreated();
   eng::Transform* canvas = BindCanvas();
   if (canvas == nullptr) return;
-  _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
-                    [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
+  BindPager(canvas);
   _decideButton = ButtonProxy(
       Layout::RequireNodeRecursive(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   _detailButton = ButtonProxy(
@@ -74,11 +72,9 @@ eng::Routine UIDragonSelect::CoOpen(std::shared_ptr<DragonInfo> initialSelected,
   }
   _pager.Reset(static_cast<int32_t>(_dragons.size()));
   const auto found = std::find(_dragons.begin(), _dragons.end(), initialSelected);
-  UIVsDragonItem* row =
-      initialSelected != nullptr && found != _dragons.end() && _pager.scroll() != nullptr
-          ? _pager.scroll()->GetPageItem<UIVsDragonItem>(static_cast<int32_t>(found - _dragons.begin()))
-          : nullptr;
-  SetSelectedItem(row != nullptr && row->IsActive() ? row : nullptr);
+  SetSelectedItem(initialSelected != nullptr && found != _dragons.end()
+                      ? ShownCell(static_cast<int32_t>(found - _dragons.begin()))
+                      : nullptr);
   Say(_mode == Mode::PvP ? LTX::Areana_PvP_DragonSelect_Help() : LTX::Event_Battle_ChoseDragon());
   co_await eng::WaitForEndOfFrame();
   Show();
@@ -122,31 +118,16 @@ void UIDragonSelect::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
 }
 
 void UIDragonSelect::SetSelectedItem(UIVsDragonItem* item) {
-  if (_selectedItem >= 0 && _pager.scroll() != nullptr) {
-    if (auto* previous = _pager.scroll()->GetPageItem<UIVsDragonItem>(_selectedItem)) previous->SetCursor(false);
-  }
-  if (item == nullptr) {
-    _selectedItem = -1;
-    _decideButton.SetInteractiveWithColor(false);
-    _detailButton.SetInteractiveWithColor(false);
-    return;
-  }
-  const int32_t index = item->itemIndex();
-  const auto count = static_cast<int32_t>(_dragons.size());
-  if (index < 0 || index >= count) {
-    eng::Log::Error(eng::sys::Format("Unexpected itemIndex:{0}, dragonsNum:{1}", index, count));
-    return;
-  }
-  _selectedItem = index;
-  item->SetCursor(true);
-  _decideButton.SetInteractiveWithColor(true);
-  _detailButton.SetInteractiveWithColor(true);
-  if (_mode == Mode::PvP) {
-    const DragonInfo& entry = *_dragons[static_cast<size_t>(index)];
-    Say(eng::sys::Format(LTX::Areana_PvP_DragonSelect_Info(), entry.data->name.value_or(""),
-                         entry.battleResult ? entry.battleResult->totalBattle : 0,
-                         entry.battleResult ? entry.battleResult->totalWin : 0));
-  }
+  const CursorMove moved = MoveCursor(item, static_cast<int32_t>(_dragons.size()), "dragonsNum");
+  if (moved == CursorMove::Refused) return;
+  const bool selected = moved == CursorMove::Moved;
+  _decideButton.SetInteractiveWithColor(selected);
+  _detailButton.SetInteractiveWithColor(selected);
+  if (!selected || _mode != Mode::PvP) return;
+  const DragonInfo& entry = *_dragons[static_cast<size_t>(_selectedItem)];
+  Say(eng::sys::Format(LTX::Areana_PvP_DragonSelect_Info(), entry.data->name.value_or(""),
+                       entry.battleResult ? entry.battleResult->totalBattle : 0,
+                       entry.battleResult ? entry.battleResult->totalWin : 0));
 }
 
 void UIDragonSelect::OnClickDecide() {

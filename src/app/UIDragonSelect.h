@@ -7,19 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "app/UIPickerWindow.h"
+#include "app/UIPagedPickerWindow.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "savedata/PvPMember.h"
 #include "ui/ButtonProxy.h"
-#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
 }  // namespace eng
 class UIVsDragonItem;
 
-class UIDragonSelect : public UIPickerWindow<UIDragonSelect> {
+class UIDragonSelect : public UIPagedPickerWindow<UIDragonSelect, UIVsDragonItem> {
   ENG_COMPONENT(UIDragonSelect)
 
  public:
@@ -33,9 +32,6 @@ class UIDragonSelect : public UIPickerWindow<UIDragonSelect> {
   void ClearCache() { _dragons.clear(); }
 
   const std::shared_ptr<DragonInfo>& selectedDragon() const { return _selectedDragon; }
-  int32_t pageIndex() const { return _pager.pageIndex(); }
-  int32_t pageNum() const { return _pager.pageNum(); }
-  int32_t selectedItem() const { return _selectedItem; }
   const std::vector<std::shared_ptr<DragonInfo>>& dragons() const { return _dragons; }
 
   void SetSelectedItem(UIVsDragonItem* item);
@@ -53,12 +49,10 @@ class UIDragonSelect : public UIPickerWindow<UIDragonSelect> {
   eng::Routine CoDetail();
   void Show();
   void Hide();
-  void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
+  void OnUpdateScrollItem(int32_t page, eng::GameObject* node) override;
 
   std::shared_ptr<DragonInfo> _selectedDragon;
   Mode _mode = Mode::Unknown;
-  ScrollPager _pager;
-  int32_t _selectedItem = -1;
   std::vector<std::shared_ptr<DragonInfo>> _dragons;
   ButtonProxy _decideButton;
   ButtonProxy _detailButton;

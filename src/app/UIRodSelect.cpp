@@ -7,12 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
-#include "engine/sys/Format.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "masterdata/Rod.h"
 #include "savedata/GameData.h"
-#include "ui/InfiniteScroll.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIVsRodItem.h"
 
@@ -20,8 +18,7 @@ void UIRodSelect::OnCreated() {
   SingletoneBehaviour::OnCreated();
   eng::Transform* canvas = BindCanvas();
   if (canvas == nullptr) return;
-  _pager.Initialize(canvas, Layout::Require(canvas, "Mover/Win0"),
-                    [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
+  BindPager(canvas);
   _decideButton = ButtonProxy(
       Layout::RequireNodeRecursive(canvas, "NextButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   ButtonProxy(
@@ -61,9 +58,7 @@ eng::Routine UIRodSelect::CoOpen(std::shared_ptr<Inventory::Rod> initialSelected
   _selectedItem = initial;
   _pager.Reset(static_cast<int32_t>(_rods.size()));
   _selectedItem = -1;
-  UIVsRodItem* row =
-      initial >= 0 && _pager.scroll() != nullptr ? _pager.scroll()->GetPageItem<UIVsRodItem>(initial) : nullptr;
-  SetSelectedItem(row != nullptr && row->IsActive() ? row : nullptr);
+  SetSelectedItem(ShownCell(initial));
   co_await eng::WaitForEndOfFrame();
   _backKey.Observe(true);
   if (_root != nullptr) _root->SetActive(true);
@@ -91,25 +86,12 @@ void UIRodSelect::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
 }
 
 void UIRodSelect::SetSelectedItem(UIVsRodItem* item) {
-  if (_selectedItem >= 0 && _pager.scroll() != nullptr) {
-    if (auto* previous = _pager.scroll()->GetPageItem<UIVsRodItem>(_selectedItem)) previous->SetCursor(false);
-  }
-  if (item == nullptr) {
-    _selectedItem = -1;
-    _decideButton.SetInteractiveWithColor(false);
-    return;
-  }
-  const int32_t index = item->itemIndex();
-  const auto count = static_cast<int32_t>(_rods.size());
-  if (index < 0 || index >= count) {
-    eng::Log::Error(eng::sys::Format("Unexpected itemIndex:{0}, rodsNum:{1}", index, count));
-    return;
-  }
-  _selectedItem = index;
-  item->SetCursor(true);
-  _decideButton.SetInteractiveWithColor(true);
+  const CursorMove moved = MoveCursor(item, static_cast<int32_t>(_rods.size()), "rodsNum");
+  if (moved == CursorMove::Refused) return;
+  _decideButton.SetInteractiveWithColor(moved == CursorMove::Moved);
+  if (moved != CursorMove::Moved) return;
   if (InfoMessageUICtrl* info = InfoMessageUICtrl::instance()) {
-    info->Display(InfoMessageWindowType::Default, _rods[static_cast<size_t>(index)]->helpText(),
+    info->Display(InfoMessageWindowType::Default, _rods[static_cast<size_t>(_selectedItem)]->helpText(),
                   InfoMessageSpeeker::Nav04);
   }
 }

@@ -5,19 +5,18 @@
 #include <memory>
 #include <vector>
 
-#include "app/UIPickerWindow.h"
+#include "app/UIPagedPickerWindow.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 #include "savedata/Inventory.h"
 #include "ui/ButtonProxy.h"
-#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
 }  // namespace eng
 class UIVsRodItem;
 
-class UIRodSelect : public UIPickerWindow<UIRodSelect> {
+class UIRodSelect : public UIPagedPickerWindow<UIRodSelect, UIVsRodItem> {
   ENG_COMPONENT(UIRodSelect)
 
  public:
@@ -26,9 +25,6 @@ class UIRodSelect : public UIPickerWindow<UIRodSelect> {
   static int32_t ProductSortComp(const Inventory::Rod& a, const Inventory::Rod& b);
 
   const std::shared_ptr<Inventory::Rod>& selectedRodData() const { return _selectedRodData; }
-  int32_t pageIndex() const { return _pager.pageIndex(); }
-  int32_t pageNum() const { return _pager.pageNum(); }
-  int32_t selectedItem() const { return _selectedItem; }
   const std::vector<std::shared_ptr<Inventory::Rod>>& rods() const { return _rods; }
 
   void SetSelectedItem(UIVsRodItem* item);
@@ -41,10 +37,8 @@ class UIRodSelect : public UIPickerWindow<UIRodSelect> {
 
  private:
   eng::Routine CoOpen(std::shared_ptr<Inventory::Rod> initialSelected);
-  void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
+  void OnUpdateScrollItem(int32_t page, eng::GameObject* node) override;
 
-  ScrollPager _pager;
-  int32_t _selectedItem = -1;
   std::shared_ptr<Inventory::Rod> _selectedRodData;
   ButtonProxy _decideButton;
   std::vector<std::shared_ptr<Inventory::Rod>> _rods;

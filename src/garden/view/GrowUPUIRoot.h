@@ -5,9 +5,15 @@
 #include "engine/core/ComponentType.h"
 #include "foundation/SingletoneBehaviour.h"
 
+namespace MasterData {
+class Ability;
+class Special;
+}  // namespace MasterData
 class UIModule_StatusGrowUP;
-class UIModule_LearningAbility;
-class UIModule_LearningSpecial;
+template <class Row>
+class UIModule_Learning;
+using UIModule_LearningAbility = UIModule_Learning<MasterData::Ability>;
+using UIModule_LearningSpecial = UIModule_Learning<MasterData::Special>;
 class UIModule_BreederGrowUP;
 
 class GrowUPUIRoot : public SingletoneBehaviour<GrowUPUIRoot> {

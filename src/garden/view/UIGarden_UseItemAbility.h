@@ -1,35 +1,26 @@
 #pragma once
 // The garden's layer "UseItemAbility": teaches the current dragon the ability of a book.
-#include "engine/core/ProcessStatic.h"
-#include "garden/view/UIGarden_UseItemSkillBook.h"
+#include <string>
 
-namespace MasterData {
-class Ability;
-}
+#include "garden/view/UIGarden_UseItemBook.h"
+#include "garden/view/UIModule_LearningAbility.h"
 
-namespace Garden {
+class GrowUPUIRoot;
 
-class UIGarden_UseItemAbility : public UIGarden_UseItemSkillBook {
- public:
+template <>
+struct SkillBookRows<MasterData::Ability> {
   struct StartParam {
     const MasterData::Item* _mstItem = nullptr;
     const MasterData::Ability* _mstAbility = nullptr;
   };
-  static inline eng::ProcessStatic<StartParam> startParam{};
-
- protected:
-  const MasterData::Item* book() const override;
-  bool HasConflict() const override;
-  eng::Routine CoShowConflict() override;
-  eng::Routine CoLearn() override;
-  bool learned() const override;
-  void HidePanel() override;
-  void ClearStartParam() override { *startParam = StartParam{}; }
-  UIGarden_Inventory::TabKind inventoryTab() const override { return UIGarden_Inventory::TabKind::Ability; }
-
- private:
-  // The held row of the book's kind when its level is at least the book's.
-  const MasterData::Ability* Conflict() const;
+  static constexpr Garden::UIGarden_Inventory::TabKind InventoryTab = Garden::UIGarden_Inventory::TabKind::Ability;
+  static const MasterData::Ability* Taught(const StartParam& param) { return param._mstAbility; }
+  // The dragon's first held ability of that kind, none.
+  static const MasterData::Ability* HeldOfKind(const MasterData::Ability& taught);
+  static UIModule_LearningAbility& Panel(GrowUPUIRoot& host);
+  static std::string RefuseText();
 };
 
-}  // namespace Garden
+namespace Garden {
+using UIGarden_UseItemAbility = UIGarden_UseItemBook<MasterData::Ability>;
+}

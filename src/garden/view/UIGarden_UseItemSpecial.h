@@ -1,35 +1,27 @@
 #pragma once
 // The garden's layer "UseItemSpecial": teaches the current dragon the special move of a book.
-#include "engine/core/ProcessStatic.h"
-#include "garden/view/UIGarden_UseItemSkillBook.h"
+#include <string>
 
-namespace MasterData {
-class Special;
-}
+#include "garden/view/UIGarden_UseItemBook.h"
+#include "garden/view/UIModule_LearningSpecial.h"
 
-namespace Garden {
+class GrowUPUIRoot;
 
-class UIGarden_UseItemSpecial : public UIGarden_UseItemSkillBook {
- public:
+template <>
+struct SkillBookRows<MasterData::Special> {
   struct StartParam {
     const MasterData::Item* _mstItem = nullptr;
     const MasterData::Special* _mstSpecial = nullptr;
   };
-  static inline eng::ProcessStatic<StartParam> startParam{};
-
- protected:
-  const MasterData::Item* book() const override;
-  bool HasConflict() const override;
-  eng::Routine CoShowConflict() override;
-  eng::Routine CoLearn() override;
-  bool learned() const override;
-  void HidePanel() override;
-  void ClearStartParam() override { *startParam = StartParam{}; }
-  UIGarden_Inventory::TabKind inventoryTab() const override { return UIGarden_Inventory::TabKind::Special; }
-
- private:
-  // The held row of the book's kind when its level is at least the book's.
-  const MasterData::Special* Conflict() const;
+  static constexpr Garden::UIGarden_Inventory::TabKind InventoryTab = Garden::UIGarden_Inventory::TabKind::Special;
+  static const MasterData::Special* Taught(const StartParam& param) { return param._mstSpecial; }
+  // The dragon's first held special of that kind, none; an empty slot may still carry a row and is
+  // passed over.
+  static const MasterData::Special* HeldOfKind(const MasterData::Special& taught);
+  static UIModule_LearningSpecial& Panel(GrowUPUIRoot& host);
+  static std::string RefuseText();
 };
 
-}  // namespace Garden
+namespace Garden {
+using UIGarden_UseItemSpecial = UIGarden_UseItemBook<MasterData::Special>;
+}

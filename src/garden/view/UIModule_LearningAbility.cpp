@@ -17,25 +17,27 @@ DragonData::AbilityData* Slot(int32_t slot) {
 }
 }  // namespace
 
-UIModule_LearningBase::Skill UIModule_LearningAbility::ToSkill(const MasterData::Ability& row) {
+UIModule_LearningBase::Skill LearningSlots<MasterData::Ability>::ToSkill(const MasterData::Ability& row) {
   const MasterData::AbilityKind* kind = MasterData::AbilityKind::Select(row.kind());
-  return Skill{static_cast<int32_t>(row.id()), static_cast<int32_t>(row.kind()), row.name().current, row.text(),
-               kind != nullptr ? kind->iconName() : std::string()};
+  return UIModule_LearningBase::Skill{static_cast<int32_t>(row.id()), static_cast<int32_t>(row.kind()),
+                                      row.name().current, row.text(),
+                                      kind != nullptr ? kind->iconName() : std::string()};
 }
 
-UIModule_LearningBase::Texts UIModule_LearningAbility::GetTexts() const {
-  return Texts{LTX::LeanAbility_DontLean(),   LTX::LeanAbility_Forget(),        LTX::LeanAbility_Lean(),
-               LTX::LeanAbility_NeedForget(), LTX::LeanAbility_ConfirmForget(), LTX::LeanAbility_ConfirmGiveup(),
-               LTX::LeanAbility_DoneForget(), LTX::LeanAbility_DoneGiveup()};
+UIModule_LearningBase::Texts LearningSlots<MasterData::Ability>::GetTexts() {
+  return UIModule_LearningBase::Texts{LTX::LeanAbility_DontLean(),      LTX::LeanAbility_Forget(),
+                                      LTX::LeanAbility_Lean(),          LTX::LeanAbility_NeedForget(),
+                                      LTX::LeanAbility_ConfirmForget(), LTX::LeanAbility_ConfirmGiveup(),
+                                      LTX::LeanAbility_DoneForget(),    LTX::LeanAbility_DoneGiveup()};
 }
 
-std::optional<UIModule_LearningBase::Skill> UIModule_LearningAbility::SlotSkill(int32_t slot) const {
+std::optional<UIModule_LearningBase::Skill> LearningSlots<MasterData::Ability>::SlotSkill(int32_t slot) {
   const DragonData::AbilityData* data = Slot(slot);
   if (data == nullptr || data->__ID == 0 || data->data == nullptr) return std::nullopt;
   return ToSkill(*data->data);
 }
 
-void UIModule_LearningAbility::WriteSlot(int32_t slot, int32_t id) {
+void LearningSlots<MasterData::Ability>::WriteSlot(int32_t slot, int32_t id) {
   auto game = GameData::current();
   if (game == nullptr || game->currentDragon == nullptr) return;
   auto& abilities = game->currentDragon->abilities;
@@ -46,26 +48,6 @@ void UIModule_LearningAbility::WriteSlot(int32_t slot, int32_t id) {
   abilities[static_cast<size_t>(slot)]->Change(static_cast<MasterEnum::Ability>(id), true);
 }
 
-void UIModule_LearningAbility::UpdateAchievement() {
+void LearningSlots<MasterData::Ability>::UpdateAchievement() {
   AchievementUtil::AbilityNum();
-}
-
-eng::Routine UIModule_LearningAbility::CoUpdateShow(const MasterData::Ability& highlight, eng::Color color) {
-  return CoShow(ToSkill(highlight), color);
-}
-
-eng::Routine UIModule_LearningAbility::CoUpdateLevelUP(const MasterData::Ability& mstAbility) {
-  return CoLevelUp({ToSkill(mstAbility)});
-}
-
-eng::Routine UIModule_LearningAbility::CoUpdateLevelUP(const std::vector<const MasterData::Ability*>& list) {
-  std::vector<Skill> skills;
-  for (const MasterData::Ability* row : list) {
-    if (row != nullptr) skills.push_back(ToSkill(*row));
-  }
-  return CoLevelUp(std::move(skills));
-}
-
-eng::Routine UIModule_LearningAbility::CoUpdateLearning(const MasterData::Ability& mstAbility) {
-  return CoLearning(ToSkill(mstAbility));
 }

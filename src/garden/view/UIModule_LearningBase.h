@@ -48,7 +48,6 @@ class UIModule_LearningBase {
   void SetInfoMessage(const std::string& text);
   void SetCursorAndInfoMessage(int32_t cursor, const std::string& text);
 
- protected:
   // A skill as the panel shows it: its id, the kind a slot holds once, its texts and icon.
   struct Skill {
     int32_t id = 0;
@@ -61,6 +60,7 @@ class UIModule_LearningBase {
     std::string dontLean, forget, lean, needForget, confirmForget, confirmGiveup, doneForget, doneGiveup;
   };
 
+ protected:
   virtual int32_t RowNum() const = 0;
   virtual int32_t NewWinCursor() const = 0;
   virtual Texts GetTexts() const = 0;

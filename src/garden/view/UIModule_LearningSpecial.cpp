@@ -13,17 +13,19 @@ DragonData::Specials* Specials() {
 }
 }  // namespace
 
-UIModule_LearningBase::Skill UIModule_LearningSpecial::ToSkill(const MasterData::Special& row) {
-  return Skill{static_cast<int32_t>(row.id()), row.kind(), row.name().current, row.help(), row.iconName()};
+UIModule_LearningBase::Skill LearningSlots<MasterData::Special>::ToSkill(const MasterData::Special& row) {
+  return UIModule_LearningBase::Skill{static_cast<int32_t>(row.id()), row.kind(), row.name().current, row.help(),
+                                      row.iconName()};
 }
 
-UIModule_LearningBase::Texts UIModule_LearningSpecial::GetTexts() const {
-  return Texts{LTX::LeanSpecial_DontLean(),   LTX::LeanSpecial_Forget(),        LTX::LeanSpecial_Lean(),
-               LTX::LeanSpecial_NeedForget(), LTX::LeanSpecial_ConfirmForget(), LTX::LeanSpecial_ConfirmGiveup(),
-               LTX::LeanSpecial_DoneForget(), LTX::LeanSpecial_DoneGiveup()};
+UIModule_LearningBase::Texts LearningSlots<MasterData::Special>::GetTexts() {
+  return UIModule_LearningBase::Texts{LTX::LeanSpecial_DontLean(),      LTX::LeanSpecial_Forget(),
+                                      LTX::LeanSpecial_Lean(),          LTX::LeanSpecial_NeedForget(),
+                                      LTX::LeanSpecial_ConfirmForget(), LTX::LeanSpecial_ConfirmGiveup(),
+                                      LTX::LeanSpecial_DoneForget(),    LTX::LeanSpecial_DoneGiveup()};
 }
 
-std::optional<UIModule_LearningBase::Skill> UIModule_LearningSpecial::SlotSkill(int32_t slot) const {
+std::optional<UIModule_LearningBase::Skill> LearningSlots<MasterData::Special>::SlotSkill(int32_t slot) {
   const DragonData::Specials* specials = Specials();
   if (specials == nullptr || slot < 0 || slot >= specials->Length()) return std::nullopt;
   const MasterData::Special* row = specials->GetData(slot);
@@ -31,30 +33,10 @@ std::optional<UIModule_LearningBase::Skill> UIModule_LearningSpecial::SlotSkill(
   return ToSkill(*row);
 }
 
-void UIModule_LearningSpecial::WriteSlot(int32_t slot, int32_t id) {
+void LearningSlots<MasterData::Special>::WriteSlot(int32_t slot, int32_t id) {
   if (DragonData::Specials* specials = Specials()) specials->Change(static_cast<MasterEnum::Special>(id), slot);
 }
 
-void UIModule_LearningSpecial::UpdateAchievement() {
+void LearningSlots<MasterData::Special>::UpdateAchievement() {
   AchievementUtil::SpecialNum();
-}
-
-eng::Routine UIModule_LearningSpecial::CoUpdateShow(const MasterData::Special& highlight, eng::Color color) {
-  return CoShow(ToSkill(highlight), color);
-}
-
-eng::Routine UIModule_LearningSpecial::CoUpdateLevelUP(const MasterData::Special& mstSpecial) {
-  return CoLevelUp({ToSkill(mstSpecial)});
-}
-
-eng::Routine UIModule_LearningSpecial::CoUpdateLevelUP(const std::vector<const MasterData::Special*>& list) {
-  std::vector<Skill> skills;
-  for (const MasterData::Special* row : list) {
-    if (row != nullptr) skills.push_back(ToSkill(*row));
-  }
-  return CoLevelUp(std::move(skills));
-}
-
-eng::Routine UIModule_LearningSpecial::CoUpdateLearning(const MasterData::Special& mstSpecial) {
-  return CoLearning(ToSkill(mstSpecial));
 }

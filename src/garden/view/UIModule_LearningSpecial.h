@@ -1,37 +1,23 @@
 #pragma once
 // The special learning panel over the current dragon's three special slots.
-#include <vector>
+#include <optional>
 
-#include "garden/view/UIModule_LearningBase.h"
+#include "garden/view/UIModule_Learning.h"
 
 namespace MasterData {
 class Special;
 }
 
-class UIModule_LearningSpecial : public UIModule_LearningBase {
- public:
-  using SpecialItem = Item;
-  using NewWindow = Item;
+template <>
+struct LearningSlots<MasterData::Special> {
   static constexpr int32_t ItemNum = 3;
-  static constexpr int32_t NewWinCursorIndex = 4;
-
-  // Shows the slots with the held special of the highlight's id in the colour; one frame, no Next.
-  eng::Routine CoUpdateShow(const MasterData::Special& highlight, eng::Color color);
-  eng::Routine CoUpdateLevelUP(const MasterData::Special& mstSpecial);
-  // Each held special whose kind is in the list becomes the first row of that kind.
-  eng::Routine CoUpdateLevelUP(const std::vector<const MasterData::Special*>& list);
-  eng::Routine CoUpdateLearning(const MasterData::Special& mstSpecial);
-
- protected:
-  int32_t RowNum() const override { return ItemNum; }
-  int32_t NewWinCursor() const override { return NewWinCursorIndex; }
-  Texts GetTexts() const override;
-  MasterEnum::SoundEffect LearnSE() const override { return MasterEnum::SoundEffect::JingleSpLearn; }
-  MasterEnum::SoundEffect LevelUpSE() const override { return MasterEnum::SoundEffect::JingleSpLevelUp; }
-  std::optional<Skill> SlotSkill(int32_t slot) const override;
-  void WriteSlot(int32_t slot, int32_t id) override;
-  void UpdateAchievement() override;
-
- private:
-  static Skill ToSkill(const MasterData::Special& row);
+  static constexpr MasterEnum::SoundEffect LearnSE = MasterEnum::SoundEffect::JingleSpLearn;
+  static constexpr MasterEnum::SoundEffect LevelUpSE = MasterEnum::SoundEffect::JingleSpLevelUp;
+  static UIModule_LearningBase::Skill ToSkill(const MasterData::Special& row);
+  static UIModule_LearningBase::Texts GetTexts();
+  static std::optional<UIModule_LearningBase::Skill> SlotSkill(int32_t slot);
+  static void WriteSlot(int32_t slot, int32_t id);
+  static void UpdateAchievement();
 };
+
+using UIModule_LearningSpecial = UIModule_Learning<MasterData::Special>;
