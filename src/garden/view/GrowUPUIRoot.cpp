@@ -14,6 +14,22 @@ GrowUPUIRoot::GrowUPUIRoot()
 
 GrowUPUIRoot::~GrowUPUIRoot() = default;
 
+UIModule_StatusGrowUP& GrowUPUIRoot::uiStatus() {
+  return *_uiStatusGrowUP;
+}
+
+UIModule_LearningAbility& GrowUPUIRoot::uiAbility() {
+  return *_uiAbiiltyGrowUP;
+}
+
+UIModule_LearningSpecial& GrowUPUIRoot::uiSpecial() {
+  return *_uiSpecialGrowUP;
+}
+
+UIModule_BreederGrowUP& GrowUPUIRoot::uiBreeder() {
+  return *_uiBreederGrowUP;
+}
+
 void GrowUPUIRoot::OnSystemReady() {
   eng::Transform* canvas = Layout::Require(transform(), "Canvas");
   if (canvas == nullptr) return;

@@ -23,10 +23,11 @@ class GrowUPUIRoot : public SingletoneBehaviour<GrowUPUIRoot> {
   GrowUPUIRoot();
   ~GrowUPUIRoot() override;
 
-  UIModule_StatusGrowUP& uiStatus() { return *_uiStatusGrowUP; }
-  UIModule_LearningAbility& uiAbility() { return *_uiAbiiltyGrowUP; }
-  UIModule_LearningSpecial& uiSpecial() { return *_uiSpecialGrowUP; }
-  UIModule_BreederGrowUP& uiBreeder() { return *_uiBreederGrowUP; }
+  // Out of line: a use of a panel here would make every includer instantiate both learning panels.
+  UIModule_StatusGrowUP& uiStatus();
+  UIModule_LearningAbility& uiAbility();
+  UIModule_LearningSpecial& uiSpecial();
+  UIModule_BreederGrowUP& uiBreeder();
 
  protected:
   void OnSystemReady() override;
