@@ -5,6 +5,7 @@
 
 #include "engine/codec/Http.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Waits.h"
 
 namespace {
 constexpr std::string_view kLogChannel = "S3Uploader";
@@ -162,4 +163,16 @@ void S3Uploader::FlushLog() {
     lines.swap(pendingLog_);
   }
   for (const auto& [level, message] : lines) eng::Log::Write(level, kLogChannel, message);
+}
+
+eng::Routine S3Uploader::CoWaitForResult(eng::Ref<S3Uploader> client, bool& succeeded) {
+  succeeded = false;
+  for (S3Uploader* live = client.get(); live != nullptr; live = client.get()) {
+    const Result result = live->lastResult();
+    if (result != Result::None) {
+      succeeded = result == Result::Successed;
+      co_return;
+    }
+    co_await eng::NextFrame();
+  }
 }

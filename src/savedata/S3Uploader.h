@@ -21,6 +21,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "services/ObjectStorage.h"
 
 class S3Uploader : public eng::Component {
@@ -58,6 +60,9 @@ class S3Uploader : public eng::Component {
   bool Delete(const std::string& key);
 
   Result lastResult();
+  // Polls the client once a frame until its request has ended; `succeeded` says how it went. A client
+  // removed meanwhile ends the wait with `succeeded` false.
+  static eng::Routine CoWaitForResult(eng::Ref<S3Uploader> client, bool& succeeded);
   // The object of the last successful download; none while a request runs.
   const std::optional<std::vector<uint8_t>>& lastDownloadData() const;
 

@@ -246,7 +246,7 @@ eng::Routine UIMISC_DataTrans::CoUpload(std::string userID, std::string password
       std::ifstream file(UploadPath(), std::ios::binary);
       _s3uploader->Upload(S3Uploader::MakeActiveFileKey(code), file);
     }
-    co_await CoWaitForCloud();
+    co_await S3Uploader::CoWaitForResult(_s3uploader, _cloudSucceeded);
     if (!_cloudSucceeded) {
       co_await DialogWindow::CoOpenYesNo(LTX::MISC_DataBackup_Error2(), LTX::MISC_DataBackup_RetryButton(),
                                          LTX::Common_Cancel2(), nullptr, nullptr, false);
@@ -270,7 +270,7 @@ eng::Routine UIMISC_DataTrans::CoDelete(std::string userID, std::string password
   MakeClient();
   for (;;) {
     _s3uploader->Delete(key);
-    co_await CoWaitForCloud();
+    co_await S3Uploader::CoWaitForResult(_s3uploader, _cloudSucceeded);
     if (_cloudSucceeded) {
       DialogWindow::Close();
       Record().Clear();
@@ -282,20 +282,6 @@ eng::Routine UIMISC_DataTrans::CoDelete(std::string userID, std::string password
     if (!AnsweredYes()) break;
   }
   DestroyClient();
-}
-
-eng::Routine UIMISC_DataTrans::CoWaitForCloud() {
-  _cloudSucceeded = false;
-  for (;;) {
-    S3Uploader* client = _s3uploader.get();
-    if (client == nullptr) co_return;
-    const S3Uploader::Result result = client->lastResult();
-    if (result != S3Uploader::Result::None) {
-      _cloudSucceeded = result == S3Uploader::Result::Successed;
-      co_return;
-    }
-    co_await eng::NextFrame();
-  }
 }
 
 void UIMISC_DataTrans::MakeClient() {

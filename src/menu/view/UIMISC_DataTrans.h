@@ -96,8 +96,6 @@ class UIMISC_DataTrans : public UILayer {
   eng::Routine CoOpen();
   eng::Routine CoUpload(std::string userID, std::string password);
   eng::Routine CoDelete(std::string userID, std::string password);
-  // Waits for the client's request; _cloudSucceeded tells how it went.
-  eng::Routine CoWaitForCloud();
   void MakeClient();
   void DestroyClient();
 

@@ -133,20 +133,6 @@ void UIDataRestoreModule::MakeClient() {
   _s3uploader.reset(client);
 }
 
-eng::Routine UIDataRestoreModule::CoWaitForCloud() {
-  _cloudSucceeded = false;
-  for (;;) {
-    S3Uploader* client = _s3uploader.get();
-    if (client == nullptr) co_return;
-    const S3Uploader::Result result = client->lastResult();
-    if (result != S3Uploader::Result::None) {
-      _cloudSucceeded = result == S3Uploader::Result::Successed;
-      co_return;
-    }
-    co_await eng::NextFrame();
-  }
-}
-
 eng::Routine UIDataRestoreModule::CoRestore(std::string backupCode) {
   _result = Result::None;
   DialogWindow::OpenWithoutButtons(LTX::DataRestore_RestoreOnGoing());
@@ -155,7 +141,7 @@ eng::Routine UIDataRestoreModule::CoRestore(std::string backupCode) {
   request.extractToStorage = false;
   MakeClient();
   _s3uploader->Download(S3Uploader::MakeActiveFileKey(backupCode));
-  co_await CoWaitForCloud();
+  co_await S3Uploader::CoWaitForResult(_s3uploader, _cloudSucceeded);
   if (!_cloudSucceeded) {
     _result = Result::DownloadError;
     co_return;
@@ -185,13 +171,13 @@ eng::Routine UIDataRestoreModule::CoRestore(std::string backupCode) {
     co_return;
   }
   _s3uploader->Copy(S3Uploader::MakeActiveFileKey(backupCode), S3Uploader::MakeInactiveFileKey(backupCode));
-  co_await CoWaitForCloud();
+  co_await S3Uploader::CoWaitForResult(_s3uploader, _cloudSucceeded);
   if (!_cloudSucceeded) {
     _result = Result::CopyObjectError;
     co_return;
   }
   _s3uploader->Delete(S3Uploader::MakeActiveFileKey(backupCode));
-  co_await CoWaitForCloud();
+  co_await S3Uploader::CoWaitForResult(_s3uploader, _cloudSucceeded);
   if (!_cloudSucceeded) {
     _result = Result::DeleteObjectError;
     co_return;

@@ -64,8 +64,6 @@ class UIDataRestoreModule {
   eng::Routine CoRestore(std::string backupCode);
 
  private:
-  // Waits for the client's request; _cloudSucceeded tells how it went.
-  eng::Routine CoWaitForCloud();
   void MakeClient();
 
   Result _result = Result::None;
