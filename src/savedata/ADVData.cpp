@@ -136,6 +136,11 @@ void ADVData::UpdateDestinationsClock() {
   const int64_t utcMilliseconds = DateTime::UtcNow().Ticks() / eng::sys::TimeSpan::TicksPerMillisecond;
   if (lastUpdateClockTicks >= utcMilliseconds) return;
   lastUpdateClockTicks = utcMilliseconds;
+  FinishExpiredDestinations();
+}
+
+void ADVData::FinishExpiredDestinations() {
+  if (cancel) return;
   for (size_t i = 0; i < destinations.size(); ++i) {
     if (!destinations[i]) continue;
     Destination& d = *destinations[i];

@@ -85,6 +85,9 @@ class ADVData {
   void Cancel();
   void FinishResult();
   void UpdateDestinationsClock();
+  // The walk of the clock update without its once-per-millisecond hold: the time advance finishes the
+  // destinations whose time is up even when the UTC clock has not moved since the last update.
+  void FinishExpiredDestinations();
   bool IsGoingDestination();
   bool IsGoingAndFinished();
   std::shared_ptr<Destination> GetCurrentDest();

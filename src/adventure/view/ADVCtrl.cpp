@@ -401,7 +401,7 @@ eng::Routine ADVCtrl::CoTimeAdvance() {
   co_await CoTimeAdvance_Balloon();
   Utility::SetEventSystemEanble(false, Utility::EventSystemSetEnableLayer::Unknown);
   const auto game = GameData::current();
-  if (game && game->advData) game->advData->UpdateDestinationsClock();
+  if (game && game->advData) game->advData->FinishExpiredDestinations();
   _advanceTween = eng::Tween::Value(0.f, _animationBaseLineTPS * 5.f, 1.5f, [this](float v) { _tapPerSecond = v; });
   _advanceTween.SetEase(eng::Ease::OutExpo);
   co_await _advanceTween.WaitForCompletion();

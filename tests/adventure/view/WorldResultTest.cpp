@@ -157,4 +157,33 @@ TEST_F(WorldResultTest, ACaveInTheMiddleIsFoughtAndTheResultsGoOnAfterTheBattle)
   EXPECT_FALSE(game->eventData->advRareDestCaveIDs.has_value());
 }
 
+// "Arrive now" on both destinations while the clock stands still (as in a scripted run): each advance
+// finishes its destination, so the world map opens the results rather than ending the adventure unseen.
+TEST_F(WorldResultTest, ArrivingNowOnAStandingClockStillLeadsToTheResults) {
+  StartAdventure({10, 10});
+  GameData::Save();
+  ASSERT_NE(EnterADV(), nullptr);
+  ASSERT_TRUE(eng::test::TapOn(std::string(kWin) + "AdvanceButton"));
+  Step(2);
+  Answer(true);
+  const auto second = game->advData->destinations[1];
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* ctrl = SceneSystem::GetCurrent<ADV::ADVCtrl>();
+        return ctrl && ctrl->destData() == second && !SceneSystem::instance()->nowChangingScene() &&
+               *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
+      },
+      900));
+  EXPECT_EQ(Dest(0).status, ADVData::DestStatus::Finish);
+  Step(3);
+  ASSERT_TRUE(eng::test::TapOn(std::string(kWin) + "AdvanceButton"));
+  Step(2);
+  Answer(true);
+  ASSERT_TRUE(StepUntil(
+      [] { return SceneSystem::GetCurrent<World::WorldCtrl>() && !SceneSystem::instance()->nowChangingScene(); }, 900));
+  EXPECT_EQ(WorldLayer(), World::WorldCtrl::UILayer_Result);
+  EXPECT_TRUE(game->advData->goingOn);
+  EXPECT_EQ(game->advData->GetFinishedDestinationNum(), 2);
+}
+
 }  // namespace
