@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "MatchServer.h"
@@ -248,59 +249,69 @@ GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName
   return GoldenDigest::Take(options.dataDir, false);
 }
 
-// The garden on the sample save: the status view opened, paged and closed.
-TEST_F(GoldenRunTest, GardenVisitOnTheSampleSaveMatchesItsDigest) {
-  std::string printed;
-  ExpectGolden(kGarden, RunOnSampleSave(kGarden.script, SceneName::Garden, printed), printed);
+// A run on the sample save: the sample's options, the scene it starts in, texts the front end prints on
+// the way and, when named, the scene it ends in.
+struct SampleSaveRun {
+  const char* name;
+  const GoldenFiles* files;
+  SceneName scene;
+  std::vector<std::string> sampleOptions;
+  std::vector<std::string> seen;
+  const char* endScene = nullptr;
+};
+
+void PrintTo(const SampleSaveRun& run, std::ostream* out) {
+  *out << run.name;
 }
 
-// The menu on the sample save with its album filled, reached through the footer: every entry of its page
-// pressed, the medals, the album's three lists, a dragon's view and status and an episode's replay.
-TEST_F(GoldenRunTest, MenuVisitOnTheSampleSaveMatchesItsDigest) {
+const SampleSaveRun kSampleSaveRuns[] = {
+    // The status view opened, paged and closed.
+    {"GardenVisit", &kGarden, SceneName::Garden, {}, {}},
+    // The menu with its album filled, reached through the footer: every entry of its page pressed, the
+    // medals, the album's three lists, a dragon's view and status and an episode's replay.
+    {"MenuVisit", &kMenu, SceneName::Garden, {"--album"}, {"scene: MISC"}},
+    // Taps, the destination list, a click booster, the focus lost and regained, the advance with its
+    // balloon pay-out into the second destination, and the cancel to the world map.
+    {"Adventure", &kAdventure, SceneName::ADV, {"--adventure"}, {"scene: ADV"}},
+    // An adventure's results with the rare cave's battle between two courses, through to the world map
+    // three turns later, the planner and a new adventure.
+    {"AdventureResultsWithACave",
+     &kResults,
+     SceneName::World,
+     {"--adventure-finished"},
+     {"scene: Battle", "Turn 3/30", "scene: ADV"}},
+    // A battle by hand: speed, a special, the pause dialog paged, the retire question answered No and
+    // then Yes, and the way back to the battle-prepare scene.
+    {"BattleByHand", &kBattle, SceneName::BattlePrepare, {}, {"pause dialog open", "battle: Ending"}, "BattlePrepare"},
+    // The visitors: the treasure lottery played through and back to the garden, then a memory battle given
+    // up, through the result back to the garden's after-battle episode.
+    {"Events",
+     &kEvents,
+     SceneName::Garden,
+     {"--events"},
+     {"scene: TreasureLot", "scene: Result", R"("Until next time.\n")"},
+     "Garden"},
+    // From the arena's top screen through rank D's last match, its result screens and the rank-up, back to
+    // the arena with the turn advanced.
+    {"ArenaBattle", &kArena, SceneName::Areana, {"--arena"}, {"scene: Result  layer: RankUp"}, "Areana"},
+};
+
+class SampleSaveRunTest : public GoldenRunTest, public ::testing::WithParamInterface<SampleSaveRun> {};
+
+TEST_P(SampleSaveRunTest, MatchesItsDigest) {
+  const SampleSaveRun& run = GetParam();
   std::string printed;
-  ExpectGolden(kMenu, RunOnSampleSave(kMenu.script, SceneName::Garden, printed, {"--album"}), printed);
-  EXPECT_NE(printed.find("scene: MISC"), std::string::npos) << printed;
+  ExpectGolden(*run.files, RunOnSampleSave(run.files->script, run.scene, printed, run.sampleOptions), printed);
+  for (const std::string& seen : run.seen) {
+    EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
+  }
+  if (run.endScene != nullptr) {
+    EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind(std::string("scene: ") + run.endScene, 0), 0u) << printed;
+  }
 }
 
-// An adventure on the sample save: taps, the destination list, a click booster, the focus lost and regained,
-// the advance with its balloon pay-out into the second destination, and the cancel to the world map.
-TEST_F(GoldenRunTest, AdventureOnTheSampleSaveMatchesItsDigest) {
-  std::string printed;
-  ExpectGolden(kAdventure, RunOnSampleSave(kAdventure.script, SceneName::ADV, printed, {"--adventure"}), printed);
-  EXPECT_NE(printed.find("scene: ADV"), std::string::npos) << printed;
-}
-
-// An adventure's results on the sample save, with the rare cave's battle between two courses, through to the
-// world map three turns later, the planner and a new adventure.
-TEST_F(GoldenRunTest, AdventureResultsWithACaveOnTheSampleSaveMatchTheirDigest) {
-  std::string printed;
-  ExpectGolden(kResults, RunOnSampleSave(kResults.script, SceneName::World, printed, {"--adventure-finished"}),
-               printed);
-  EXPECT_NE(printed.find("scene: Battle"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("Turn 3/30"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("scene: ADV"), std::string::npos) << printed;
-}
-
-// A battle by hand on the sample save: speed, a special, the pause dialog paged, the retire question
-// answered No and then Yes, and the way back to the battle-prepare scene.
-TEST_F(GoldenRunTest, BattleByHandOnTheSampleSaveMatchesItsDigest) {
-  std::string printed;
-  ExpectGolden(kBattle, RunOnSampleSave(kBattle.script, SceneName::BattlePrepare, printed), printed);
-  EXPECT_NE(printed.find("pause dialog open"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("battle: Ending"), std::string::npos) << printed;
-  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: BattlePrepare", 0), 0u) << printed;
-}
-
-// The visitors on the sample save: the treasure lottery played through and back to the garden, then a
-// memory battle given up, through the result back to the garden's after-battle episode.
-TEST_F(GoldenRunTest, EventsOnTheSampleSaveMatchTheirDigest) {
-  std::string printed;
-  ExpectGolden(kEvents, RunOnSampleSave(kEvents.script, SceneName::Garden, printed, {"--events"}), printed);
-  EXPECT_NE(printed.find("scene: TreasureLot"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("scene: Result"), std::string::npos) << printed;
-  EXPECT_NE(printed.find(R"("Until next time.\n")"), std::string::npos) << printed;
-  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden", 0), 0u) << printed;
-}
+INSTANTIATE_TEST_SUITE_P(OnTheSampleSave, SampleSaveRunTest, ::testing::ValuesIn(kSampleSaveRuns),
+                         [](const ::testing::TestParamInfo<SampleSaveRun>& info) { return info.param.name; });
 
 // The first map link posted into the outbox, or empty.
 std::string PostedLink(const std::filesystem::path& outbox) {
@@ -333,15 +344,6 @@ TEST_F(GoldenRunTest, AMapSharedInOneDataFolderIsTakenInASecond) {
   InstallClock();
   ExpectGolden(kTake, RunOnSampleSave(script.c_str(), SceneName::World, printed, {}, "second"), printed);
   EXPECT_NE(printed.find("You received Cave Map Lv.1!"), std::string::npos) << printed;
-}
-
-// An arena battle on the sample save: from the top screen through rank D's last match, its result
-// screens and the rank-up, back to the arena with the turn advanced.
-TEST_F(GoldenRunTest, ArenaBattleOnTheSampleSaveMatchesItsDigest) {
-  std::string printed;
-  ExpectGolden(kArena, RunOnSampleSave(kArena.script, SceneName::Areana, printed, {"--arena"}), printed);
-  EXPECT_NE(printed.find("scene: Result  layer: RankUp"), std::string::npos) << printed;
-  EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Areana", 0), 0u) << printed;
 }
 
 // PvP on the sample save against a match server of the test's own on loopback, named by the data folder's
