@@ -2,7 +2,6 @@
 
 #include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
-#include "app/SpriteManager.h"
 #include "app/UIDragonSelect.h"
 #include "app/UIDragonStatus.h"
 #include "app/UIRodSelect.h"
@@ -11,18 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
-#include "masterdata/Rod.h"
 #include "pvp/PvPTeamEdit.h"
 #include "pvp/RankMatchReport.h"
 #include "savedata/GameData.h"
 #include "savedata/PvPData.h"
 #include "ui/UIAnimator.h"
-#include "ui/UIButton.h"
 
 namespace Areana {
 
@@ -32,25 +27,15 @@ void UIAreana_VsDragonSelect::OnInitialize(eng::GameObject* root) {
   ButtonProxy(Layout::RequireNodeRecursive(t, "CloseButton"),
               eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickClose>(this));
   eng::Transform* win = Layout::Require(t, "Mover/WinDragon");
+  _team.Initialize(win, eng::Delegate<void(UIDragonItem*)>::Bind<&UIAreana_VsDragonSelect::SetSelectedItem>(this),
+                   eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickDetail>(this),
+                   eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickRod>(this));
   _decideButton =
       ButtonProxy(Layout::RequireNode(win, "Buttons/DecideButton"),
                   eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickDecide>(this), LTX::Common_Decide());
-  _detailButton =
-      ButtonProxy(Layout::RequireNode(win, "Buttons/DetailButton"),
-                  eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickDetail>(this), LTX::Common_Detail());
   _changeButton = ButtonProxy(Layout::RequireNode(win, "Buttons/ChangeButton"),
                               eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickChange>(this),
                               LTX::Areana_PvP_DragonSelect_ChangeButton());
-  eng::Transform* items = Layout::Require(win, "Items");
-  for (int32_t i = 0; i < static_cast<int32_t>(_uiItemList.size()); ++i) {
-    UIDragonItem* item = &_uiItemList[static_cast<size_t>(i)];
-    item->Initialize(Layout::Require(items, "Item" + std::to_string(i)), i, [this, item] { SetSelectedItem(item); });
-  }
-  _rodImage = Layout::Require<eng::Image>(win, "Equip/Rod/Icon");
-  _rodCursor = Layout::RequireNode(win, "Equip/Rod/Select");
-  ButtonProxy(Layout::RequireNode(win, "Equip/Rod/Button"),
-              eng::Delegate<void()>::Bind<&UIAreana_VsDragonSelect::OnClickRod>(this));
-  if (auto* label = Layout::Require<eng::Text>(win, "Equip/Text")) label->text(LTX::Areana_PvP_DragonSelect_RodLabel());
 }
 
 void UIAreana_VsDragonSelect::OnOpen() {
@@ -58,15 +43,14 @@ void UIAreana_VsDragonSelect::OnOpen() {
   HeaderUICtrl::SetMenuWinText(LTX::Areana_PvP_DragonSelect_Title());
   HeaderUICtrl::SetVisibilityMenuWin(true);
   _decideButton.SetInteractiveWithColor(false);
-  _selectedItem = -1;
+  SetSelectedItem(nullptr);
   PvP::PvPSystem* pvp = PvP::PvPSystem::instance();
   _selectedDragons = pvp && pvp->state() ? pvp->MakeMyDragonsArray() : PvP::PvPSystem::StateObject::MakeMyDragons();
-  _selectedDragons.resize(_uiItemList.size());
-  for (size_t i = 0; i < _uiItemList.size(); ++i) SetDragon(_selectedDragons[i], static_cast<int32_t>(i));
-  SetSelectedItem(nullptr);
+  _selectedDragons.resize(PvP::PvPSystem::StateObject::TeamSize);
+  for (size_t i = 0; i < _selectedDragons.size(); ++i) SetDragon(_selectedDragons[i], static_cast<int32_t>(i));
   const auto game = GameData::current();
   SetSelectedRod(game ? game->inventory->GetRod(game->pvpMemberData->rodIndex) : nullptr);
-  SetRodCursor(false);
+  _team.SetRodCursor(false);
   SetPvPInfoMessage();
 }
 
@@ -84,47 +68,21 @@ bool UIAreana_VsDragonSelect::OnPushBackKey() {
 }
 
 void UIAreana_VsDragonSelect::SetDragon(const std::shared_ptr<PvPMember::DragonInfo>& entry, int32_t slot) {
-  if (slot < 0 || static_cast<size_t>(slot) >= _uiItemList.size()) return;
-  UIDragonItem& item = _uiItemList[static_cast<size_t>(slot)];
-  item.Show(entry);
-  item.SetCursor(slot == _selectedItem);
+  if (slot < 0 || static_cast<size_t>(slot) >= _selectedDragons.size()) return;
+  _team.SetDragon(entry, slot);
   _selectedDragons[static_cast<size_t>(slot)] = entry;
-  if (slot == _selectedItem) _detailButton.SetInteractiveWithColor(entry != nullptr);
   _decideButton.SetInteractiveWithColor(IsFullySelected());
 }
 
 void UIAreana_VsDragonSelect::SetSelectedItem(UIDragonItem* item) {
-  if (_selectedItem != -1)
-    for (UIDragonItem& each : _uiItemList) each.SetCursor(false);
-  if (item == nullptr) {
-    _selectedItem = -1;
-    _detailButton.SetInteractiveWithColor(false);
-    _changeButton.SetInteractiveWithColor(false);
-    return;
-  }
-  _selectedItem = item->_itemIndex;
-  item->SetCursor(true);
-  _detailButton.SetActive(true);
-  _detailButton.SetInteractiveWithColor(_selectedDragons[static_cast<size_t>(_selectedItem)] != nullptr);
-  _changeButton.SetInteractiveWithColor(true);
-  SetRodCursor(false);
-  SetPvPInfoMessage();
+  _team.SetSelectedItem(item, item && _selectedDragons[static_cast<size_t>(item->_itemIndex)] != nullptr);
+  _changeButton.SetInteractiveWithColor(item != nullptr);
+  if (item) SetPvPInfoMessage();
 }
 
 void UIAreana_VsDragonSelect::SetSelectedRod(const std::shared_ptr<Inventory::Rod>& rod) {
   _selectedRod = rod;
-  if (_rodImage == nullptr) return;
-  const MasterData::Rod* row = rod ? rod->mstRod() : nullptr;
-  _rodImage->gameObject()->SetActive(row != nullptr);
-  if (row) _rodImage->sprite(SpriteManager::GetSprite(SpriteAtlasID::IconsP, row->iconName()));
-}
-
-void UIAreana_VsDragonSelect::SetRodCursor(bool shown) {
-  if (_rodCursor) _rodCursor->SetActive(shown);
-}
-
-bool UIAreana_VsDragonSelect::IsRodCursor() const {
-  return _rodCursor != nullptr && _rodCursor->activeSelf();
+  _team.SetRod(rod);
 }
 
 bool UIAreana_VsDragonSelect::IsFullySelected() const {
@@ -153,23 +111,21 @@ void UIAreana_VsDragonSelect::OnClickDecide() {
 }
 
 void UIAreana_VsDragonSelect::OnClickDetail() {
-  if (_selectedItem < 0 || _selectedDragons[static_cast<size_t>(_selectedItem)] == nullptr) return;
+  if (_team.selectedItem() < 0 || _selectedDragons[static_cast<size_t>(_team.selectedItem())] == nullptr) return;
   StartCoroutine(CoClickDetail());
 }
 
 void UIAreana_VsDragonSelect::OnClickChange() {
-  if (_selectedItem < 0 && !IsRodCursor()) {
+  if (_team.selectedItem() < 0 && !_team.IsRodCursor()) {
     eng::Log::Warning("OnClickChange: nothing selected");
     return;
   }
-  StartCoroutine(CoClickChange(_selectedItem < 0));
+  StartCoroutine(CoClickChange(_team.selectedItem() < 0));
 }
 
 void UIAreana_VsDragonSelect::OnClickRod() {
-  SetSelectedItem(nullptr);
-  SetRodCursor(true);
+  _team.SelectRod();
   _changeButton.SetInteractiveWithColor(true);
-  _detailButton.SetActive(false);
   SetInfoMessage(_selectedRod ? _selectedRod->helpText() : std::string());
 }
 
@@ -180,7 +136,7 @@ void UIAreana_VsDragonSelect::OnClickClose() {
 eng::Routine UIAreana_VsDragonSelect::CoClickDetail() {
   eng::Log::Info("UIAreane_VsDragonSelect.CoClickDetail");
   UIDragonStatus* status = UIDragonStatus::instance();
-  const auto entry = _selectedDragons[static_cast<size_t>(_selectedItem)];
+  const auto entry = _selectedDragons[static_cast<size_t>(_team.selectedItem())];
   if (status == nullptr || entry == nullptr) co_return;
   if (_uiAnimator) _uiAnimator->Close();
   status->Open(entry->data, LTX::Areana_PvP_DragonSelect_ChangeButton(), entry->battleResult);
@@ -202,7 +158,7 @@ eng::Routine UIAreana_VsDragonSelect::CoClickChange(bool rod) {
       if (picker->result() == UIRodSelect::Result::Decide) SetSelectedRod(picker->selectedRodData());
     }
   } else if (UIDragonSelect* picker = UIDragonSelect::instance()) {
-    const int32_t slot = _selectedItem;
+    const int32_t slot = _team.selectedItem();
     picker->Open(UIDragonSelect::Mode::PvP, _selectedDragons[static_cast<size_t>(slot)], _selectedDragons);
     while (picker->result() == UIDragonSelect::Result::None) co_await eng::NextFrame();
     if (picker->result() == UIDragonSelect::Result::Decide && picker->selectedDragon()) {

@@ -3,12 +3,11 @@
 // a place's dragon looked at in the status window, and the own PvP standing on the navigator. Decide
 // (only with a full team) leads to the quick-match or the matching screen; every way out keeps and
 // saves the team, an incomplete one too.
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "app/UILayer.h"
-#include "arena/view/UIPvPDragonItem.h"
+#include "arena/view/UIPvPTeamWindow.h"
 #include "engine/core/Routine.h"
 #include "pvp/PvPSystem.h"
 #include "savedata/Inventory.h"
@@ -16,7 +15,6 @@
 
 namespace eng {
 class GameObject;
-class Image;
 }  // namespace eng
 class UIAnimator;
 
@@ -35,8 +33,6 @@ class UIAreana_VsDragonSelect : public UILayer {
   void SetDragon(const std::shared_ptr<PvPMember::DragonInfo>& entry, int32_t slot);
   void SetSelectedItem(UIDragonItem* item);
   void SetSelectedRod(const std::shared_ptr<Inventory::Rod>& rod);
-  void SetRodCursor(bool shown);
-  bool IsRodCursor() const;
   bool IsFullySelected() const;
   void SetPvPInfoMessage();
   void SetInfoMessage(const std::string& text);
@@ -48,7 +44,7 @@ class UIAreana_VsDragonSelect : public UILayer {
 
   const PvP::PvPSystem::Team& selectedDragons() const { return _selectedDragons; }
   const std::shared_ptr<Inventory::Rod>& selectedRod() const { return _selectedRod; }
-  int32_t selectedItem() const { return _selectedItem; }
+  int32_t selectedItem() const { return _team.selectedItem(); }
 
  private:
   eng::Routine CoClickDetail();
@@ -59,12 +55,8 @@ class UIAreana_VsDragonSelect : public UILayer {
   std::shared_ptr<Inventory::Rod> _selectedRod;
   UIAnimator* _uiAnimator = nullptr;
   ButtonProxy _decideButton;
-  ButtonProxy _detailButton;
   ButtonProxy _changeButton;
-  std::array<UIDragonItem, PvP::PvPSystem::StateObject::TeamSize> _uiItemList{};
-  int32_t _selectedItem = -1;
-  eng::Image* _rodImage = nullptr;
-  eng::GameObject* _rodCursor = nullptr;
+  UIPvPTeamWindow _team;
 };
 
 }  // namespace Areana

@@ -6,7 +6,6 @@
 #include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/SceneSystem.h"
-#include "app/SpriteManager.h"
 #include "app/UIDragonSelect.h"
 #include "app/UIDragonStatus.h"
 #include "arena/ResultStartParam.h"
@@ -15,15 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "foundation/AppPath.h"
 #include "foundation/FooterMenu.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/Utility.h"
 #include "masterdata/Person.h"
-#include "masterdata/Rod.h"
 #include "pvp/APIQuickMatch.h"
 #include "pvp/APIRankMatch.h"
 #include "pvp/APIUpload.h"
@@ -74,19 +70,9 @@ void UIAreana_VsMatching::OnInitialize(eng::GameObject* root) {
   _decideButton = ButtonProxy(Layout::RequireNode(win, "Buttons/DecideButton"),
                               eng::Delegate<void()>::Bind<&UIAreana_VsMatching::OnClickDecide>(this),
                               LTX::Areana_PvP_Matching_DecideButton());
-  _detailButton =
-      ButtonProxy(Layout::RequireNode(win, "Buttons/DetailButton"),
-                  eng::Delegate<void()>::Bind<&UIAreana_VsMatching::OnClickDetail>(this), LTX::Common_Detail());
-  eng::Transform* items = Layout::Require(win, "Items");
-  for (int32_t i = 0; i < static_cast<int32_t>(_uiItemList.size()); ++i) {
-    UIDragonItem* item = &_uiItemList[static_cast<size_t>(i)];
-    item->Initialize(Layout::Require(items, "Item" + std::to_string(i)), i, [this, item] { SetSelectedItem(item); });
-  }
-  _rodImage = Layout::Require<eng::Image>(win, "Equip/Rod/Icon");
-  _rodCursor = Layout::RequireNode(win, "Equip/Rod/Select");
-  ButtonProxy(Layout::RequireNode(win, "Equip/Rod/Button"),
-              eng::Delegate<void()>::Bind<&UIAreana_VsMatching::OnClickRod>(this));
-  if (auto* label = Layout::Require<eng::Text>(win, "Equip/Text")) label->text(LTX::Areana_PvP_DragonSelect_RodLabel());
+  _team.Initialize(win, eng::Delegate<void(UIDragonItem*)>::Bind<&UIAreana_VsMatching::SetSelectedItem>(this),
+                   eng::Delegate<void()>::Bind<&UIAreana_VsMatching::OnClickDetail>(this),
+                   eng::Delegate<void()>::Bind<&UIAreana_VsMatching::OnClickRod>(this));
   ButtonProxy(Layout::RequireNodeRecursive(t, "CloseButton"),
               eng::Delegate<void()>::Bind<&UIAreana_VsMatching::OnClickClose>(this));
 }
@@ -177,14 +163,13 @@ void UIAreana_VsMatching::OpenTeamWindow() {
   HeaderUICtrl::SetVisibilityMenuWin(true);
   ShowWindow(_uiAnimators[1], true);
   _decideButton.SetInteractiveWithColor(true);
-  _selectedItem = -1;
+  SetSelectedItem(nullptr);
   _opponentDragons = state->opponent->dragons;
   // A record of fewer entries leaves the other places empty.
-  for (size_t i = 0; i < _uiItemList.size(); ++i)
-    SetDragon(i < _opponentDragons.size() ? _opponentDragons[i] : nullptr, static_cast<int32_t>(i));
-  SetSelectedItem(nullptr);
-  SetSelectedRod(state->opponent->rod);
-  SetRodCursor(false);
+  for (size_t i = 0; i < PvP::PvPSystem::StateObject::TeamSize; ++i)
+    _team.SetDragon(i < _opponentDragons.size() ? _opponentDragons[i] : nullptr, static_cast<int32_t>(i));
+  _team.SetRod(state->opponent->rod);
+  _team.SetRodCursor(false);
   SetOpponentInfoMessage();
   if (const auto memories = PvPMatchData::current()) {
     memories->AddMemory(state->opponentUid);
@@ -192,40 +177,10 @@ void UIAreana_VsMatching::OpenTeamWindow() {
   }
 }
 
-void UIAreana_VsMatching::SetDragon(const std::shared_ptr<PvPMember::DragonInfo>& entry, int32_t slot) {
-  if (slot < 0 || static_cast<size_t>(slot) >= _uiItemList.size()) return;
-  UIDragonItem& item = _uiItemList[static_cast<size_t>(slot)];
-  item.Show(entry);
-  item.SetCursor(slot == _selectedItem);
-  if (slot == _selectedItem) _detailButton.SetInteractiveWithColor(entry != nullptr);
-}
-
 void UIAreana_VsMatching::SetSelectedItem(UIDragonItem* item) {
-  for (UIDragonItem& each : _uiItemList) each.SetCursor(false);
-  if (item == nullptr) {
-    _selectedItem = -1;
-    _detailButton.SetInteractiveWithColor(false);
-    return;
-  }
-  _selectedItem = item->_itemIndex;
-  item->SetCursor(true);
-  const bool hasEntry = static_cast<size_t>(_selectedItem) < _opponentDragons.size() &&
-                        _opponentDragons[static_cast<size_t>(_selectedItem)] != nullptr;
-  _detailButton.SetActive(true);
-  _detailButton.SetInteractiveWithColor(hasEntry);
-  SetRodCursor(false);
-  SetOpponentInfoMessage();
-}
-
-void UIAreana_VsMatching::SetSelectedRod(const std::shared_ptr<Inventory::Rod>& rod) {
-  if (_rodImage == nullptr) return;
-  const MasterData::Rod* row = rod ? rod->mstRod() : nullptr;
-  _rodImage->gameObject()->SetActive(row != nullptr);
-  if (row) _rodImage->sprite(SpriteManager::GetSprite(SpriteAtlasID::IconsP, row->iconName()));
-}
-
-void UIAreana_VsMatching::SetRodCursor(bool shown) {
-  if (_rodCursor) _rodCursor->SetActive(shown);
+  const size_t slot = item ? static_cast<size_t>(item->_itemIndex) : 0;
+  _team.SetSelectedItem(item, item && slot < _opponentDragons.size() && _opponentDragons[slot] != nullptr);
+  if (item) SetOpponentInfoMessage();
 }
 
 void UIAreana_VsMatching::SetOpponentInfoMessage() {
@@ -285,15 +240,16 @@ void UIAreana_VsMatching::QuickResult(bool won) {
 }
 
 void UIAreana_VsMatching::OnClickDetail() {
-  if (_selectedItem < 0 || static_cast<size_t>(_selectedItem) >= _opponentDragons.size() ||
-      _opponentDragons[static_cast<size_t>(_selectedItem)] == nullptr)
+  const int32_t slot = _team.selectedItem();
+  if (slot < 0 || static_cast<size_t>(slot) >= _opponentDragons.size() ||
+      _opponentDragons[static_cast<size_t>(slot)] == nullptr)
     return;
   StartCoroutine(CoClickDetail());
 }
 
 eng::Routine UIAreana_VsMatching::CoClickDetail() {
   UIDragonStatus* status = UIDragonStatus::instance();
-  const auto entry = _opponentDragons[static_cast<size_t>(_selectedItem)];
+  const auto entry = _opponentDragons[static_cast<size_t>(_team.selectedItem())];
   if (status == nullptr) co_return;
   ShowWindow(_uiAnimators[1], false);
   status->Open(entry->data, std::nullopt, entry->battleResult);
@@ -304,9 +260,7 @@ eng::Routine UIAreana_VsMatching::CoClickDetail() {
 
 void UIAreana_VsMatching::OnClickRod() {
   const PvP::PvPSystem::StateObject* state = State();
-  SetSelectedItem(nullptr);
-  SetRodCursor(true);
-  _detailButton.SetActive(false);
+  _team.SelectRod();
   SetInfoMessage(state && state->opponent && state->opponent->rod ? state->opponent->rod->helpText() : std::string());
 }
 

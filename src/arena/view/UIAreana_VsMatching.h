@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/UILayer.h"
-#include "arena/view/UIPvPDragonItem.h"
+#include "arena/view/UIPvPTeamWindow.h"
 #include "engine/core/Routine.h"
 #include "pvp/PvPSystem.h"
 #include "savedata/Inventory.h"
@@ -16,7 +16,6 @@
 
 namespace eng {
 class GameObject;
-class Image;
 }  // namespace eng
 namespace PvP {
 class APIBase;
@@ -40,10 +39,7 @@ class UIAreana_VsMatching : public UILayer {
 
   void OpenConnectWindow();
   void OpenTeamWindow();
-  void SetDragon(const std::shared_ptr<PvPMember::DragonInfo>& entry, int32_t slot);
   void SetSelectedItem(UIDragonItem* item);
-  void SetSelectedRod(const std::shared_ptr<Inventory::Rod>& rod);
-  void SetRodCursor(bool shown);
   void SetOpponentInfoMessage();
   void SetInfoMessage(const std::string& text);
   void OnClickDecide();
@@ -66,11 +62,7 @@ class UIAreana_VsMatching : public UILayer {
 
   PvP::PvPSystem::Team _opponentDragons;
   ButtonProxy _decideButton;
-  ButtonProxy _detailButton;
-  std::array<UIDragonItem, PvP::PvPSystem::StateObject::TeamSize> _uiItemList{};
-  int32_t _selectedItem = -1;
-  eng::Image* _rodImage = nullptr;
-  eng::GameObject* _rodCursor = nullptr;
+  UIPvPTeamWindow _team;
   std::array<UIAnimator*, 2> _uiAnimators{};
   std::unique_ptr<PvP::APIBase> _api;
   bool _retry = false;
