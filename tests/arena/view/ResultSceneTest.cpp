@@ -26,6 +26,8 @@
 #include "masterdata/Item.h"
 #include "savedata/AreanaData.h"
 #include "savedata/DragonData.h"
+#include "savedata/SystemFlagData.h"
+#include "story/StorySystem.h"
 #include "ui/UIButton.h"
 
 namespace {
@@ -161,6 +163,45 @@ TEST_F(ResultSceneTest, AFirstClearOfTheLastBattleOfRankDPaysOnceAndRanksUpWhate
   EXPECT_EQ(game->GetMoney(), paid);
   EXPECT_EQ(dragon().rank, 1);
   EXPECT_TRUE(game->areanaData->RankAt(0)->complete);
+}
+
+// The tutorial's battle is bout 1's first clear: paid once, still cleared (on screen and on disk) after the
+// tutorial's closing episode and its turn banner, and paid as an ordinary win when fought again.
+TEST_F(ResultSceneTest, TheTutorialsWonBattleClearsItsBoutForGood) {
+  game->storyProgress = StoryProgress::PlayBattle;
+  SystemFlagData::SetEpisodeFlag(static_cast<int32_t>(MasterEnum::Episode::Episode_Areana1), true);
+  const auto bout = static_cast<MasterEnum::Areana>(1);
+  const auto* match = MasterData::Areana::Select(bout);
+  const int64_t money = game->GetMoney();
+  Enter(1, true);
+  Drive();
+  EXPECT_EQ(game->GetMoney(), money + match->firstRwdMoney());
+  // The closing episode plays over the arena; its dialogs and pages are answered as a player would.
+  ASSERT_TRUE(StepUntil(
+      [this] {
+        if (DialogWindow::isOpen()) Answer(true);
+        for (const auto type : {InfoMessageWindowType::Story, InfoMessageWindowType::Tutorial}) {
+          auto* window = InfoMessageUICtrl::instance()->window(type);
+          if (window->isShown() && window->IsCompletelyDisplayed())
+            eng::test::TapOn(type == InfoMessageWindowType::Story ? "InfoMessage/UIRoot/Canvas/Story/NextButton"
+                                                                  : "InfoMessage/UIRoot/Canvas/Tutorial/NextButton");
+        }
+        return game->storyProgress == StoryProgress::DoneTutorial && !StorySystem::instance()->isPlayingEpisode();
+      },
+      6000));
+  EXPECT_TRUE(game->areanaData->IsBattleCleared(bout));
+  EXPECT_EQ(game->areanaData->GetClearedBattleNum(0), 1);
+  const auto saved = Saved();
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(saved->areanaData->IsBattleCleared(bout));
+  EXPECT_EQ(saved->GetMoney(), money + match->firstRwdMoney());
+
+  const int64_t before = game->GetMoney();
+  Enter(1, true);
+  EXPECT_EQ(game->GetMoney(), before + match->rewardMoney());
+  ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }, 600));
+  EXPECT_EQ(DialogText(),
+            eng::sys::Format(LTX::BattleResult_RewardDialog(), Utility::MakeMoneyText(match->rewardMoney())));
 }
 
 }  // namespace
