@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "frontend/FrameWallClock.h"
 #include "frontend/OptionParser.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::errc ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
   return "usage: scalegrove [--headless | --window] [--assets DIR] [--data-dir DIR] [--settings FILE]\n"
          "                  [--lang JP|EN] [--open-url URL] [--frames N] [--script FILE] [--seed N]\n"
-         "                  [--scene NAME] [--screenshot FILE] [--verbose]\n";
+         "                  [--clock YYYY-MM-DDTHH:MM:SSZ] [--scene NAME] [--screenshot FILE] [--verbose]\n";
 }
 
 eng::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -75,6 +76,12 @@ eng::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
                  return eng::Failure{"--seed " + v + " is out of range: it takes 0 to 4294967295"};
                }
                cl.seed = static_cast<uint32_t>(n);
+               return {};
+             })
+      .Value("--clock",
+             [&](const std::string& v) -> eng::Result<> {
+               cl.clock = FrameWallClock::ParseUtc(v);
+               if (!cl.clock) return eng::Failure{"--clock takes a UTC time such as 2024-04-01T09:00:00Z"};
                return {};
              })
       .Value("--scene", [&](const std::string& v) -> eng::Result<> {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/sys/DateTime.h"
 #include "foundation/SceneName.h"
 
 struct CommandLine {
@@ -20,6 +21,8 @@ struct CommandLine {
   std::optional<int64_t> frames;  // run this many frames on the manual clock, then exit
   std::optional<std::string> script;
   std::optional<uint32_t> seed;
+  // The wall clock starts here and moves with the frames instead of reading the machine's clock.
+  std::optional<eng::sys::DateTime> clock;
   std::optional<std::string> screenshot;  // PNG of the window after the last of --frames
   // After the system set-up, this scene instead of staying in Boot.
   std::optional<SceneName> scene;

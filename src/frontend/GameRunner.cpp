@@ -23,6 +23,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/EscapedText.h"
+#include "frontend/FrameWallClock.h"
 #include "savedata/CryptoKeys.h"
 #include "services/FileLayer.h"
 #include "services/OpeningLink.h"
@@ -62,7 +63,9 @@ bool Refuse(const std::string& why) {
 GameRunner::GameRunner(CommandLine options, std::istream& in, std::ostream& out, WindowView* window)
     : options_(std::move(options)), in_(in), out_(out), window_(window), front_(out) {}
 
-GameRunner::~GameRunner() = default;
+GameRunner::~GameRunner() {
+  if (clock_) eng::sys::WallClock::slot().Uninstall(clock_.get());
+}
 
 bool GameRunner::LoadSettings() {
   Settings& settings = Settings::instance();
@@ -80,6 +83,10 @@ bool GameRunner::LoadSettings() {
 }
 
 bool GameRunner::Configure() {
+  if (options_.clock) {
+    clock_ = std::make_shared<FrameWallClock>(*options_.clock);
+    eng::sys::WallClock::slot().Install(clock_);
+  }
   std::error_code missing;
   if (!std::filesystem::is_directory(options_.assets, missing)) {
     return Refuse("the assets folder " + options_.assets + " does not exist (--assets DIR names it)");

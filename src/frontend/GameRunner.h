@@ -18,7 +18,10 @@
 
 namespace eng {
 class Engine;
+namespace sys {
+class WallClock;
 }
+}  // namespace eng
 
 class GameRunner final : private eng::FrameDriver {
  public:
@@ -64,6 +67,7 @@ class GameRunner final : private eng::FrameDriver {
   TextFrontEnd front_;
   LogFile logFile_;
   std::unique_ptr<eng::Engine> engine_;
+  std::shared_ptr<const eng::sys::WallClock> clock_;  // --clock's, installed while the runner lives
   std::ifstream script_;
   std::istream* scriptStream_ = nullptr;
   std::unique_ptr<LineInput> lines_;

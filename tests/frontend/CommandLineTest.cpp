@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/CommandLine.h"
+#include "frontend/FrameWallClock.h"
 
 TEST(CommandLineTest, ParsesEveryOption) {
   auto cl = CommandLine::Parse({"--headless", "--assets", "a", "--data-dir", "d", "--settings", "s.json", "--lang",
@@ -29,7 +30,8 @@ TEST(CommandLineTest, RefusesBadOptions) {
                                                      {"--headless", "--window"},
                                                      {"--screenshot", "a.png"},
                                                      {"--headless", "--screenshot", "a.png", "--frames", "2"},
-                                                     {"--screenshot"}};
+                                                     {"--screenshot"},
+                                                     {"--clock", "2024-04-01 09:00:00"}};
   for (const auto& args : bad) {
     const auto cl = CommandLine::Parse(args);
     EXPECT_FALSE(cl) << args.front();
@@ -71,4 +73,17 @@ TEST(CommandLineTest, AScreenshotIsTakenFromTheWindow) {
   EXPECT_TRUE(cl->window);
   EXPECT_FALSE(CommandLine::Parse({})->window);
   EXPECT_TRUE(CommandLine::Parse({"--window"})->window);
+}
+
+// The clock takes a UTC time in whole seconds; a date that does not exist or another form is refused.
+TEST(CommandLineTest, TheClockIsAUtcTime) {
+  const auto cl = CommandLine::Parse({"--clock", "2024-02-29T23:59:59Z"});
+  ASSERT_TRUE(cl) << cl.error();
+  EXPECT_EQ(cl->clock, eng::sys::DateTime(2024, 2, 29, 23, 59, 59, eng::sys::DateTimeKind::Utc));
+  EXPECT_EQ(FrameWallClock::FormatUtc(*cl->clock), "2024-02-29T23:59:59Z");
+  for (const char* bad : {"2023-02-29T00:00:00Z", "2024-04-01T24:00:00Z", "2024-04-01T09:00:00", "2024-4-01T09:00:00Z",
+                          "-024-04-01T09:00:00Z", "2024-04-01T09:00:00+01"}) {
+    EXPECT_EQ(CommandLine::Parse({"--clock", bad}).error(), "--clock takes a UTC time such as 2024-04-01T09:00:00Z")
+        << bad;
+  }
 }

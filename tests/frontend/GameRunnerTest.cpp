@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Time.h"
+#include "engine/sys/DateTime.h"
 #include "frontend/GameRunner.h"
 #include "frontend/LogFile.h"
 #include "services/Settings.h"
@@ -86,6 +87,28 @@ TEST_F(GameRunnerTest, ScriptWaitsAddUpToTheFramesRun) {
     RunScript(c.script, &frames);
     EXPECT_EQ(frames, c.frames) << c.script;
   }
+}
+
+// --clock starts the game's wall clock at its time and moves it with the frames, 1/60 s each; the
+// machine's clock is back once the runner has gone.
+TEST_F(GameRunnerTest, TheClockOptionMovesTheWallClockWithTheFrames) {
+  std::ofstream(dir_ / "script.txt") << "wait 1.5\nquit\n";
+  auto cl = CommandLine::Parse({"--clock", "2024-04-01T09:00:00Z", "--script", (dir_ / "script.txt").string()});
+  ASSERT_TRUE(cl) << cl.error();
+  cl->assets = Options().assets;
+  cl->dataDir = Options().dataDir;
+  {
+    std::istringstream in;
+    std::ostringstream out;
+    GameRunner runner(*cl, in, out);
+    ASSERT_EQ(runner.Run(), 0) << out.str();
+    const int64_t frames = eng::Time::frameCount();
+    EXPECT_GE(frames, 90);
+    EXPECT_EQ(eng::sys::DateTime::UtcNow().Ticks(),
+              eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc).Ticks() +
+                  frames * eng::sys::TimeSpan::TicksPerSecond / 60);
+  }
+  EXPECT_GT(eng::sys::DateTime::UtcNow().Year(), 2024);
 }
 
 TEST_F(GameRunnerTest, FramesRunAndMissingScriptFails) {
