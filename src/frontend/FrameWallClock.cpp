@@ -20,8 +20,8 @@ int64_t FrameWallClock::UtcNowTicks() const {
 }
 
 std::optional<eng::sys::DateTime> FrameWallClock::ParseUtc(const std::string& text) {
-  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || text[19] != 'Z') {
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != 'Z') {
     return std::nullopt;
   }
   const auto year = Field(text, 0, 4, 1, 9999);
@@ -35,4 +35,6 @@ std::optional<eng::sys::DateTime> FrameWallClock::ParseUtc(const std::string& te
   return eng::sys::DateTime(*year, *month, *day, *hour, *minute, *second, eng::sys::DateTimeKind::Utc);
 }
 
-std::string FrameWallClock::FormatUtc(eng::sys::DateTime time) { return time.ToString("s") + 'Z'; }
+std::string FrameWallClock::FormatUtc(eng::sys::DateTime time) {
+  return time.ToString("s") + 'Z';
+}
