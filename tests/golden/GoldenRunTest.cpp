@@ -213,7 +213,7 @@ class FrameWallClock final : public eng::sys::WallClock {
 // A new player's first contract from an empty data folder, through the text front end only: the first
 // launch, the contract, the first adventure with its results, the arena's tutorial battle and rank D cleared
 // with its rank-up, food, a rod bought and equipped, every entry of the menu, the farewell with its gifts and
-// the next contract.
+// the next contract, whose garden holds a side story, the treasure box and the gifts' ability book.
 TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   eng::sys::WallClock::slot().Install(std::make_shared<FrameWallClock>());
   CommandLine options = GoldenOptions(dir_, kContract.script);
@@ -223,9 +223,10 @@ TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   ASSERT_EQ(runner.Run(), 0) << out.str();
   const std::string printed = out.str();
   ExpectGolden(kContract, GoldenDigest::Take(options.dataDir), printed);
-  for (const char* seen :
-       {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.", "Rank C! Your dragon may eat more.",
-        "Equip this rod now?", "scene: MISC  layer: AlbumTop", "Ember left you some presents.", "Welcome, Breeze!"}) {
+  for (const char* seen : {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.",
+                           "Rank C! Your dragon may eat more.", "Equip this rod now?", "scene: MISC  layer: AlbumTop",
+                           "Ember left you some presents.", "Welcome, Breeze!", "Side story: Sunny's Flowers",
+                           "You received 10,000G.", "Your dragon is learning the ability Mighty Claws Lv1!"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
