@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from art import backdrops, dragons, hud, icons, people, ui  # noqa: E402
+from art import backdrops, dragons, hud, icons, people, tutorial, ui  # noqa: E402
 from art.raster import Canvas  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -123,6 +123,10 @@ def icons_job(args):
     write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", draw, repack=2048)
 
 
+def tutorial_job(out):
+    write_atlas(out, "SpriteAtlas/Tutorial.json", "SpriteAtlas/Tutorial_Page.png", tutorial.picture, repack=4096)
+
+
 def run(job):
     job[0](job[1])
 
@@ -134,6 +138,7 @@ def main():
     jobs += [(icons_job, (out, name)) for name in ("00_Common", "02_MISC", "05_AreanaP", "06_BattleB", "06_BattleP", "IconsB", "IconsP",
                                                "Numbers", "Pendant")]
     jobs += [(backdrop_job, (out, name)) for name in sorted(backdrops.DRAWERS)]
+    jobs.append((tutorial_job, out))
     with multiprocessing.Pool(3) as pool:
         pool.map(run, jobs)
 

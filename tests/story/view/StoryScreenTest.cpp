@@ -8,8 +8,11 @@
 #include "app/GameUiFixture.h"
 #include "app/InfoMessageUICtrl.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/sys/Format.h"
 #include "engine/test/TestInput.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Utility.h"
 #include "masterdata/Event.h"
@@ -197,6 +200,8 @@ TEST_F(StoryScreenTest, ATutorialPageShowsItsRowOnceAndAMissingOneStillCounts) {
   EXPECT_FALSE(ui->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_002, [&] { ++ended; }));
   EXPECT_EQ(ended, 1);
 
+  // A page whose template cannot be read still ends and counts as shown.
+  eng::AssetStore::instance().Overlay("Tutorial/Tutorial_026", "not a page");
   EXPECT_TRUE(ui->ShowTutorialIfNeverShow(MasterEnum::Tutorial::Tutorial_026, [&] { ++ended; }));
   ASSERT_TRUE(StepUntil([this] { return !ui->showingTutorial(); }, 120));
   EXPECT_EQ(ended, 2);
@@ -213,6 +218,22 @@ TEST_F(StoryScreenTest, CloseTutorialEndsThePagesWaitAndStillCounts) {
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(SystemFlagData::GetTutorialFlag(1));
   EXPECT_EQ(Find("StoryUI/UIRoot/Tutorial/Tutorial_001(Clone)"), nullptr);
+}
+
+TEST_F(StoryScreenTest, EveryTutorialPageShowsItsOwnPicture) {
+  for (int32_t id = 1; id < static_cast<int32_t>(MasterEnum::Tutorial::MaxNum); ++id) {
+    SCOPED_TRACE(id);
+    ui->ShowTutorial(static_cast<MasterEnum::Tutorial>(id), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return TutorialWindow()->isShown(); }, 120));
+    const std::string name = eng::sys::Format("Tutorial_{0:D3}", id);
+    eng::GameObject* picture = Find("StoryUI/UIRoot/Tutorial/" + name + "(Clone)/Picture");
+    ASSERT_NE(picture, nullptr);
+    const eng::Sprite* sprite = picture->GetComponent<eng::Image>()->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name(), eng::sys::Format("tutorial_{0:D3}", id));
+    ui->CloseTutorial();
+    ASSERT_TRUE(StepUntil([this] { return !ui->showingTutorial(); }, 3));
+  }
 }
 
 TEST_F(StoryScreenTest, TheEventTitleFadesInAndOut) {
@@ -240,7 +261,7 @@ TEST_F(StoryScreenTest, BadScriptsEndWithTheInputOn) {
            {692, 1, 1, 77, "who?", 0},  // no such speaker
            {693, 1, 4, 0, "", 7},       // no such picture
            {693, 2, 4, 0, "", 0},
-           {694, 1, 5, 0, "", 26},   // no such tutorial page
+           {694, 1, 5, 0, "", 26},   // a tutorial page that cannot be read
            {695, 1, 10, 0, "", 42},  // no such label
            {695, 2, 1, 0, "went on", 0}});
   struct Case {
@@ -256,6 +277,7 @@ TEST_F(StoryScreenTest, BadScriptsEndWithTheInputOn) {
       {695, "Jump target seqNumber is not found: 69501, target:42", {"went on\n"}},
       {696, nullptr, {}},  // no rows at all
   };
+  eng::AssetStore::instance().Overlay("Tutorial/Tutorial_026", "not a page");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.episode);
     log().Clear();
