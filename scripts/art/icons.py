@@ -73,6 +73,19 @@ def treasure_map(w, h, category, level):
     return c
 
 
+def team_member(race, w, h):
+    """A team dragon's round face for the PvP round display: its head on a disc of its own colours."""
+    from art.dragons import PALETTES, head
+    palette = PALETTES[race]
+    c = Canvas(w, h)
+    pen = Pen(c, w / 2, h / 2, min(w, h) / 70.0)
+    pen.ellipse(0, 0, 34, 34, DARK)
+    pen.ellipse(0, 0, 31, 31, rgba(shade(palette[0], 0.55)))
+    pen.ellipse(0, 0, 27, 27, rgba(shade(palette[1], 1.3)))
+    head(Pen(c, *pen.at(-9, 10), min(w, h) / 92.0), 0, 0, 0, 0.0, 1.0, palette)
+    return c
+
+
 def symbol_badge(w, h, draw, color):
     c, pen, _ = badge(w, h, 0)
     pen.ellipse(0, 0, 30, 30, (250, 246, 236, 255))
@@ -89,6 +102,8 @@ def named_icon(name, w, h):
     if name.startswith("icon_dragon_"):
         from art.dragons import frame
         return frame(kind[2], name, None, 0, 1, None, w, h)
+    if name.startswith("icon_pvpdra_"):
+        return team_member(kind[2], w, h)
     if name.startswith("icon_map_"):
         return treasure_map(w, h, kind[2].rstrip("0123456789"), int(kind[2][-1]))
     if name.startswith(("icon_adv_", "icon_bs_")):
