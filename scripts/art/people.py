@@ -7,7 +7,8 @@ from art.raster import Canvas, Pen, shade
 SKINS = ((250, 214, 180), (232, 186, 148), (196, 140, 100), (150, 200, 140), (180, 170, 230))
 HAIRS = ((60, 40, 30), (230, 190, 90), (200, 70, 40), (40, 50, 90), (230, 230, 230), (120, 60, 140))
 CLOTHES = ((60, 110, 200), (200, 60, 70), (70, 150, 90), (230, 160, 50), (120, 80, 160), (90, 90, 100))
-FIXED = {"breeder_boy": (0, 0, 0), "breeder_girl": (0, 2, 1), "referee": (1, 5, 5)}
+FIXED = {"breeder_boy": (0, 0, 0), "breeder_girl": (0, 2, 1)}
+REFEREE = "npc_referee"  # the battle's referee: a striped shirt, black trousers and cap, a whistle
 DARK = (30, 24, 30, 255)
 WHITE = (255, 255, 255, 255)
 
@@ -28,13 +29,15 @@ def person_of(name):
 def palette(person):
     if person == "npc_shadow":  # the black figures
         return (58, 56, 70, 255), (30, 28, 38, 255), (40, 38, 50, 255)
+    if person == REFEREE:
+        return rgba(SKINS[1]), rgba(HAIRS[0]), (244, 244, 240, 255)
     skin, hair, cloth = FIXED.get(person, None) or [zlib.crc32(person.encode()) // d for d in (1, 7, 49)]
     return rgba(SKINS[skin % len(SKINS)]), rgba(HAIRS[hair % len(HAIRS)]), rgba(CLOTHES[cloth % len(CLOTHES)])
 
 
 def face(pen, person, eyes=1.0, mouth=0.0):
     skin, hair, _ = palette(person)
-    girl = person.endswith("girl") or zlib.crc32(person.encode()) % 2 == 1
+    girl = person.endswith("girl") or (person != REFEREE and zlib.crc32(person.encode()) % 2 == 1)
     if girl:
         pen.ellipse(0, 6, 27, 30, hair)
     pen.ellipse(0, 0, 22, 24, skin)
@@ -77,8 +80,13 @@ def figure(canvas, person, anim, i, count, cx, base, scale):
     if anim == "sleep":
         tilt = 6.0
         lift = -2 - wave
+    striped = person == REFEREE
+    if striped and anim == "lattack":  # the round's start: the arm comes down from high to level
+        arm_r = 170 - 80 * t
+    elif striped and anim == "win":  # the winner pointed out at arm's length
+        arm_r, arm_l = 95, 20
     pen = Pen(canvas, cx, base - lift * scale, scale, tilt)
-    legs = shade(cloth, 0.55)
+    legs = (40, 40, 46, 255) if striped else shade(cloth, 0.55)
     pen.limb(-9, -40, -11, -4, 7, 6, legs)
     pen.limb(9, -40, 11, -4, 7, 6, legs)
     pen.ellipse(-12, -2, 9, 5, DARK)
@@ -86,13 +94,26 @@ def figure(canvas, person, anim, i, count, cx, base, scale):
     for side, angle in ((-1, arm_l), (1, arm_r)):
         a = math.radians(90 - angle * side)
         hx, hy = side * 18 + side * math.cos(a) * 30, -72 + math.sin(a) * 30
-        pen.limb(side * 17, -74, hx, hy, 6, 5, shade(cloth, 0.8))
+        pen.limb(side * 17, -74, hx, hy, 6, 5, DARK if striped else shade(cloth, 0.8))
         pen.ellipse(hx, hy, 5, 5, skin)
     pen.poly([(-20, -84), (20, -84), (26, -34), (-26, -34)], cloth)
-    pen.poly([(-4, -84), (4, -84), (2, -60), (-2, -60)], shade(cloth, 1.4))
+    if striped:
+        for k in range(-3, 4, 2):
+            u0, u1 = k / 7.0, (k + 1) / 7.0
+            pen.poly([(20 * u0, -84), (20 * u1, -84), (26 * u1, -34), (26 * u0, -34)], DARK)
+        pen.limb(-6, -84, 0, -66, 0.8, 0.8, (200, 40, 40, 255))
+        pen.limb(6, -84, 0, -66, 0.8, 0.8, (200, 40, 40, 255))
+        pen.ellipse(0, -64, 4, 3, (210, 210, 220, 255))
+    else:
+        pen.poly([(-4, -84), (4, -84), (2, -60), (-2, -60)], shade(cloth, 1.4))
     eyes = 0.1 if anim in ("delight", "dead", "sleep") else (0.5 if anim == "damage" else 1.0 - 0.9 * stretch)
     mouth = 0.7 if anim in ("win", "delight") else 1.2 * stretch
     face(Pen(canvas, *pen.at(0, -110), scale, tilt), person, eyes, mouth)
+    if striped:
+        cap = Pen(canvas, *pen.at(0, -110), scale, tilt)
+        cap.ellipse(0, -16, 23, 11, DARK)
+        cap.poly([(-23, -16), (23, -16), (23, -10), (-23, -10)], DARK)
+        cap.poly([(6, -12), (34, -9), (30, -5), (6, -6)], DARK)
     if anim == "sleep":
         for k, size in enumerate((5, 7)):
             x, y = pen.at(24 + 12 * k, -140 - 14 * k - 4 * wave)
