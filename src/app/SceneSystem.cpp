@@ -299,6 +299,8 @@ eng::Routine SceneSystem::CoSwitchMusic(SceneName next, bool rememberPosition) {
 void SceneSystem::ShowSharedUI(const ChangeSceneParam& param) {
   const SceneSetting& row = RowOf(param.nextScene);
   HeaderUICtrl::SetVisibility(row.needHeader);
+  // The menu caption named a screen of the scene left behind; the new scene's screens set their own.
+  HeaderUICtrl::SetVisibilityMenuWin(false);
   if (row.needHeader) HeaderUICtrl::OpenWithAnim();
   HeaderUICtrl::SetVisibilityButtons(false);
   FooterUICtrl::SetVisibility(row.needFooter);

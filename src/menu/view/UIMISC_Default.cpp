@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/HeaderUICtrl.h"
 #include "app/SceneSystem.h"
 #include "app/SpriteManager.h"
 #include "engine/core/GameObject.h"
@@ -113,9 +114,15 @@ void UIMISC_Default::OnInitialize(eng::GameObject* root) {
         ButtonProxy(Layout::NodeOf(prev), eng::Delegate<void()>([this] { SetPage(_currentPageIndex - 1); }));
 }
 
+// The menu's way to the awards is the header's button, shown only while the menu itself is.
 void UIMISC_Default::OnOpen() {
+  HeaderUICtrl::SetVisibilityButtons(true);
   if (auto* ctrl = GetParentScene<MISCCtrl>(); ctrl && ctrl->dragonModel()) ctrl->dragonModel()->SetVisibility(false);
   SetPage(0);
+}
+
+void UIMISC_Default::OnClose() {
+  HeaderUICtrl::SetVisibilityButtons(false);
 }
 
 bool UIMISC_Default::OnPushBackKey() {

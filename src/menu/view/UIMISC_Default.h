@@ -38,6 +38,7 @@ class UIMISC_Default : public UILayer {
   bool CanChangeToDefault() override { return false; }
   void OnInitialize(eng::GameObject* root) override;
   void OnOpen() override;
+  void OnClose() override;
   bool OnPushBackKey() override;
 
   void SetPage(int page);

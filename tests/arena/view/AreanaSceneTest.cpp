@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AreanaFixture.h"
+#include "app/HeaderUICtrl.h"
 #include "arena/MatchMasterWrapper.h"
 #include "arena/view/UIAreana_EnemySelect.h"
 #include "battle/BattleCtrl.h"
@@ -63,6 +64,21 @@ TEST_F(AreanaSceneTest, TheStartOpensTheFirstLayerOrTheGardenWhenNoTurnIsLeft) {
         return !SceneSystem::instance()->nowChangingScene() && eng::SceneManager::GetActiveScene().name() == "Garden";
       },
       1200));
+}
+
+// The tutorial's arena story plays over no screen: the header names the arena, not the adventure's results
+// screen the world map showed last.
+TEST_F(AreanaSceneTest, TheArenasStoryKeepsNoCaptionOfTheScreenLeftBehind) {
+  game->storyProgress = StoryProgress::GotoAreana;
+  SystemFlagData::SetEpisodeFlag(static_cast<int32_t>(MasterEnum::Episode::Episode_Adventure2), true);
+  HeaderUICtrl::SetMenuWinText(LTX::World_Result_WinTitle());
+  SceneSystem::instance()->ChangeScene(SceneName::Areana);
+  ASSERT_TRUE(StepUntil([] {
+    return !SceneSystem::instance()->nowChangingScene() &&
+           StorySystem::instance()->playingEpisode() == MasterEnum::Episode::Episode_Areana1;
+  }));
+  EXPECT_EQ(HeaderUICtrl::instance()->seqWinText(), LTX::Areana_SeqWin());
+  EXPECT_FALSE(HeaderUICtrl::instance()->menuWinShown());
 }
 
 TEST_F(AreanaSceneTest, TheGardensArenaButtonOpensTheTopScreen) {

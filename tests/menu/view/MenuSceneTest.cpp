@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/HeaderUICtrl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "foundation/LTX.h"
@@ -49,6 +50,25 @@ TEST_F(MenuSceneTest, TheFooterOpensOnePageOfNineEntriesWithTheirMarks) {
   SceneSystem::GetCurrent<MISC::MISCCtrl>()->uiCtrl()->Get("Default")->OnOpen();
   EXPECT_FALSE(Shown(std::string(kMenu) + "Button0/Exclam"));
   EXPECT_TRUE(Shown(std::string(kMenu) + "Button1/Exclam"));
+}
+
+// The awards are reached from the menu through the header's button, which the menu's other screens hide.
+TEST_F(MenuSceneTest, TheHeadersAwardsButtonOpensTheAwardsFromTheMenuAndComesBack) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_018), true);
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_021), true);
+  EnterMenu();
+  HeaderUICtrl* header = HeaderUICtrl::instance();
+  ASSERT_TRUE(header->buttonsShown());
+  ASSERT_TRUE(eng::test::TapOn("Header/Canvas/Mover1/achievement_button"));
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == HeaderUICtrl::UILayer_Achievement; }));
+  EXPECT_EQ(header->menuWinText(), LTX::AchievementUI_Title());
+  eng::test::PressBack();
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
+  EXPECT_TRUE(header->buttonsShown());
+  Tap(6);
+  ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Credit"; }));
+  EXPECT_FALSE(header->buttonsShown());
 }
 
 TEST_F(MenuSceneTest, InTheTutorialRecordsAndAlbumOnlyShowTheRefusal) {
