@@ -1,5 +1,5 @@
 #pragma once
-// The paging of a picker whose list is a scroll of pages: the "n/m" page text, the two arrows that
+// The paging of a window whose list is a scroll of pages: the "n/m" page text, the two arrows that
 // turn one page, and the item index each slot of a page stands for.
 #include <cstdint>
 
@@ -33,6 +33,13 @@ class ScrollPager {
       row->SetActive(index < count);
       if (index < count) fill(*row, index);
     }
+  }
+
+  // The shown slot of the item, none when its page is not built.
+  template <class Row>
+  Row* ShownRow(int32_t index) const {
+    Row* row = index >= 0 && _scroll != nullptr ? _scroll->GetPageItem<Row>(index) : nullptr;
+    return row != nullptr && row->IsActive() ? row : nullptr;
   }
 
   InfiniteScroll* scroll() const { return _scroll; }

@@ -30,7 +30,6 @@
 #include "savedata/TimeTreasureBoxData.h"
 #include "ui/DialogWindow.h"
 #include "ui/InfiniteScroll.h"
-#include "ui/UIScrollItemsRoot.h"
 
 namespace World {
 
@@ -56,14 +55,7 @@ UIWorld_Multi::~UIWorld_Multi() = default;
 void UIWorld_Multi::OnInitialize(eng::GameObject* root) {
   eng::Transform* t = root->transform();
   eng::Transform* win = Layout::RequireRecursive(t, "Win");
-  _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
-  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
-  if (_scroll != nullptr) {
-    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
-    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
-    if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr)
-      _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
-  }
+  _pager.Initialize(t, win, [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _detailPanels[0] = std::make_unique<MapList::DetailPanel_Status>(Layout::RequireNode(win, "BG/Status"));
   _detailPanels[1] = std::make_unique<MapList::DetailPanel_Cave>(Layout::RequireNode(win, "BG/Cave"));
   _detailPanels[2] = std::make_unique<MapList::DetailPanel_Special>(Layout::RequireNode(win, "BG/Special"));
@@ -71,12 +63,6 @@ void UIWorld_Multi::OnInitialize(eng::GameObject* root) {
   ButtonProxy(
       Layout::RequireNodeRecursive(t, "CloseButton"), [this] { ChangeUI(WorldCtrl::UILayer_Default); },
       LTX::Common_Cancel2());
-  _leftArrowButton = ButtonProxy(Layout::RequireNodeRecursive(t, "LeftArrow"), [this] {
-    if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
-  });
-  _rightArrowButton = ButtonProxy(Layout::RequireNodeRecursive(t, "RightArrow"), [this] {
-    if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
-  });
   _decideButton = ButtonProxy(
       Layout::RequireNodeRecursive(t, "DecideButton"), [this] { OnClickDecide(); }, LTX::Common_Decide());
   _pickupButton = ButtonProxy(
@@ -160,53 +146,24 @@ void UIWorld_Multi::OnClickTab(TabKind tab) {
 void UIWorld_Multi::ChangeTab(TabKind tab) {
   _tabKind = tab;
   SetSelectedItem(nullptr);
-  const auto count = static_cast<int32_t>(listItems(tab).size());
-  _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
-  if (_scroll != nullptr) {
-    _scroll->SetMaxScrollItem(_pageNum);
-    _scroll->SetViewItemIndex(0);
-  }
-  OnViewItemChange(0);
+  _pager.Reset(static_cast<int32_t>(listItems(tab).size()));
 }
 
 void UIWorld_Multi::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
-  auto* root = node != nullptr ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
-  if (root == nullptr) return;
   const auto& items = listItems(_tabKind);
-  for (size_t k = 0; k < root->slotCount(); ++k) {
-    auto* row = dynamic_cast<UIMultiItem*>(root->slot(k));
-    if (row == nullptr) continue;
-    const int32_t index = page * _uiItemNumInPage + static_cast<int32_t>(k);
-    if (index >= static_cast<int32_t>(items.size())) {
-      row->SetActive(false);
-      continue;
-    }
-    row->SetActive(true);
-    IListItem& entry = *items[static_cast<size_t>(index)];
-    if (auto* map = dynamic_cast<MultiMapListItem*>(&entry)) {
-      row->SetupForMap(map->mapItem());
-    } else {
-      row->SetupForCourse(static_cast<CourseListItem&>(entry).mstADV());
-    }
-    row->SetNewMark(entry.newMark());
-    row->SetCursor(index == _selectedItem);
-    row->OnClick([this](UIMultiItem* tapped) { SetSelectedItem(tapped); });
-    row->SetNumberText(JoinNumbers(entry.pickupNumberList()));
-  }
-}
-
-void UIWorld_Multi::OnViewItemChange(int32_t page) {
-  if (page < 0 || page > std::max(_pageNum - 1, 0)) return;
-  _pageIndex = page;
-  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  _leftArrowButton.SetActive(page > 0);
-  _rightArrowButton.SetActive(page < _pageNum - 1);
-}
-
-UIMultiItem* UIWorld_Multi::RowOf(int32_t index) const {
-  if (index < 0 || _scroll == nullptr) return nullptr;
-  auto* row = _scroll->GetPageItem<UIMultiItem>(index);
-  return row != nullptr && row->IsActive() ? row : nullptr;
+  _pager.FillPage<UIMultiItem>(page, node, static_cast<int32_t>(items.size()),
+                               [this, &items](UIMultiItem& row, int32_t index) {
+                                 IListItem& entry = *items[static_cast<size_t>(index)];
+                                 if (auto* map = dynamic_cast<MultiMapListItem*>(&entry)) {
+                                   row.SetupForMap(map->mapItem());
+                                 } else {
+                                   row.SetupForCourse(static_cast<CourseListItem&>(entry).mstADV());
+                                 }
+                                 row.SetNewMark(entry.newMark());
+                                 row.SetCursor(index == _selectedItem);
+                                 row.OnClick([this](UIMultiItem* tapped) { SetSelectedItem(tapped); });
+                                 row.SetNumberText(JoinNumbers(entry.pickupNumberList()));
+                               });
 }
 
 UIWorld_Multi::IListItem* UIWorld_Multi::SelectedEntry() const {
@@ -216,7 +173,7 @@ UIWorld_Multi::IListItem* UIWorld_Multi::SelectedEntry() const {
 }
 
 void UIWorld_Multi::SetSelectedItem(UIMultiItem* item) {
-  if (UIMultiItem* previous = RowOf(_selectedItem)) previous->SetCursor(false);
+  if (auto* previous = _pager.ShownRow<UIMultiItem>(_selectedItem)) previous->SetCursor(false);
   if (item == nullptr) {
     _selectedItem = -1;
     _pickupButton.SetInteractiveWithColor(false);
@@ -286,7 +243,7 @@ void UIWorld_Multi::AfterPlanChange() {
   _pickupButton.SetInteractiveWithColor(entry != nullptr && !IsFullPickup() && entry->canUse());
   _cancelButton.SetInteractiveWithColor(entry != nullptr && !entry->pickupNumberList().empty());
   _decideButton.SetInteractiveWithColor(!_plan->empty());
-  if (_scroll != nullptr) _scroll->RefreshScrollItem();
+  if (InfiniteScroll* scroll = _pager.scroll()) scroll->RefreshScrollItem();
   UpdateInfoMessage();
 }
 

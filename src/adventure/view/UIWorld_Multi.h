@@ -12,6 +12,7 @@
 #include "app/UILayer.h"
 #include "engine/core/Routine.h"
 #include "ui/ButtonProxy.h"
+#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
@@ -22,7 +23,6 @@ namespace World::MapList {
 class DetailPanel;
 class MapListItemExternalControl_Multi;
 }  // namespace World::MapList
-class InfiniteScroll;
 
 namespace World {
 
@@ -53,8 +53,8 @@ class UIWorld_Multi : public UILayer {
 
   TabKind tabKind() const { return _tabKind; }
   int32_t selectedItem() const { return _selectedItem; }
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
   const std::vector<std::unique_ptr<IListItem>>& listItems(TabKind tab) const {
     return _listItems[static_cast<size_t>(tab)];
   }
@@ -64,13 +64,11 @@ class UIWorld_Multi : public UILayer {
   void InitializeItems();
   void ChangeTab(TabKind tab);
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
   void UpdateTabNewMark(TabKind tab);
   void UpdateInfoMessage();
   void SetInfoMessage(const std::string& text);
   // The selected entry's buttons after a pick or a cancel, and the page drawn again.
   void AfterPlanChange();
-  UIMultiItem* RowOf(int32_t index) const;
   IListItem* SelectedEntry() const;
   eng::Routine CoDecide(Multi::MultiPickupPlan::Costs costs);
 
@@ -80,13 +78,7 @@ class UIWorld_Multi : public UILayer {
   std::shared_ptr<MapList::MapListItemExternalControl_Multi> _mapListItemExternalControl;
   std::unique_ptr<Multi::MultiPickupPlan> _plan;
   int32_t _selectedItem = -1;
-  InfiniteScroll* _scroll = nullptr;
-  int32_t _uiItemNumInPage = 1;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
-  eng::Text* _pageIndexText = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
+  ScrollPager _pager;
   ButtonProxy _decideButton;
   ButtonProxy _pickupButton;
   ButtonProxy _cancelButton;

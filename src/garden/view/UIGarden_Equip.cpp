@@ -26,7 +26,6 @@
 #include "savedata/GameData.h"
 #include "savedata/Inventory.h"
 #include "ui/DialogWindow.h"
-#include "ui/InfiniteScroll.h"
 #include "ui/UIButton.h"
 
 namespace Garden {
@@ -62,9 +61,8 @@ int32_t UIGarden_Equip::equipedAcceIndex(Sex look, int32_t pos) const {
 void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
   eng::Transform* t = root->transform();
   eng::Transform* mover = Layout::Require(t, "Mover");
-  _pageIndexText = Layout::Require<eng::Text>(mover, "Win/PageIndex");
-  _leftArrowButton = ButtonProxy(Layout::RequireNode(mover, "LeftArrow"), [this] { OnClickLeftArrow(); });
-  _rightArrowButton = ButtonProxy(Layout::RequireNode(mover, "RightArrow"), [this] { OnClickRightArrow(); });
+  _pager.Initialize(mover, Layout::Require(mover, "Win"),
+                    [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   _equipButton = ButtonProxy(
       Layout::RequireNode(mover, "EquipButton"), [this] { OnClickEquipRod(); }, LTX::Garden_Equip_EquipButton());
   _boyButton = ButtonProxy(Layout::RequireNode(mover, "BoyButton"), [this] { OnClickEquipAcce(Sex::Male); });
@@ -99,14 +97,6 @@ void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
   if (auto* empty = _emptyText ? _emptyText->GetComponent<eng::Text>() : nullptr) empty->text(LTX::Common_EmptyList());
   ButtonProxy(
       Layout::RequireNode(mover, "CloseButton"), [this] { OnClickClose(); }, LTX::Common_Cancel2());
-  _scroll = Layout::RequireInChildren<InfiniteScroll>(Layout::Require(mover, "Win"), "paging scroll list");
-  if (_scroll != nullptr) {
-    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
-    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
-    if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr) {
-      _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
-    }
-  }
 }
 
 void UIGarden_Equip::OnOpen() {
@@ -195,13 +185,7 @@ void UIGarden_Equip::ChangeTab(TabKind tab) {
   _currentTabProducts = tab == TabKind::Rod ? _productRods : _productAcces;
   SetSelectedItem(nullptr);
   const auto count = static_cast<int32_t>(_currentTabProducts.size());
-  _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
-  if (_scroll != nullptr) {
-    _scroll->SetMaxScrollItem(_pageNum);
-    _scroll->SetViewItemIndex(0);
-  } else {
-    OnViewItemChange(0);
-  }
+  _pager.Reset(count);
   SceneObjectExtension::SetActiveAsSafe(_emptyText, count == 0);
   if (tab == TabKind::Accessory) {
     _equipButton.SetActive(false);
@@ -225,61 +209,30 @@ void UIGarden_Equip::ChangeTab(TabKind tab) {
 }
 
 void UIGarden_Equip::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
-  auto* root = node != nullptr ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
-  if (root == nullptr) return;
   const auto count = static_cast<int32_t>(_currentTabProducts.size());
-  for (size_t k = 0; k < root->slotCount(); ++k) {
-    auto* cell = dynamic_cast<UIEquipItem*>(root->slot(k));
-    if (cell == nullptr) continue;
-    const int32_t index = page * _uiItemNumInPage + static_cast<int32_t>(k);
-    if (index >= count) {
-      cell->SetActive(false);
-      continue;
-    }
-    cell->SetActive(true);
+  _pager.FillPage<UIEquipItem>(page, node, count, [this](UIEquipItem& cell, int32_t index) {
     const Product& product = *_currentTabProducts[static_cast<size_t>(index)];
-    cell->SetIcon(SpriteManager::GetSprite(SpriteAtlasID::IconsP, product.iconName()));
-    product.AdjustIconTransform(cell->icon());
-    cell->SetNewMark(product.newMark());
+    cell.SetIcon(SpriteManager::GetSprite(SpriteAtlasID::IconsP, product.iconName()));
+    product.AdjustIconTransform(cell.icon());
+    cell.SetNewMark(product.newMark());
     if (_tabKind == TabKind::Rod) {
-      cell->SetEquipMark(product.equiped(), CommonSprite("equ_mark"));
-      cell->SetTypeMark(false, nullptr);
+      cell.SetEquipMark(product.equiped(), CommonSprite("equ_mark"));
+      cell.SetTypeMark(false, nullptr);
     } else {
       const auto& acce = static_cast<const ProductAccessory&>(product);
-      cell->SetEquipMark(acce.equiped(), CommonSprite(acce.boyEquiped() ? "equ_mark_01" : "equ_mark_02"));
+      cell.SetEquipMark(acce.equiped(), CommonSprite(acce.boyEquiped() ? "equ_mark_01" : "equ_mark_02"));
       const MasterData::Accessory* row = acce.mstAcce();
       static const char* const kTypeMarks[] = {"acs_type_01", "acs_type_02", "acs_type_03"};
       const auto pos = row != nullptr ? static_cast<size_t>(row->partsPos()) : 0;
-      cell->SetTypeMark(row != nullptr, CommonSprite(kTypeMarks[std::min<size_t>(pos, 2)]));
+      cell.SetTypeMark(row != nullptr, CommonSprite(kTypeMarks[std::min<size_t>(pos, 2)]));
     }
-    cell->SetCursor(index == _selectedItem);
-    cell->OnClick([this](UIEquipItem* tapped) { SetSelectedItem(tapped); });
-  }
-}
-
-void UIGarden_Equip::OnViewItemChange(int32_t page) {
-  _pageIndex = page;
-  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  _leftArrowButton.SetActive(page > 0);
-  _rightArrowButton.SetActive(page < _pageNum - 1);
-}
-
-void UIGarden_Equip::OnClickLeftArrow() {
-  if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
-}
-
-void UIGarden_Equip::OnClickRightArrow() {
-  if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
-}
-
-UIEquipItem* UIGarden_Equip::CellOf(int32_t index) const {
-  if (index < 0 || _scroll == nullptr) return nullptr;
-  auto* cell = _scroll->GetPageItem<UIEquipItem>(index);
-  return cell != nullptr && cell->IsActive() ? cell : nullptr;
+    cell.SetCursor(index == _selectedItem);
+    cell.OnClick([this](UIEquipItem* tapped) { SetSelectedItem(tapped); });
+  });
 }
 
 void UIGarden_Equip::SetSelectedItem(UIEquipItem* item) {
-  if (UIEquipItem* previous = CellOf(_selectedItem)) previous->SetCursor(false);
+  if (auto* previous = _pager.ShownRow<UIEquipItem>(_selectedItem)) previous->SetCursor(false);
   if (item == nullptr) {
     _selectedItem = -1;
     SetBuyButtonColor(false);
@@ -323,11 +276,11 @@ void UIGarden_Equip::SetBuyButtonColor(bool available) {
 }
 
 void UIGarden_Equip::SetUIItemEquipMark(int32_t index, bool shown) {
-  if (UIEquipItem* cell = CellOf(index)) cell->SetEquipMark(shown, CommonSprite("equ_mark"));
+  if (auto* cell = _pager.ShownRow<UIEquipItem>(index)) cell->SetEquipMark(shown, CommonSprite("equ_mark"));
 }
 
 void UIGarden_Equip::SetUIItemEquipMark(int32_t index, bool shown, Sex look) {
-  if (UIEquipItem* cell = CellOf(index)) {
+  if (auto* cell = _pager.ShownRow<UIEquipItem>(index)) {
     cell->SetEquipMark(shown, CommonSprite(look == Sex::Male ? "equ_mark_01" : "equ_mark_02"));
   }
 }

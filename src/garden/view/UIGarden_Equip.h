@@ -10,6 +10,7 @@
 #include "app/UILayer.h"
 #include "foundation/Sex.h"
 #include "ui/ButtonProxy.h"
+#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
@@ -17,7 +18,6 @@ class Sprite;
 class Text;
 class Toggle;
 }  // namespace eng
-class InfiniteScroll;
 
 namespace Garden {
 
@@ -47,14 +47,12 @@ class UIGarden_Equip : public UILayer {
   void SetSelectedItem(UIEquipItem* item);
   void OnClickEquipRod();
   void OnClickEquipAcce(Sex look);
-  void OnClickLeftArrow();
-  void OnClickRightArrow();
   void OnClickClose();
 
   TabKind tabKind() const { return _tabKind; }
   int32_t selectedItem() const { return _selectedItem; }
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
   int32_t equipedRodIndex() const { return _equipedRodIndex; }
   int32_t equipedAcceIndex(Sex look, int32_t pos) const;
   int32_t newItemNum(TabKind tab) const { return _newItemNumInPages[static_cast<size_t>(tab)]; }
@@ -63,7 +61,6 @@ class UIGarden_Equip : public UILayer {
  private:
   void InitializeProducts();
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
   void SetUIItemEquipMark(int32_t index, bool shown);
   void SetUIItemEquipMark(int32_t index, bool shown, Sex look);
   void SetBuyButtonColor(bool available);
@@ -72,11 +69,8 @@ class UIGarden_Equip : public UILayer {
   void UpdateTabNewMark(TabKind tab);
   void SetInfoMessage(const std::string& msg);
   void UpdateInfoMessage(const std::string& msg);
-  UIEquipItem* CellOf(int32_t index) const;
 
-  eng::Text* _pageIndexText = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
+  ScrollPager _pager;
   ButtonProxy _equipButton;
   ButtonProxy _boyButton;
   ButtonProxy _girlButton;
@@ -85,15 +79,11 @@ class UIGarden_Equip : public UILayer {
   eng::GameObject* _rodBurstRoot = nullptr;
   eng::Text* _rodBurstValueText = nullptr;
   eng::GameObject* _emptyText = nullptr;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
   int32_t _selectedItem = -1;
   TabKind _tabKind = TabKind::Rod;
   std::vector<std::shared_ptr<Product>> _currentTabProducts;
   std::vector<std::shared_ptr<Product>> _productRods;
   std::vector<std::shared_ptr<Product>> _productAcces;
-  InfiniteScroll* _scroll = nullptr;
-  int32_t _uiItemNumInPage = 1;
   int32_t _equipedRodIndex = -1;
   std::array<std::array<int32_t, 3>, kLookNum> _equipedAcceIndices{};
   std::array<int32_t, kTabNum> _newItemNumInPages{};

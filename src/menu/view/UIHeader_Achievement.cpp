@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/MasterEnum/Tutorial.h"
@@ -21,8 +20,6 @@
 #include "story/IStoryStage.h"
 #include "story/StorySystem.h"
 #include "ui/DialogWindow.h"
-#include "ui/InfiniteScroll.h"
-#include "ui/UIScrollItemsRoot.h"
 
 namespace Header {
 
@@ -38,10 +35,6 @@ void ShowNavigator(const std::string& message) {
   if (InfoMessageUICtrl* info = InfoMessageUICtrl::instance())
     info->Display(InfoMessageWindowType::Default, message, InfoMessageSpeeker::Nav01);
 }
-
-int32_t PagesFor(size_t count, int32_t perPage) {
-  return (static_cast<int32_t>(count) + perPage - 1) / perPage;
-}
 }  // namespace
 
 void UIHeader_Achievement::OnInitialize(eng::GameObject* root) {
@@ -51,21 +44,8 @@ void UIHeader_Achievement::OnInitialize(eng::GameObject* root) {
   eng::GameObject* winNode = Layout::RequireNodeRecursive(root->transform(), "Win");
   if (winNode == nullptr) return;
   eng::Transform* win = winNode->transform();
-  _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
-  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
-  if (_scroll != nullptr) {
-    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
-    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
-    if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr)
-      _uiItemNumInPage = std::max<int32_t>(1, static_cast<int32_t>(_scroll->itemList().front().item->slotCount()));
-  }
   eng::Transform* top = root->transform();
-  _leftArrowButton = ButtonProxy(Layout::RequireNodeRecursive(top, "LeftArrow"), [this] {
-    if (_pageIndex > 0 && _scroll) _scroll->SetViewItemIndex(_pageIndex - 1);
-  });
-  _rightArrowButton = ButtonProxy(Layout::RequireNodeRecursive(top, "RightArrow"), [this] {
-    if (_pageIndex < _pageNum - 1 && _scroll) _scroll->SetViewItemIndex(_pageIndex + 1);
-  });
+  _pager.Initialize(top, win, [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   ButtonProxy(Layout::RequireNodeRecursive(top, "CloseButton"), [this] { OnClickClose(); });
   _getButton = ButtonProxy(
       Layout::RequireNodeRecursive(top, "GetButton"), [this] { OnClickGet(); }, LTX::AchievementUI_GetButton());
@@ -91,69 +71,30 @@ eng::Routine UIHeader_Achievement::CoOpen() {
 
 void UIHeader_Achievement::InitializeAchievements() {
   _achievements = AchievementList::MakeAchievementList();
-  _pageNum = PagesFor(_achievements.size(), _uiItemNumInPage);
   SetSelectedItem(nullptr);
-  if (_scroll != nullptr) {
-    _scroll->SetMaxScrollItem(_pageNum);
-    _scroll->SetViewItemIndex(0);
-  } else {
-    OnViewItemChange(0);
-  }
+  _pager.Reset(static_cast<int32_t>(_achievements.size()));
   _allGetButton.SetColor(AnyClaimable());
 }
 
 void UIHeader_Achievement::Repage(int32_t oldSelection, int32_t oldCount) {
   const auto count = static_cast<int32_t>(_achievements.size());
   SetSelectedItem(nullptr);
-  if (count != oldCount) {
-    _pageNum = PagesFor(_achievements.size(), _uiItemNumInPage);
-    const int32_t kept = std::clamp(oldSelection, 0, std::max(count - 1, 0));
-    if (_scroll != nullptr) {
-      _scroll->SetMaxScrollItem(_pageNum);
-      _scroll->SetViewItemIndex(kept / _uiItemNumInPage);
-    }
-  } else if (_scroll != nullptr) {
-    _scroll->SetViewItemIndex(_pageIndex);
-  }
+  const int32_t kept = std::clamp(oldSelection, 0, std::max(count - 1, 0));
+  _pager.Reset(count, count != oldCount ? kept / _pager.uiItemNumInPage() : _pager.pageIndex());
   _allGetButton.SetColor(AnyClaimable());
 }
 
 void UIHeader_Achievement::OnUpdateScrollItem(int32_t page, eng::GameObject* node) {
-  auto* root = node != nullptr ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
-  if (root == nullptr) return;
-  const auto count = static_cast<int32_t>(_achievements.size());
-  for (size_t k = 0; k < root->slotCount(); ++k) {
-    auto* cell = dynamic_cast<UIAchievementItem*>(root->slot(k));
-    if (cell == nullptr) continue;
-    const int32_t index = page * _uiItemNumInPage + static_cast<int32_t>(k);
-    if (index >= count) {
-      cell->SetActive(false);
-      continue;
-    }
-    cell->SetActive(true);
-    cell->Set(*_achievements[static_cast<size_t>(index)]);
-    cell->SetCursor(index == _selectedItem);
-    cell->OnClick([this](UIAchievementItem* tapped) { SetSelectedItem(tapped); });
-  }
-}
-
-void UIHeader_Achievement::OnViewItemChange(int32_t page) {
-  // An empty list still shows its one (empty) page.
-  if (page < 0 || page >= std::max(_pageNum, 1)) return;
-  _pageIndex = page;
-  if (_pageIndexText != nullptr) _pageIndexText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  _leftArrowButton.SetActive(page > 0);
-  _rightArrowButton.SetActive(page < _pageNum - 1);
-}
-
-UIAchievementItem* UIHeader_Achievement::CellOf(int32_t index) const {
-  if (index < 0 || _scroll == nullptr) return nullptr;
-  auto* cell = _scroll->GetPageItem<UIAchievementItem>(index);
-  return cell != nullptr && cell->IsActive() ? cell : nullptr;
+  _pager.FillPage<UIAchievementItem>(page, node, static_cast<int32_t>(_achievements.size()),
+                                     [this](UIAchievementItem& cell, int32_t index) {
+                                       cell.Set(*_achievements[static_cast<size_t>(index)]);
+                                       cell.SetCursor(index == _selectedItem);
+                                       cell.OnClick([this](UIAchievementItem* tapped) { SetSelectedItem(tapped); });
+                                     });
 }
 
 void UIHeader_Achievement::SetSelectedItem(UIAchievementItem* item) {
-  if (UIAchievementItem* previous = CellOf(_selectedItem)) previous->SetCursor(false);
+  if (auto* previous = _pager.ShownRow<UIAchievementItem>(_selectedItem)) previous->SetCursor(false);
   if (item == nullptr) {
     _selectedItem = -1;
     _getButton.SetColor(false);

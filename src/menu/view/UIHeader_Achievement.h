@@ -10,11 +10,7 @@
 #include "engine/core/ProcessStatic.h"
 #include "menu/AchievementList.h"
 #include "ui/ButtonProxy.h"
-
-namespace eng {
-class Text;
-}
-class InfiniteScroll;
+#include "ui/ScrollPager.h"
 
 namespace Header {
 
@@ -33,8 +29,8 @@ class UIHeader_Achievement : public IAchievementScreen {
   void SetToBeBackLayer(const std::string& layerName) override { *_toBeBackLayer = layerName; }
 
   const AchievementList::Entries& achievements() const { return _achievements; }
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
 
  private:
   eng::Routine CoOpen();
@@ -42,8 +38,6 @@ class UIHeader_Achievement : public IAchievementScreen {
   // Pages for the list as it is now, showing the page of the old selection; nothing selected after.
   void Repage(int32_t oldSelection, int32_t oldCount);
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
-  UIAchievementItem* CellOf(int32_t index) const;
   void SetSelectedItem(UIAchievementItem* item);
   bool AnyClaimable() const;
   void OnClickGet();
@@ -57,17 +51,11 @@ class UIHeader_Achievement : public IAchievementScreen {
   void OnClickClose();
 
   bool _initialized = false;
-  eng::Text* _pageIndexText = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
+  ScrollPager _pager;
   ButtonProxy _getButton;
   ButtonProxy _allGetButton;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
   int32_t _selectedItem = -1;
   AchievementList::Entries _achievements;
-  InfiniteScroll* _scroll = nullptr;
-  int32_t _uiItemNumInPage = 1;
 };
 
 }  // namespace Header
