@@ -1,21 +1,17 @@
 #pragma once
-// The paging of a menu list window: "PageIndex" shows "{page}/{pages}", "LeftArrow" and "RightArrow"
-// move one page and show only where a page lies that way, and the window's InfiniteScroll recycles the
-// pages. Cells per page are the slots of one page; cells past the last item are hidden.
+// The paging of a menu list window on the shared scroll pager, the arrows inside the window: each page's
+// cells are menu list cells, those past the last item hidden.
 #include <cstdint>
 #include <functional>
 
-#include "ui/ButtonProxy.h"
-#include "ui/InfiniteScroll.h"
+#include "menu/view/MenuListCell.h"
+#include "ui/ScrollPager.h"
 
 namespace eng {
-class Text;
 class Transform;
 }  // namespace eng
 
 namespace MISC {
-
-class MenuListCell;
 
 class MenuPager {
  public:
@@ -28,27 +24,17 @@ class MenuPager {
   // The shown cell of the item, none when its page is not built.
   template <class T>
   T* Cell(int32_t index) const {
-    return dynamic_cast<T*>(LiveCell(index));
+    return index < _itemCount ? dynamic_cast<T*>(_pager.ShownRow<MenuListCell>(index)) : nullptr;
   }
 
   int32_t itemCount() const { return _itemCount; }
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
 
  private:
-  MenuListCell* LiveCell(int32_t index) const;
-  void OnUpdateScrollItem(int32_t page, eng::GameObject* node);
-  void OnViewItemChange(int32_t page);
-
+  ScrollPager _pager;
   FillCell _fill;
-  eng::Text* _pageIndexText = nullptr;
-  InfiniteScroll* _scroll = nullptr;
-  ButtonProxy _leftArrowButton;
-  ButtonProxy _rightArrowButton;
-  int32_t _uiItemNumInPage = 1;
   int32_t _itemCount = 0;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
 };
 
 }  // namespace MISC
