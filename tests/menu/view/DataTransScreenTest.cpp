@@ -15,12 +15,11 @@
 #include "engine/sys/File.h"
 #include "engine/ui/InputField.h"
 #include "foundation/LTX.h"
-#include "garden/view/GardenFixture.h"
 #include "menu/DataTransRecord.h"
-#include "menu/view/MISCCtrl.h"
+#include "menu/view/MenuFixture.h"
+#include "menu/view/TransferFixture.h"
 #include "menu/view/UIMISC_DataTrans.h"
 #include "savedata/BackupContainer.h"
-#include "savedata/CryptoKeys.h"
 #include "savedata/DataBackupInfo.h"
 #include "services/Clipboard.h"
 #include "services/WebPage.h"
@@ -34,27 +33,18 @@ using MISC::DataTransRecord;
 constexpr const char* kTrans = "MISC/UIRoot/DataTrans/";
 constexpr const char* kPassword = "pass1234";
 
-class DataTransScreenTest : public GardenFixture {
+class DataTransScreenTest : public TransferFixture<MenuFixture> {
  protected:
   void SetUp() override {
-    GardenFixture::SetUp();
-    Settings::instance().Set(CryptoKeys::BackupDataKeySetting, "test-backup-key-0123456789abcdef");
-    *MISC::UIMISC_DataTrans::retryWait = [](float) {};
-    eng::Application::SetTemporaryCachePath((dataDir / "cache").string());
-    fs::create_directories(dataDir / "cache");
+    TransferFixture::SetUp();
     game->uuid = "1a2b3c4d-5e6f-4a0b-8c9d-0123456789ab";
-    cloud = dataDir / "CloudStorage" / "scalegrove";
-  }
-  void TearDown() override {
-    *MISC::UIMISC_DataTrans::retryWait = nullptr;
-    GardenFixture::TearDown();
   }
 
   // The menu's data-transfer entry, from the garden.
   void OpenTransfer() {
     if (MenuLayer().empty()) {
       ASSERT_NE(EnterGarden(), nullptr);
-      ASSERT_TRUE(eng::test::TapOn("Footer/UIRoot/Canvas/Mover/Buttons/ui_mode_button_04"));
+      ASSERT_TRUE(eng::test::TapOn(kFooterMenu));
     }
     ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }, 1200));
     Step(3);
@@ -62,19 +52,7 @@ class DataTransScreenTest : public GardenFixture {
     ASSERT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "DataTrans"; }));
     Step(3);
   }
-  static bool Idle() {
-    return !SceneSystem::instance()->nowChangingScene() &&
-           *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
-  }
-  static std::string MenuLayer() {
-    auto* ctrl = SceneSystem::GetCurrent<MISC::MISCCtrl>();
-    UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
-    return layer ? layer->layerName() : "";
-  }
-  bool Shown(const std::string& path) {
-    eng::GameObject* go = Find(kTrans + path);
-    return go != nullptr && go->activeInHierarchy();
-  }
+  bool Shown(const std::string& path) { return MenuFixture::Shown(kTrans + path); }
   bool Interactive(const std::string& path) {
     eng::GameObject* go = Find(kTrans + path);
     UIButton* button = go ? go->GetComponent<UIButton>() : nullptr;
@@ -88,11 +66,6 @@ class DataTransScreenTest : public GardenFixture {
   std::string Code(const char* frame) {
     return Find(std::string(kTrans) + "Panel3/" + frame + "/Code")->GetComponent<eng::Text>()->text();
   }
-  static std::string DialogText() {
-    DialogWindow* dialog = DialogWindow::instance();
-    auto* text = dialog ? Layout::Find(dialog->transform(), "DialogCanvas/Root/MessageText") : nullptr;
-    return text && DialogWindow::isOpen() ? text->gameObject()->GetComponent<eng::Text>()->text() : "";
-  }
   // The notice read and decided, the password typed and sent.
   void SendPassword(const std::string& password) {
     if (!Shown("Panel2")) {
@@ -104,15 +77,6 @@ class DataTransScreenTest : public GardenFixture {
     Field()->text(password);
     Step();
     Tap("Panel2/YesButton");
-  }
-  // The cloud client works on a thread of its own: frames go by until it has answered.
-  bool StepUntilCloud(const std::function<bool()>& done) {
-    return StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return done();
-        },
-        10'000'000);
   }
   // The code inside the game record of a stored container.
   std::optional<std::string> CodeInside(const fs::path& file) {
@@ -133,7 +97,6 @@ class DataTransScreenTest : public GardenFixture {
 
   const std::string userID = "1A2B3C4D";
   const std::string code = userID + "-" + kPassword;
-  fs::path cloud;
 };
 
 TEST_F(DataTransScreenTest, TheNoticeMustBeOpenedBeforeDecideEachTimeThePanelShows) {

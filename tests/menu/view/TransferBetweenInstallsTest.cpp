@@ -5,22 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sys/File.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/InputField.h"
 #include "foundation/LTX.h"
 #include "foundation/MasterEnum/SystemFlag.h"
-#include "garden/view/GardenFixture.h"
-#include "menu/view/MISCCtrl.h"
-#include "menu/view/UIMISC_DataTrans.h"
-#include "savedata/CryptoKeys.h"
+#include "menu/view/MenuFixture.h"
+#include "menu/view/TransferFixture.h"
 #include "services/MotoServer.h"
 #include "story/view/BootScene.h"
 #include "story/view/UIDataRestoreModule.h"
@@ -32,21 +27,13 @@ using Boot::UIDataRestoreModule;
 using Result = UIDataRestoreModule::Result;
 
 constexpr const char* kTrans = "MISC/UIRoot/DataTrans/";
-constexpr const char* kForm = "Boot/UIRoot/Default/DataRestore/Panel/";
-constexpr const char* kYes = "DialogWindow/DialogCanvas/Root/Buttons/YesButton";
-constexpr const char* kOk = "DialogWindow/DialogCanvas/Root/Buttons/YesButtonMid";
 constexpr auto kPrivacy = static_cast<int32_t>(MasterEnum::SystemFlag::SystemFlag_PrivacyPolicy);
 
-class TransferBetweenInstallsTest : public GardenFixture, public ::testing::WithParamInterface<std::string> {
+class TransferBetweenInstallsTest : public TransferFixture<MenuFixture>,
+                                    public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    GardenFixture::SetUp();
-    Settings& settings = Settings::instance();
-    settings.Set(CryptoKeys::BackupDataKeySetting, "test-backup-key-0123456789abcdef");
-    *MISC::UIMISC_DataTrans::retryWait = [](float) {};
-    *UIDataRestoreModule::retryWait = [](float) {};
-    eng::Application::SetTemporaryCachePath((dataDir / "cache").string());
-    fs::create_directories(dataDir / "cache");
+    TransferFixture::SetUp();
     if (GetParam() == "S3") {
       if (!test::MotoServer::available()) GTEST_SKIP() << "moto_server is not on PATH: the S3 tests need it";
       moto = std::make_unique<test::MotoServer>();
@@ -55,64 +42,31 @@ class TransferBetweenInstallsTest : public GardenFixture, public ::testing::With
       moto->UseInSettings();
     } else {
       // Outside both data folders, as one machine's two installs would share it.
-      settings.Set("S3StorageFolder", (dataDir.string() + "-store"));
+      Settings::instance().Set("S3StorageFolder", (dataDir.string() + "-store"));
     }
   }
   void TearDown() override {
-    *MISC::UIMISC_DataTrans::retryWait = nullptr;
-    *UIDataRestoreModule::retryWait = nullptr;
-    GardenFixture::TearDown();
+    TransferFixture::TearDown();
     for (const char* suffix : {"-store", "-second", "-third"}) fs::remove_all(dataDir.string() + suffix);
     moto.reset();
   }
 
-  static bool Idle() {
-    return !SceneSystem::instance()->nowChangingScene() &&
-           *Utility::eventSystemEnableFlags == Utility::EventSystemSetEnableLayer::Everyone;
-  }
-  static std::string MenuLayer() {
-    auto* ctrl = SceneSystem::GetCurrent<MISC::MISCCtrl>();
-    UILayer* layer = ctrl ? ctrl->uiCtrl()->currentLayer() : nullptr;
-    return layer ? layer->layerName() : "";
-  }
-  bool Shown(const std::string& path) {
-    eng::GameObject* go = Find(path);
-    return go != nullptr && go->activeInHierarchy();
-  }
-  void Tap(const std::string& path) {
-    Step(30);  // the open animations run first
-    ASSERT_TRUE(eng::test::TapOn(path)) << path;
-    Step(3);
-  }
-  static std::string DialogText() {
-    DialogWindow* dialog = DialogWindow::instance();
-    auto* text = dialog ? Layout::Find(dialog->transform(), "DialogCanvas/Root/MessageText") : nullptr;
-    return text && DialogWindow::isOpen() ? text->gameObject()->GetComponent<eng::Text>()->text() : "";
-  }
-  bool StepUntilCloud(const std::function<bool()>& done) {
-    return StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return done();
-        },
-        10'000'000);
-  }
   std::string TextOf(const std::string& path) { return Find(path)->GetComponent<eng::Text>()->text(); }
 
   // The first install issues a transfer; gives the user id and password the screen shows.
   std::pair<std::string, std::string> Issue(const std::string& password) {
     EXPECT_NE(EnterGarden(), nullptr);
-    EXPECT_TRUE(eng::test::TapOn("Footer/UIRoot/Canvas/Mover/Buttons/ui_mode_button_04"));
+    EXPECT_TRUE(eng::test::TapOn(kFooterMenu));
     EXPECT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }, 1200));
-    Tap("MISC/UIRoot/Default/Button2");
-    Tap(std::string(kTrans) + "Panel1/ConfirmButton");
-    Tap(std::string(kTrans) + "Panel1/DecideButton");
+    TapOpened("MISC/UIRoot/Default/Button2");
+    TapOpened(std::string(kTrans) + "Panel1/ConfirmButton");
+    TapOpened(std::string(kTrans) + "Panel1/DecideButton");
     Find(std::string(kTrans) + "Panel2/PasswdField")->GetComponent<eng::InputField>()->text(password);
-    Tap(std::string(kTrans) + "Panel2/YesButton");
+    TapOpened(std::string(kTrans) + "Panel2/YesButton");
     EXPECT_TRUE(StepUntilCloud([&] { return Shown(std::string(kTrans) + "Panel3"); }));
     std::pair<std::string, std::string> shown{TextOf(std::string(kTrans) + "Panel3/UserIDFrame/Code"),
                                               TextOf(std::string(kTrans) + "Panel3/PasswdFrame/Code")};
-    Tap(std::string(kTrans) + "Panel3/CloseButton");
+    TapOpened(std::string(kTrans) + "Panel3/CloseButton");
     EXPECT_TRUE(StepUntil([] { return Idle() && MenuLayer() == "Default"; }));
     return shown;
   }
@@ -128,25 +82,21 @@ class TransferBetweenInstallsTest : public GardenFixture, public ::testing::With
     GameData::current()->systemFlagData->SetFlag(kPrivacy, true);
     EXPECT_TRUE(eng::SceneManager::LoadScene("Boot", eng::LoadSceneMode::Single).IsValid());
     EXPECT_TRUE(StepUntil([] { return DialogText() == LTX::DataRestore_Dialog1(); }));
-    Tap(kYes);
-    EXPECT_TRUE(StepUntil([&] { return Shown(std::string(kForm) + "NextButton"); }));
+    TapOpened(kYes);
+    EXPECT_TRUE(StepUntil([&] { return Shown(std::string(kRestoreForm) + "/NextButton"); }));
   }
   void Restore(const std::string& userID, const std::string& password) {
-    for (const auto& [field, text] : {std::pair{"UserIDField", userID}, std::pair{"PasswdField", password}}) {
-      auto* input = Find(std::string(kForm) + field)->GetComponent<eng::InputField>();
-      input->text(text);
-      input->ActivateInputField();
-      input->DeactivateInputField();
-    }
-    Tap(std::string(kForm) + "NextButton");
+    EnterRestoreField("UserIDField", userID);
+    EnterRestoreField("PasswdField", password);
+    TapOpened(std::string(kRestoreForm) + "/NextButton");
   }
   // The restore's failure dialog naming its cause, answered with a retry.
   void ExpectFailureDialog(Result result) {
     const std::string expected = eng::sys::Format(LTX::DataRestore_Fail(), UIDataRestoreModule::ResultName(result));
     EXPECT_TRUE(StepUntilCloud([&] { return DialogText() == expected; })) << DialogText();
     EXPECT_EQ(Boot::BootScene::instance()->dataRestore()->result(), result);
-    Tap(kYes);
-    EXPECT_TRUE(StepUntil([&] { return Shown(std::string(kForm) + "NextButton"); }));
+    TapOpened(kYes);
+    EXPECT_TRUE(StepUntil([&] { return Shown(std::string(kRestoreForm) + "/NextButton"); }));
   }
   static std::shared_ptr<GameData> SavedGame(const fs::path& folder) {
     const auto bytes = eng::sys::File::ReadAllBytes((folder / "Daza.sd").string());
@@ -170,7 +120,7 @@ TEST_P(TransferBetweenInstallsTest, ACodeIssuedInOneFolderRestoresTheGameInAnoth
   EXPECT_FALSE(fs::exists(second / "Daza.sd"));
   Restore(userID, password);
   ASSERT_TRUE(StepUntilCloud([] { return DialogText() == LTX::DataRestore_Success(); }));
-  Tap(kOk);
+  TapOpened(kOk);
   EXPECT_TRUE(eng::Application::quitRequested());
   const auto restored = SavedGame(second);
   ASSERT_TRUE(restored);

@@ -5,25 +5,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "app/GameUiFixture.h"
 #include "app/SceneSystem.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/test/TestInput.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/Text.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/MasterEnum/SystemFlag.h"
+#include "menu/view/TransferFixture.h"
 #include "savedata/BackupContainer.h"
-#include "savedata/CryptoKeys.h"
 #include "services/WebPage.h"
 #include "story/view/BootScene.h"
 #include "story/view/UIDataRestoreModule.h"
@@ -38,10 +34,7 @@ using Boot::UIDataRestoreModule;
 using Result = UIDataRestoreModule::Result;
 
 constexpr const char* kPanel = "Boot/UIRoot/Default/PrivacyPolicy/Panel";
-constexpr const char* kForm = "Boot/UIRoot/Default/DataRestore/Panel";
-constexpr const char* kYes = "DialogWindow/DialogCanvas/Root/Buttons/YesButton";
 constexpr const char* kNo = "DialogWindow/DialogCanvas/Root/Buttons/NoButton";
-constexpr const char* kOk = "DialogWindow/DialogCanvas/Root/Buttons/YesButtonMid";
 constexpr const char* kUserID = "1A2B3C4D";
 constexpr const char* kPassword = "pass1234";
 constexpr auto kGameInit = static_cast<int32_t>(MasterEnum::SystemFlag::SystemFlag_GameInit);
@@ -52,14 +45,8 @@ std::string Read(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class BootSceneTest : public GameUiTest {
+class BootSceneTest : public TransferFixture<GameUiTest> {
  protected:
-  void SetUp() override {
-    GameUiTest::SetUp();
-    Settings::instance().Set(CryptoKeys::BackupDataKeySetting, "test-backup-key-0123456789abcdef");
-    *UIDataRestoreModule::retryWait = [](float) {};
-    cloud = dataDir / "CloudStorage" / "scalegrove";
-  }
   // The boot scene as a launch loads it; it waits for nothing but the common scenes.
   void Boot() {
     ASSERT_TRUE(eng::SceneManager::LoadScene("Boot", eng::LoadSceneMode::Additive).IsValid());
@@ -75,25 +62,6 @@ class BootSceneTest : public GameUiTest {
     eng::GameObject* go = eng::FindNodeByPath(path);
     UIButton* button = go ? go->GetComponent<UIButton>() : nullptr;
     return button != nullptr && button->IsInteractable();
-  }
-  // The dialog the game opens (the fixture's common UI is there a second time, unused).
-  static std::string DialogText() {
-    DialogWindow* dialog = DialogWindow::instance();
-    auto* text = dialog ? Layout::Find(dialog->transform(), "DialogCanvas/Root/MessageText") : nullptr;
-    return text ? text->gameObject()->GetComponent<eng::Text>()->text() : "";
-  }
-  // After the open animations have run.
-  void Tap(const char* path) {
-    Step(30);
-    ASSERT_TRUE(eng::test::TapOn(path)) << path;
-    Step(3);
-  }
-  // Types into a field and ends its edit, as the keyboard's done key does.
-  void Enter(const char* field, const std::string& text) {
-    auto* input = eng::FindNodeByPath(std::string(kForm) + "/" + field)->GetComponent<eng::InputField>();
-    input->text(text);
-    input->ActivateInputField();
-    input->DeactivateInputField();
   }
   // A transfer's container under "a/" + code, packed from another data folder whose record has `recordCode`.
   void Upload(const std::string& code, std::optional<std::string> recordCode) {
@@ -112,26 +80,15 @@ class BootSceneTest : public GameUiTest {
   // Accepts the offer and asks to restore with these credentials.
   void OpenFormAndRestore(const std::string& userID, const std::string& password) {
     ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }));
-    Tap(kYes);
-    ASSERT_TRUE(StepUntil([] { return Shown(kForm); }));
-    Enter("UserIDField", userID);
-    Enter("PasswdField", password);
+    TapOpened(kYes);
+    ASSERT_TRUE(StepUntil([] { return Shown(kRestoreForm); }));
+    EnterRestoreField("UserIDField", userID);
+    EnterRestoreField("PasswdField", password);
     Step();
-    Tap((std::string(kForm) + "/NextButton").c_str());
-  }
-
-  // The cloud client works on a thread of its own: frames go by until it has answered.
-  bool StepUntilCloud(const std::function<bool()>& done) {
-    return StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return done();
-        },
-        10'000'000);
+    TapOpened(std::string(kRestoreForm) + "/NextButton");
   }
 
   Boot::BootScene* boot = nullptr;
-  fs::path cloud;
 };
 
 TEST_F(BootSceneTest, ConsentNeedsTheToggleOnAndIsAskedOnlyUntilGiven) {
@@ -139,25 +96,25 @@ TEST_F(BootSceneTest, ConsentNeedsTheToggleOnAndIsAskedOnlyUntilGiven) {
   ASSERT_TRUE(Shown(kPanel));
   const std::string toggle = std::string(kPanel) + "/Toggle", next = std::string(kPanel) + "/NextButton";
   EXPECT_FALSE(Interactive(next.c_str()));
-  Tap((std::string(kPanel) + "/ConfirmButton").c_str());
+  TapOpened(std::string(kPanel) + "/ConfirmButton");
   ASSERT_FALSE(WebPage::opened().empty());
   EXPECT_EQ(WebPage::opened().back(), "https://scalegrove.example/phone/privacy.html");
-  Tap(toggle.c_str());
+  TapOpened(toggle);
   EXPECT_TRUE(Interactive(next.c_str()));
-  Tap(toggle.c_str());
+  TapOpened(toggle);
   EXPECT_FALSE(Interactive(next.c_str()));
   boot->privacyPolicy()->OnClickNext();  // pressed while off: nothing
   Step(3);
   EXPECT_TRUE(Shown(kPanel));
   EXPECT_FALSE(game->systemFlagData->GetFlag(kPrivacy));
-  Tap(toggle.c_str());
-  Tap(next.c_str());
+  TapOpened(toggle);
+  TapOpened(next);
   EXPECT_FALSE(Shown(kPanel));
   EXPECT_TRUE(game->systemFlagData->GetFlag(kPrivacy));
   // The restore offer follows; declined, the prologue comes without a fade-out.
   ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }));
-  Tap(kNo);
-  EXPECT_FALSE(Shown(kForm));
+  TapOpened(kNo);
+  EXPECT_FALSE(Shown(kRestoreForm));
   EXPECT_EQ(SceneSystem::instance()->changeSceneParam().nextScene, SceneName::Prologue);
   EXPECT_TRUE(SceneSystem::instance()->changeSceneParam().withoutFadeout);
 }
@@ -172,7 +129,7 @@ TEST_F(BootSceneTest, ARestoreByCodeMovesTheObjectWritesTheFilesAndQuits) {
   EXPECT_EQ(boot->dataRestore()->result(), Result::Restore);
   EXPECT_FALSE(fs::exists(cloud / "a" / code));
   EXPECT_TRUE(fs::exists(cloud / "b" / code));
-  Tap(kOk);
+  TapOpened(kOk);
   EXPECT_TRUE(eng::Application::quitRequested());
   // The next start loads the restored game.
   ASSERT_EQ(NewStore().LoadGameDataStep(), std::nullopt);
@@ -200,15 +157,15 @@ TEST_F(BootSceneTest, ARefusedRestoreShowsItsCauseAndChangesNothing) {
   const std::string saved = Read(dataDir / "Daza.sd");
   Boot();
   ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }));
-  Tap(kYes);
+  TapOpened(kYes);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Upload(code, c.recordCode);
     if (c.cut) fs::resize_file(cloud / "a" / code, fs::file_size(cloud / "a" / code) / 2);
-    ASSERT_TRUE(StepUntil([] { return Shown(kForm); }));
-    Enter("UserIDField", c.userID);
-    Enter("PasswdField", kPassword);
-    Tap((std::string(kForm) + "/NextButton").c_str());
+    ASSERT_TRUE(StepUntil([] { return Shown(kRestoreForm); }));
+    EnterRestoreField("UserIDField", c.userID);
+    EnterRestoreField("PasswdField", kPassword);
+    TapOpened(std::string(kRestoreForm) + "/NextButton");
     ASSERT_TRUE(StepUntilCloud([&] { return boot->dataRestore()->result() != Result::None; }));
     EXPECT_EQ(boot->dataRestore()->result(), c.result);
     // The failure dialog names the cause.
@@ -219,13 +176,13 @@ TEST_F(BootSceneTest, ARefusedRestoreShowsItsCauseAndChangesNothing) {
     EXPECT_FALSE(fs::exists(cloud / "b" / code));
     EXPECT_EQ(Read(dataDir / "Daza.sd"), saved);
     // Retried, the form shows again with what was typed.
-    Tap(kYes);
-    ASSERT_TRUE(StepUntil([] { return Shown(kForm); }));
-    EXPECT_EQ(eng::FindNodeByPath(std::string(kForm) + "/UserIDField")->GetComponent<eng::InputField>()->text(),
+    TapOpened(kYes);
+    ASSERT_TRUE(StepUntil([] { return Shown(kRestoreForm); }));
+    EXPECT_EQ(eng::FindNodeByPath(std::string(kRestoreForm) + "/UserIDField")->GetComponent<eng::InputField>()->text(),
               c.userID);
   }
   // Given up, the boot goes on to the new game.
-  Tap((std::string(kForm) + "/CancelButton").c_str());
+  TapOpened(std::string(kRestoreForm) + "/CancelButton");
   EXPECT_EQ(SceneSystem::instance()->changeSceneParam().nextScene, SceneName::Prologue);
 }
 
@@ -233,11 +190,11 @@ TEST_F(BootSceneTest, TheNextButtonFollowsTheFieldsWhenAnEditEnds) {
   game->systemFlagData->SetFlag(kPrivacy, true);
   Boot();
   ASSERT_TRUE(StepUntil([] { return DialogWindow::isOpen(); }));
-  Tap(kYes);
-  ASSERT_TRUE(StepUntil([] { return Shown(kForm); }));
-  const std::string next = std::string(kForm) + "/NextButton";
-  auto* password = eng::FindNodeByPath(std::string(kForm) + "/PasswdField")->GetComponent<eng::InputField>();
-  Enter("UserIDField", kUserID);
+  TapOpened(kYes);
+  ASSERT_TRUE(StepUntil([] { return Shown(kRestoreForm); }));
+  const std::string next = std::string(kRestoreForm) + "/NextButton";
+  auto* password = eng::FindNodeByPath(std::string(kRestoreForm) + "/PasswdField")->GetComponent<eng::InputField>();
+  EnterRestoreField("UserIDField", kUserID);
   password->text(kPassword);  // typed, the edit not ended
   Step();
   EXPECT_FALSE(Interactive(next.c_str()));
@@ -246,7 +203,7 @@ TEST_F(BootSceneTest, TheNextButtonFollowsTheFieldsWhenAnEditEnds) {
   Step();
   EXPECT_TRUE(Interactive(next.c_str()));
   for (const char* bad : {"abc", "pass-123", "パス1234"}) {
-    Enter("PasswdField", bad);
+    EnterRestoreField("PasswdField", bad);
     Step();
     EXPECT_FALSE(Interactive(next.c_str())) << bad;
   }
