@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
+#include "../tests/savedata/NoFlushFileSystem.h"
 #include "../tests/savedata/SampleRecords.h"
 #include "engine/codec/MsgPackDocument.h"
 #include "engine/core/Application.h"
@@ -24,28 +24,6 @@
 #include "services/Settings.h"
 
 namespace {
-
-// The disk without its flushes.
-class NoFlushFileSystem final : public FileLayer {
- public:
-  bool Exists(const std::string& path) const override { return disk_->Exists(path); }
-  Read<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxSize) const override {
-    return disk_->ReadAll(path, maxSize);
-  }
-  Result Write(const std::string& path, std::span<const uint8_t> bytes) override { return disk_->Write(path, bytes); }
-  Result Flush(const std::string&) override { return {true, {}}; }
-  Result Rename(const std::string& from, const std::string& to) override {
-    std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    return {!ec, ec.message()};
-  }
-  Read<bool> Link(const std::string& from, const std::string& to) override { return disk_->Link(from, to); }
-  Result Remove(const std::string& path) override { return disk_->Remove(path); }
-  Result CreateFolders(const std::string& path) override { return disk_->CreateFolders(path); }
-
- private:
-  std::shared_ptr<FileLayer> disk_ = FileLayer::Disk();
-};
 
 struct Setup {
   Setup() {

@@ -11,8 +11,8 @@
 #include <iterator>
 #include <span>
 #include <string>
-#include <system_error>
 
+#include "../tests/savedata/NoFlushFileSystem.h"
 #include "FuzzSetup.h"
 #include "savedata/BackupContainer.h"
 #include "services/FileLayer.h"
@@ -20,29 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The disk without its flushes: a restore forces every file to the disk, which would leave the
-// fuzzer a few runs a second.
-class NoFlushDisk final : public FileLayer {
- public:
-  bool Exists(const std::string& path) const override { return disk_->Exists(path); }
-  Read<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxSize) const override {
-    return disk_->ReadAll(path, maxSize);
-  }
-  Result Write(const std::string& path, std::span<const uint8_t> bytes) override { return disk_->Write(path, bytes); }
-  Result Flush(const std::string&) override { return {true, {}}; }
-  Result Rename(const std::string& from, const std::string& to) override {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return {!ec, ec.message()};
-  }
-  Read<bool> Link(const std::string& from, const std::string& to) override { return disk_->Link(from, to); }
-  Result Remove(const std::string& path) override { return disk_->Remove(path); }
-  Result CreateFolders(const std::string& path) override { return disk_->CreateFolders(path); }
-
- private:
-  std::shared_ptr<FileLayer> disk_ = FileLayer::Disk();
-};
 
 std::vector<uint8_t> ReadBack(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -60,7 +37,7 @@ size_t FilesIn(const fs::path& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fs::path folder = [] {
     fuzz::LoadSampleGame();
-    FileLayer::slot().Install(std::make_shared<NoFlushDisk>());
+    FileLayer::slot().Install(std::make_shared<NoFlushFileSystem>());
     return fs::temp_directory_path() / ("scalegrove-fuzz-restore-" + std::to_string(::getpid()));
   }();
   if (size < 1) return 0;
