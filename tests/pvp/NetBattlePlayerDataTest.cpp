@@ -8,6 +8,7 @@
 #include "foundation/DataDict.h"
 #include "foundation/NetUtil.h"
 #include "pvp/NetBattlePlayerData.h"
+#include "savedata/DictionaryKeys.h"
 #include "savedata/SampleGameFixture.h"
 
 namespace {
@@ -18,11 +19,7 @@ using eng::sys::DateTimeKind;
 using eng::sys::TimeSpan;
 using eng::sys::TimeZone;
 
-std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
+using sample::Keys;
 
 class NetBattlePlayerDataTest : public SampleGameFixture {
  protected:
@@ -46,32 +43,7 @@ TEST_F(NetBattlePlayerDataTest, WritesItsKeysInOrderAndReadsBackTheSameRecord) {
   EXPECT_EQ(Keys(dict["rod"]), (std::vector<std::string>{"id", "effects"}));
   EXPECT_EQ(dict["rod"]["effects"].size(), 2u);
   EXPECT_EQ(Keys(dict["dragons"][0]), (std::vector<std::string>{"date", "battleResult", "dragon"}));
-  EXPECT_EQ(Keys(dict["dragons"][0]["dragon"]), (std::vector<std::string>{"id",
-                                                                          "rank",
-                                                                          "name",
-                                                                          "contractTurn",
-                                                                          "race",
-                                                                          "personality",
-                                                                          "battleResult",
-                                                                          "prize",
-                                                                          "HP",
-                                                                          "POW",
-                                                                          "HIT",
-                                                                          "DEF",
-                                                                          "AVO",
-                                                                          "SPD",
-                                                                          "abi0",
-                                                                          "abi1",
-                                                                          "abi2",
-                                                                          "abi3",
-                                                                          "sp0",
-                                                                          "sp1",
-                                                                          "sp2",
-                                                                          "ai",
-                                                                          "contractPeriod",
-                                                                          "recontractNum",
-                                                                          "treasureNum",
-                                                                          "contractDate"}));
+  EXPECT_EQ(Keys(dict["dragons"][0]["dragon"]), sample::kDragonDictionaryKeys);
   EXPECT_EQ(dict["dragons"][0]["dragon"]["contractDate"], "638500000000000000");
 
   const std::string text = Network::NetUtil::JsonSerialize(dict);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "DictionaryKeys.h"
 #include "SampleGameFixture.h"
 #include "SaveTestFixture.h"
 #include "engine/codec/MsgPackDocument.h"
@@ -192,34 +193,7 @@ TEST_F(DragonDataOnSampleGameTest, DictionaryFormCarriesBaseStatusesAndTheTreasu
   d->InitializeAddedStatus();
 
   const ordered_json dict = d->ToDictionary();
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : dict.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"id",
-                                            "rank",
-                                            "name",
-                                            "contractTurn",
-                                            "race",
-                                            "personality",
-                                            "battleResult",
-                                            "prize",
-                                            "HP",
-                                            "POW",
-                                            "HIT",
-                                            "DEF",
-                                            "AVO",
-                                            "SPD",
-                                            "abi0",
-                                            "abi1",
-                                            "abi2",
-                                            "abi3",
-                                            "sp0",
-                                            "sp1",
-                                            "sp2",
-                                            "ai",
-                                            "contractPeriod",
-                                            "recontractNum",
-                                            "treasureNum",
-                                            "contractDate"}));
+  EXPECT_EQ(sample::Keys(dict), sample::kDragonDictionaryKeys);
   EXPECT_EQ(dict["HP"], d->baseHP());  // the base, not the final status
   EXPECT_EQ(dict["treasureNum"], 7);
   EXPECT_EQ(dict["battleResult"], (ordered_json{{"totalBattle", 9}, {"totalWin", 4}}));
