@@ -11,12 +11,12 @@
 #include "MatchServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
-#include "engine/core/Time.h"
 #include "engine/sys/DateTime.h"
 #include "engine/sys/FakeWallClock.h"
 #include "engine/sys/TimeZone.h"
 #include "engine/sys/WallClock.h"
 #include "foundation/SceneName.h"
+#include "frontend/FrameWallClock.h"
 #include "frontend/GameRunner.h"
 #include "frontend/SampleSaveCommand.h"
 #include "golden/GoldenDigest.h"
@@ -197,36 +197,50 @@ TEST_F(GoldenRunTest, FirstLaunchFromAnEmptyDataFolderMatchesItsDigest) {
   }
 }
 
-// The golden clock standing at its date plus the frames played at 60 a second, so that an adventure's
-// minutes pass as a player waits them out.
-class FrameWallClock final : public eng::sys::WallClock {
- public:
-  int64_t UtcNowTicks() const override {
-    constexpr int64_t kTicksPerSecond = 10'000'000;
-    return start_ + int64_t{eng::Time::frameCount()} * kTicksPerSecond / 60;
-  }
+// A match server of the test's own on loopback, named in the data folder's settings before the game starts.
+int ServeMatches(matchserver::MatchServer& server, const std::filesystem::path& dataDir) {
+  std::string error;
+  const int port = server.Start("127.0.0.1", 0, error);
+  EXPECT_GT(port, 0) << error;
+  std::filesystem::create_directories(dataDir);
+  Write((dataDir / "settings.json").string().c_str(),
+        R"({"PvPServerHosts": [{"name": "golden", "baseUrl": "http://127.0.0.1:)" + std::to_string(port) +
+            R"(", "production": true}]})");
+  return port;
+}
 
- private:
-  int64_t start_ = eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc).Ticks();
-};
+matchserver::Options MatchServerOptions() {
+  matchserver::Options options;
+  options.masterDataDir = SCALEGROVE_SOURCE_DIR "/assets/Data/MasterData";
+  return options;
+}
 
 // A new player's first contract from an empty data folder, through the text front end only: the first
 // launch, the contract, the first adventure with its results, the arena's tutorial battle and rank D cleared
 // with its rank-up, food, a rod bought and equipped, every entry of the menu, the farewell with its gifts and
-// the next contract, whose garden holds a side story, the treasure box and the gifts' ability book.
+// the next contract, whose garden holds a side story, the treasure box and the gifts' ability book, and a
+// rank match and a quick match against a match server of the test's own.
 TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
-  eng::sys::WallClock::slot().Install(std::make_shared<FrameWallClock>());
+  eng::sys::WallClock::slot().Install(
+      std::make_shared<FrameWallClock>(eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc)));
+  matchserver::MatchServer server(MatchServerOptions());
   CommandLine options = GoldenOptions(dir_, kContract.script);
+  ASSERT_GT(ServeMatches(server, options.dataDir), 0);
   std::istringstream in;
   std::ostringstream out;
   GameRunner runner(options, in, out);
   ASSERT_EQ(runner.Run(), 0) << out.str();
+  server.Stop();
   const std::string printed = out.str();
   ExpectGolden(kContract, GoldenDigest::Take(options.dataDir), printed);
-  for (const char* seen : {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.",
-                           "Rank C! Your dragon may eat more.", "Equip this rod now?", "scene: MISC  layer: AlbumTop",
-                           "Ember left you some presents.", "Welcome, Breeze!", "Side story: Sunny's Flowers",
-                           "You received 10,000G.", "Your dragon is learning the ability Mighty Claws Lv1!"}) {
+  std::vector<std::string> endpoints;
+  for (const auto& request : server.requests()) endpoints.push_back(request.endpoint);
+  EXPECT_EQ(endpoints, (std::vector<std::string>{"upload", "rankmatch", "finishmatch", "upload", "quickmatch"}));
+  for (const char* seen :
+       {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.", "Rank C! Your dragon may eat more.",
+        "Equip this rod now?", "scene: MISC  layer: AlbumTop", "Ember left you some presents.", "Welcome, Breeze!",
+        "Side story: Sunny's Flowers", "You received 10,000G.", "Your dragon is learning the ability Mighty Claws Lv1!",
+        "Rank match: rank D", "You lost 0 star(s).", "You earned 3 battle points.", "Whom will you fight?"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
@@ -351,16 +365,8 @@ TEST_F(GoldenRunTest, AMapSharedInOneDataFolderIsTakenInASecond) {
 // settings: the mode and team screens, a rank match won with its report and star panel, a quick match
 // against anyone, and a draw from the battle-point lottery.
 TEST_F(GoldenRunTest, PvPAgainstTheLocalMatchServerMatchesItsDigest) {
-  matchserver::Options serverOptions;
-  serverOptions.masterDataDir = SCALEGROVE_SOURCE_DIR "/assets/Data/MasterData";
-  matchserver::MatchServer server(serverOptions);
-  std::string error;
-  const int port = server.Start("127.0.0.1", 0, error);
-  ASSERT_GT(port, 0) << error;
-  std::filesystem::create_directories(dir_ / "data");
-  Write((dir_ / "data" / "settings.json").string().c_str(),
-        R"({"PvPServerHosts": [{"name": "golden", "baseUrl": "http://127.0.0.1:)" + std::to_string(port) +
-            R"(", "production": true}]})");
+  matchserver::MatchServer server(MatchServerOptions());
+  ASSERT_GT(ServeMatches(server, dir_ / "data"), 0);
   std::string printed;
   ExpectGolden(kPvP, RunOnSampleSave(kPvP.script, SceneName::Areana, printed, {"--pvp"}), printed);
   server.Stop();
