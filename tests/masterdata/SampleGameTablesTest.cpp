@@ -281,6 +281,31 @@ TEST_F(SampleGameTablesTest, StoriesUseEveryCommandAndTheEpisodesAndPagesThatCod
   }
 }
 
+// A page shown on a screen's first use, and a notice pointing at a screen, name it as the screen names
+// itself, in both languages.
+TEST_F(SampleGameTablesTest, FirstUsePagesAndNoticesNameTheirScreensAsTheScreensDo) {
+  using T = MasterEnum::Tutorial;
+  using Localize::TextID;
+  const std::pair<T, TextID> pages[] = {{T::Tutorial_018, TextID::AchievementUI_Title},
+                                        {T::Tutorial_019, TextID::Garden_MenuBye},
+                                        {T::Tutorial_021, TextID::Areana_AutoBattle},
+                                        {T::Tutorial_022, TextID::MISC_Record_Tab2},
+                                        {T::Tutorial_023, TextID::Areana_PvPButton}};
+  for (const Language language : {Language::EN, Language::JP}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    LocalizeTextHelper::Load(language);
+    for (const auto& [page, name] : pages) {
+      const Tutorial* row = Tutorial::Select(page);
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->title().Get(language), LocalizeTextHelper::Get(name)) << static_cast<int32_t>(page);
+    }
+    EXPECT_NE(LocalizeTextHelper::Get(TextID::MedalGetDialog_Text2)
+                  .find(LocalizeTextHelper::Get(TextID::MISC_MenuItemRecord)),
+              std::string::npos);
+  }
+  LocalizeTextHelper::Load(Language::EN);
+}
+
 TEST_F(SampleGameTablesTest, AchievementsCoverEveryKindFromLevelOne) {
   for (int32_t kind = 1; kind < static_cast<int32_t>(MasterEnum::AchievementKind::MaxNum); ++kind) {
     const auto* rows = Achievement::SelectByKind(static_cast<MasterEnum::AchievementKind>(kind));
