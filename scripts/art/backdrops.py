@@ -284,21 +284,30 @@ def emblem(pen, x, y, s):
 
 
 def logo(sprite):
+    from art import letters
     w, h = sprite["rect"][2], sprite["rect"][3]
     c = Canvas(w, h)
     pen = Pen(c, 0, 0, w / 1000.0)
     if sprite["name"] == "boot_logo":
-        emblem(pen, 500, 270, 2.0)
+        emblem(pen, 500, 215, 1.6)
+        name = "Scalegrove"
+        size = 1.1
+        letters.wordmark(Pen(c, *pen.at(500 - letters.width(name) * size / 2, 480), pen.scale * size), name,
+                         (250, 210, 70, 255), (70, 34, 24, 255), 6.5, 4.0)
         return c
     emblem(pen, 500, 118, 1.25)
-    # The banner across the middle carries the localized title; the Japanese title is the longer one.
-    half = 420 if sprite["name"].endswith("_jp") else 320
+    # The banner across the middle carries the title in the logo's own language.
+    japanese = sprite["name"].endswith("_jp")
+    half = 420 if japanese else 320
     for side in (-1, 1):
         pen.poly([(500 + side * (half - 20), 250), (500 + side * (half + 60), 230), (500 + side * (half + 30), 290),
                   (500 + side * (half + 60), 350), (500 + side * (half - 20), 330)], (150, 40, 40, 255))
     pen.poly([(500 - half, 220), (500 + half, 220), (500 + half, 340), (500 - half, 340)], (200, 60, 50, 255))
     pen.poly([(500 - half + 10, 230), (500 + half - 10, 230), (500 + half - 10, 330), (500 - half + 10, 330)],
              (220, 80, 60, 255))
+    name, size, base = ("スケイルグローブ", 0.92, 322) if japanese else ("Scalegrove", 0.84, 300)
+    letters.wordmark(Pen(c, *pen.at(500 - letters.width(name) * size / 2, base), pen.scale * size), name,
+                     (255, 242, 204, 255), (90, 26, 20, 255), 6.0, 3.5)
     return c
 
 

@@ -77,15 +77,12 @@ eng::Routine Prologue::CoPrologue() {
   if (_title != nullptr) _title->text(LTX::Prologue_Title());
   if (_logo != nullptr) _logo->gameObject()->SetActive(true);
   SetAlpha(_logo, 0.f);
-  SetAlpha(_title, 0.f);
   eng::Tween logoIn = Fade(_logo, 1.f, _logoFadeInDuration);
-  Fade(_title, 1.f, _logoFadeInDuration);
   co_await logoIn.WaitForCompletion();
   // A tap anywhere (or the back key) ends the wait at once.
   co_await WaitForTouchDisplay(_waitSecondsToLogoFadeOut);
   eng::Tween bgOut = Fade(_bg, 0.f, _lastFadeOutDuration);
   eng::Tween logoOut = Fade(_logo, 0.f, _lastFadeOutDuration);
-  Fade(_title, 0.f, _lastFadeOutDuration);
   co_await bgOut.WaitForCompletion();
   co_await logoOut.WaitForCompletion();
   if (SceneSystem* scenes = SceneSystem::instance()) scenes->ChangeScene(SceneName::Garden, true);

@@ -32,7 +32,9 @@ class Prologue : public SingletoneBehaviour<Prologue> {
   std::vector<eng::Sprite*> _localizedLogoSprites;  // by Language: JP, EN
   eng::Image* _bg = nullptr;
   eng::Image* _logo = nullptr;
-  eng::Text* _title = nullptr;  // the logo's caption, faded with it
+  // The title as text for the text front end: the logo picture draws it, so the window shows the text
+  // transparent.
+  eng::Text* _title = nullptr;
   float _waitSecondsOnStart = 1.f;
   float _logoFadeInDuration = 2.5f;
   float _waitSecondsToLogoFadeOut = 5.f;
