@@ -86,7 +86,7 @@ Object* Resources::Load(std::string_view path) {
     loaded = LoadJson(*file, path);
     cache.loading.erase(marker);
   } else {
-    Log::Warning("Asset kind not supported yet: " + file->name);
+    Log::Warning("Asset kind not supported (only .txt and .json load): " + file->name);
   }
   if (!loaded) return nullptr;
   if (auto* asset = dynamic_cast<Asset*>(loaded.get())) asset->path_ = std::string(path);
