@@ -69,10 +69,16 @@ def pack(atlas, width):
     return places, y + shelf
 
 
-def write_atlas(out, rel, page_rel, draw_sprite, places=None, repack=0):
-    """Draws an atlas's page; the atlas names the page, and `places` moves sprites apart on it."""
+def write_atlas(out, rel, page_rel, draw_sprite, places=None, repack=0, borders=None):
+    """Draws an atlas's page; the atlas names the page, `places` moves sprites apart on it, and `borders`
+    gives a sprite its slice borders."""
     text = (ASSETS / rel).read_text()
     atlas = json.loads(text)
+    sliced = False
+    for sprite in atlas["sprites"] if borders else ():
+        border = borders(sprite)
+        if border is not None and sprite.get("border") != border:
+            sprite["border"], sliced = border, True
     if repack:
         # The page is too tall to load: the sprites keep their sizes on a wider, lower page.
         places, height = pack(atlas, repack)
@@ -82,7 +88,7 @@ def write_atlas(out, rel, page_rel, draw_sprite, places=None, repack=0):
             sprite["rect"][:2] = places[sprite["name"]]
     (out / page_rel).parent.mkdir(parents=True, exist_ok=True)
     (out / page_rel).write_bytes(draw_page(atlas, draw_sprite))
-    if atlas.get("texture") != page_rel or places or repack:
+    if atlas.get("texture") != page_rel or places or repack or sliced:
         atlas["texture"] = page_rel
         text = json.dumps(atlas, indent=2, ensure_ascii=False) + "\n"
     (out / rel).parent.mkdir(parents=True, exist_ok=True)
@@ -120,7 +126,12 @@ def icons_job(args):
     draw = {"00_Common": ui.common, "02_MISC": hud.misc, "06_BattleB": hud.battle_b, "06_BattleP": hud.battle_p,
             "Numbers": hud.number}.get(name, icons.icon)
     # Packed afresh: the atlases gain the icons the game asks for, and no two icons share a place.
-    write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", draw, repack=2048)
+    write_atlas(out, "SpriteAtlas/" + name + ".json", "SpriteAtlas/" + name + "_Page.png", draw, repack=2048,
+                borders=ui.border if name == "00_Common" else None)
+
+
+def common_ui_job(out):
+    write_atlas(out, "SpriteAtlas/CommonUI.json", "SpriteAtlas/CommonUI_Page.png", ui.common_ui, borders=ui.border)
 
 
 def tutorial_job(out):
@@ -139,6 +150,7 @@ def main():
                                                "Numbers", "Pendant")]
     jobs += [(backdrop_job, (out, name)) for name in sorted(backdrops.DRAWERS)]
     jobs.append((tutorial_job, out))
+    jobs.append((common_ui_job, out))
     with multiprocessing.Pool(3) as pool:
         pool.map(run, jobs)
 

@@ -1,4 +1,6 @@
 """Window plates, buttons, marks and menu icons in the colours of the shared dialog (CommonUI)."""
+import math
+
 from art import symbols
 from art.raster import Canvas, Pen, shade
 from art.symbols import rounded
@@ -22,11 +24,19 @@ def rgba(c, a=255):
     return tuple(c[:3]) + (a,)
 
 
+def plate_radius(w, h):
+    return min(w, h) * 0.12
+
+
+def button_radius(h):
+    return h * 0.3
+
+
 def plate(w, h, title=False):
     """A window plate: a light rim around the dark panel, a lighter band across the top for a title."""
     c = Canvas(w, h)
     pen = Pen(c)
-    r = min(w, h) * 0.12
+    r = plate_radius(w, h)
     rounded(pen, 1, 1, w - 1, h - 1, r, RIM)
     rounded(pen, 6, 6, w - 6, h - 6, r * 0.8, PLATE)
     if title:
@@ -38,7 +48,7 @@ def button(w, h, color):
     """A raised button: a darker lip below the face."""
     c = Canvas(w, h)
     pen = Pen(c)
-    r = h * 0.3
+    r = button_radius(h)
     rounded(pen, 1, 4, w - 1, h - 1, r, shade(color, 0.7))
     rounded(pen, 1, 1, w - 1, h - 7, r, color)
     rounded(pen, r * 0.6, 4, w - r * 0.6, h * 0.35, r * 0.5, shade(color, 1.15))
@@ -86,6 +96,30 @@ def gauge(w, h, stat):
     rounded(pen, 2, 2, w - 2, h - 2, h / 2 - 2, color)
     rounded(pen, h / 3, 4, w - h / 3, h * 0.42, h / 5, shade(color, 1.35))
     return c
+
+
+def border(sprite):
+    """Slice borders [left, bottom, right, top] of a plate or button: its round corners, rim, lip and shine
+    stay whole on a panel of any size. None for a picture that only stretches."""
+    w, h = sprite["rect"][2], sprite["rect"][3]
+    name = sprite["name"]
+    if name in ("Window", "window_frame", "dialog_base", "window_title"):
+        side = math.ceil(plate_radius(w, h)) + 8
+        top = math.ceil(h * 0.3) + 4 if name == "window_title" else side
+        return [side, side, side, top]
+    if name.startswith("btn_") or name.startswith("Button"):
+        r = math.ceil(button_radius(h))
+        return [r + 2, r + 8, r + 2, max(r, math.ceil(h * 0.35)) + 2]
+    return None
+
+
+def common_ui(sprite):
+    """A sprite of the shared dialog's atlas: its window plate and buttons."""
+    w, h = sprite["rect"][2], sprite["rect"][3]
+    name = sprite["name"]
+    if name == "Window":
+        return plate(w, h)
+    return button(w, h, {"ButtonYes": GREEN, "ButtonNo": RED}.get(name, BLUE))
 
 
 def common(sprite):

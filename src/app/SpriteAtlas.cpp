@@ -13,6 +13,7 @@ eng::Sprite* SpriteAtlas::GetSprite(std::string_view name) {
     }
     held = std::make_unique<eng::Sprite>(sprite->name(), sprite->rect, sprite->pivot, sprite->pixelsPerUnit,
                                          sprite->texture ? _texture.get() : nullptr);
+    held->border = sprite->border;
   }
   return _cache.emplace(std::string(name), std::move(held)).first->second.get();
 }

@@ -16,6 +16,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
@@ -340,6 +341,10 @@ TEST_F(CharactersTest, SampleCharactersEffectsAndAtlasesLoadWithoutAWarning) {
        id = static_cast<SpriteAtlasID>(static_cast<int32_t>(id) + 1)) {
     ASSERT_TRUE(SpriteManager::GetOrLoadAtlas(id)->hasAtlas()) << SpriteManager::AtlasPaths[static_cast<size_t>(id)];
   }
+  // A plate handed out by the manager keeps its slice borders, so the window draws it sliced.
+  const eng::Sprite* plate = SpriteManager::GetSprite(SpriteAtlasID::Common, "window_frame");
+  ASSERT_NE(plate, nullptr);
+  EXPECT_TRUE(plate->border.any());
   auto seconds = [](const SpriteData::Animation* a) {
     int32_t ticks = 0;
     for (const auto& f : a->_frames) ticks += f._holdFrames;

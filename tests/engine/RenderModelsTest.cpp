@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
@@ -109,6 +112,43 @@ TEST_F(RenderModelsTest, AtlasSpritesKnowTheirPageAndDocumentsReferToThem) {
   EXPECT_EQ(sr->sortingLayerName(), "Object");
   EXPECT_EQ(eng::SortingLayer::NameToID("Effect"), 3);
   EXPECT_EQ(eng::SortingLayer::IDToName(7), "");
+}
+
+TEST_F(RenderModelsTest, AtlasSpritesCarryTheirSliceBordersAndABadBorderIsRefused) {
+  struct Case {
+    const char* border;  // the sprite's "border" field, none when empty
+    bool read;
+  };
+  const Case cases[] = {
+      {"", true},
+      {R"(, "border": [8, 4, 12, 6])", true},
+      {R"(, "border": [32, 0, 32, 0])", true},
+      {R"(, "border": [8, 4, 12])", false},
+      {R"(, "border": [8, -1, 12, 6])", false},
+      {R"(, "border": [40, 0, 30, 0])", false},
+      {R"(, "border": [0, 20, 0, 20])", false},
+      {R"(, "border": "8")", false},
+  };
+  for (const Case& c : cases) {
+    const auto document = nlohmann::json::parse(
+        std::string(R"({"sprites": [{"name": "plate", "rect": [0, 0, 64, 32])") + c.border + "}]}");
+    eng::SpriteAtlas atlas;
+    std::string error;
+    ASSERT_EQ(atlas.Read(document, error), c.read) << c.border;
+    if (!c.read) {
+      EXPECT_NE(error.find("border"), std::string::npos) << error;
+      continue;
+    }
+    const eng::SpriteBorder& b = atlas.GetSprite("plate")->border;
+    EXPECT_EQ(b.any(), *c.border != '\0') << c.border;
+  }
+  std::string error;
+  eng::SpriteAtlas atlas;
+  ASSERT_TRUE(atlas.Read(nlohmann::json::parse(R"({"sprites": [{"name": "p", "rect": [0, 0, 64, 32],
+      "border": [8, 4, 12, 6]}]})"),
+                         error));
+  const eng::SpriteBorder& b = atlas.GetSprite("p")->border;
+  EXPECT_EQ((std::array<float, 4>{b.left, b.bottom, b.right, b.top}), (std::array<float, 4>{8, 4, 12, 6}));
 }
 
 }  // namespace

@@ -237,6 +237,53 @@ TEST_F(ModelDrawTest, AFilledImageShowsOnlyItsFilledPart) {
   }
 }
 
+TEST_F(ModelDrawTest, APlateWithSliceBordersKeepsItsRimOnAWidePanelAndAFilledImageStaysFilled) {
+  // A 64-pixel plate: an 8-pixel red rim around green, sliced 16 pixels in from each edge.
+  const int side = 64, rim = 8;
+  std::vector<uint8_t> rgba(static_cast<size_t>(side * side * 4), 255);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const bool edge = x < rim || y < rim || x >= side - rim || y >= side - rim;
+      uint8_t* p = &rgba[static_cast<size_t>((y * side + x) * 4)];
+      p[0] = edge ? 255 : 0;
+      p[1] = edge ? 0 : 255;
+      p[2] = 0;
+    }
+  }
+  const std::string file = ::testing::TempDir() + "scalegrove_window_plate.png";
+  ASSERT_TRUE(PngFile::Write(file, side, side, rgba));
+  eng::Texture2D page("plate", side, side, file);
+  eng::Sprite plate("Plate", eng::Rect{0, 0, 64, 64}, eng::Vector2{0.5f, 0.5f}, 100.f, &page);
+  plate.border = {16, 16, 16, 16};
+  eng::GameObject* canvas = Canvas();
+  eng::GameObject* panel = Rect("Panel", canvas, {0, 0}, {800, 300});
+  auto* image = panel->AddComponent<eng::Image>();
+  image->sprite(&plate);
+  Step();
+  Capture();
+  const float scale = canvas->GetComponent<eng::Canvas>()->scaleFactor();
+  const eng::Rect r = ScreenRectOf(panel);
+  const float inside = rim * scale + 3.f;  // just past the rim, which stretched would be 12 times as wide
+  const eng::Vector2 mid = r.center();
+  EXPECT_TRUE(At(r.x + 1.f, mid.y).Near("#FF0000")) << At(r.x + 1.f, mid.y);
+  EXPECT_TRUE(At(r.x + inside, mid.y).Near("#00FF00")) << At(r.x + inside, mid.y);
+  EXPECT_TRUE(At(r.xMax() - inside, mid.y).Near("#00FF00"));
+  EXPECT_TRUE(At(r.xMax() - 2.f, mid.y).Near("#FF0000"));
+  EXPECT_TRUE(At(mid.x, r.yMax() - inside).Near("#00FF00"));
+  EXPECT_TRUE(At(mid.x, r.y + 1.f).Near("#FF0000"));
+  EXPECT_TRUE(At(r.x + inside, r.y + inside).Near("#00FF00"));
+  EXPECT_EQ(At(r.x - 2.f, mid.y), (Rgb{0, 0, 0}));
+
+  // A gauge on a sliced picture fills as it did.
+  image->type = eng::Image::Type::Filled;
+  image->fillMethod = eng::Image::FillMethod::Horizontal;
+  image->fillAmount(0.5f);
+  Step();
+  Capture();
+  EXPECT_EQ(At(r.x + r.width * 0.75f, mid.y), (Rgb{0, 0, 0}));
+  EXPECT_TRUE(At(r.x + r.width * 0.25f, mid.y).Near("#00FF00"));
+}
+
 TEST_F(ModelDrawTest, TheDesignAreaStaysSixteenByNineWhenTheWindowIsResized) {
   window_.Resize(1000, 1000);
   ASSERT_TRUE(window_.PumpEvents());

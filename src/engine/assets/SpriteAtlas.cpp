@@ -67,11 +67,22 @@ bool SpriteAtlas::Read(const nlohmann::json& document, std::string& error) {
       error = "sprite " + name->get<std::string>() + ": \"rect\" must not have a negative size";
       return false;
     }
+    float border[4] = {0, 0, 0, 0};
+    if (auto b = entry.find("border"); b != entry.end()) {
+      if (!ReadFloats(*b, border, 4) || std::min({border[0], border[1], border[2], border[3]}) < 0 ||
+          border[0] + border[2] > rect[2] || border[1] + border[3] > rect[3]) {
+        error = "sprite " + name->get<std::string>() +
+                ": \"border\" must be [left, bottom, right, top], not negative and within the sprite";
+        return false;
+      }
+    }
     extent[0] = std::max(extent[0], rect[0] + rect[2]);
     extent[1] = std::max(extent[1], rect[1] + rect[3]);
     const std::string spriteName = name->get<std::string>();
-    sprites_[spriteName] = std::make_unique<Sprite>(spriteName, Rect{rect[0], rect[1], rect[2], rect[3]},
-                                                    Vector2{pivot[0], pivot[1]}, ppu, texture_.get());
+    auto sprite = std::make_unique<Sprite>(spriteName, Rect{rect[0], rect[1], rect[2], rect[3]},
+                                           Vector2{pivot[0], pivot[1]}, ppu, texture_.get());
+    sprite->border = {border[0], border[1], border[2], border[3]};
+    sprites_[spriteName] = std::move(sprite);
   }
   const bool sized = size != document.end();
   texture_->width = static_cast<int32_t>(std::ceil(sized ? textureSize[0] : extent[0]));

@@ -1,7 +1,8 @@
 #pragma once
 // A sprite atlas asset: { "$type": "SpriteAtlas", "texture": "file.png", "textureSize": [w, h],
-// "sprites": [ { "name", "rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit" } ] }. The atlas owns its
-// sprites and their texture page; without "textureSize" the page just holds every rectangle.
+// "sprites": [ { "name", "rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit", "border": [left, bottom,
+// right, top] } ] }. The atlas owns its sprites and their texture page; without "textureSize" the page just
+// holds every rectangle.
 #include <map>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -134,6 +135,12 @@ void CanvasPainter::DrawGraphic(const eng::Graphic& graphic, const eng::Rect& re
   }
   SetClip(clip);
   if (const auto* image = dynamic_cast<const eng::Image*>(&graphic)) {
+    // A sprite with slice borders is a plate or a frame: its rim keeps its width on any panel.
+    if (const eng::Sprite* sprite = image->sprite();
+        sprite != nullptr && sprite->border.any() && image->type != eng::Image::Type::Filled) {
+      sprites_.DrawSliced(*sprite, rect, scale_, color);
+      return;
+    }
     FillShape::Build(*image, shape_);
     sprites_.Draw(image->sprite(), rect, shape_, false, false, color);
     return;

@@ -1,5 +1,7 @@
 #include "frontend/window/SpritePainter.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -31,6 +33,13 @@ eng::Color Hue(uint32_t hash) {
     default: r = c, b = x; break;
   }
   return {r + m, g + m, b + m, 1.f};
+}
+}  // namespace
+
+namespace {
+// How much of both borders along one side fits: all of them, or a share that leaves no centre.
+float BorderFit(float side, float first, float second) {
+  return first + second > side ? side / (first + second) : 1.f;
 }
 }  // namespace
 
@@ -80,4 +89,37 @@ void SpritePainter::Draw(const eng::Sprite* sprite, const eng::Rect& rect, const
                 {rect.center().x - static_cast<float>(label.width) / 2.f,
                  rect.center().y - static_cast<float>(label.height) / 2.f},
                 label.width, label.height, {1.f, 1.f, 1.f, color.a});
+}
+
+void SpritePainter::DrawSliced(const eng::Sprite& sprite, const eng::Rect& rect, float scale, eng::Color color) {
+  const TextureCache::Picture picture = textures_.Get(sprite.texture.get(), eng::AssetStore::instance().root());
+  if (picture.texture == nullptr || color.a <= 0.f) {
+    Draw(&sprite, rect, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, false, false, color);
+    return;
+  }
+  const eng::SpriteBorder& b = sprite.border;
+  const float fitX = BorderFit(rect.width, b.left * scale, b.right * scale);
+  const float fitY = BorderFit(rect.height, b.bottom * scale, b.top * scale);
+  // On whole pixels: cells that meet between two pixels would each leave that pixel uncovered.
+  const std::array<float, 4> xs = {std::round(rect.x), std::round(rect.x + b.left * scale * fitX),
+                                   std::round(rect.xMax() - b.right * scale * fitX), std::round(rect.xMax())};
+  const std::array<float, 4> ys = {std::round(rect.y), std::round(rect.y + b.bottom * scale * fitY),
+                                   std::round(rect.yMax() - b.top * scale * fitY), std::round(rect.yMax())};
+  const auto w = static_cast<float>(picture.width);
+  const auto h = static_cast<float>(picture.height);
+  const eng::Rect& r = sprite.rect;
+  const std::array<float, 4> us = {r.x / w, (r.x + b.left) / w, (r.xMax() - b.right) / w, r.xMax() / w};
+  // Sprite rectangles count from the page's bottom; texture rows from its top.
+  const std::array<float, 4> vs = {1.f - r.y / h, 1.f - (r.y + b.bottom) / h, 1.f - (r.yMax() - b.top) / h,
+                                   1.f - r.yMax() / h};
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      if (xs[column + 1] - xs[column] <= 0.f || ys[row + 1] - ys[row] <= 0.f) continue;
+      points_ = {
+          {xs[column], ys[row]}, {xs[column], ys[row + 1]}, {xs[column + 1], ys[row + 1]}, {xs[column + 1], ys[row]}};
+      uvs_ = {
+          {us[column], vs[row]}, {us[column], vs[row + 1]}, {us[column + 1], vs[row + 1]}, {us[column + 1], vs[row]}};
+      painter_.FillPolygon(points_, uvs_, picture.texture, color);
+    }
+  }
 }
