@@ -16,6 +16,9 @@ constexpr float kRiseY = 100.f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.1f;
+// The numbers are read over the fight: in front of the dragons, the screen flash and the hit effects.
+constexpr const char* kNumberSortingLayer = "Effect";
+constexpr int32_t kNumberSortingOrder = 20;
 }  // namespace
 
 const std::array<std::array<const char*, 10>, 2> DamageUICtrl::NumberSpriteNames = {{
@@ -39,6 +42,8 @@ void DamageUICtrl::Setup() {
   for (size_t i = 0; i < _renderers.size(); ++i) {
     eng::GameObject* go = eng::GameObject::Create("sprite" + std::to_string(i), transform());
     _renderers[i] = go->AddComponent<eng::SpriteRenderer>();
+    _renderers[i]->sortingLayerName(kNumberSortingLayer);
+    _renderers[i]->sortingOrder(kNumberSortingOrder);
   }
   // For n characters the last n renderers are used, centred on the node.
   for (int32_t n = 1; n <= MaxChara; ++n) {

@@ -206,6 +206,11 @@ TEST_F(BattleViewsTest, DamageNumbersShowTheirDigitsSignColourAndHitScale) {
     StepSeconds(0.4);
     EXPECT_NEAR(damage->transform()->localScale().x, c.scale, 0.01f) << c.value;
   }
+  // Drawn in front of the dragon they belong to, not hidden behind its body.
+  const auto* body = At<eng::SpriteRenderer>("SpriteRoot/Dragon/PlayerDragon/PosRoot/Sprite");
+  const eng::SpriteRenderer* digit = damage->renderer(Battle::DamageUICtrl::MaxChara - 1);
+  EXPECT_GT(std::pair(digit->sortingLayerID(), digit->sortingOrder()),
+            std::pair(body->sortingLayerID(), body->sortingOrder()));
 }
 
 TEST_F(BattleViewsTest, OneHitShowsNoCounterNorTotalAndASecondTotalOnlyChangesTheNumber) {
