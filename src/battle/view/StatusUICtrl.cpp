@@ -60,6 +60,8 @@ void StatusUICtrl::Setup() {
     const MasterData::StatusEffectKind* row = MasterData::StatusEffectKind::Select(static_cast<Kind>(k));
     if (row == nullptr) continue;
     _existsStatusEffectIconPerLevel[static_cast<size_t>(k)] = row->existsIconPerLv();
+    // The kind None has no icon: there is no sprite to ask the atlas for.
+    if (row->iconName().empty()) continue;
     int32_t levels = 1;
     if (row->buffST() != MasterEnum::BuffST::None) {
       const MasterData::BuffST* st = MasterData::BuffST::Select(row->buffST());
