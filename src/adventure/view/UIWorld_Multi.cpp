@@ -13,13 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/SceneObjectExtension.h"
-#include "foundation/SoundEffectPlayer.h"
 #include "foundation/Utility.h"
 #include "masterdata/ADV.h"
 #include "savedata/ADVOpenData.h"
@@ -69,23 +65,11 @@ void UIWorld_Multi::OnInitialize(eng::GameObject* root) {
       Layout::RequireNodeRecursive(t, "SelectButton"), [this] { OnClickPickup(); }, LTX::Common_Select());
   _cancelButton = ButtonProxy(
       Layout::RequireNodeRecursive(t, "CancelButton"), [this] { OnClickCancel(); }, LTX::Common_Cancel());
-  if (eng::Transform* tabs = Layout::RequireRecursive(t, "Tabs")) {
-    auto* group = tabs->gameObject()->GetComponent<eng::ToggleGroup>();
-    for (int32_t i = 0; i < tabs->childCount() && i < static_cast<int32_t>(TabKind::MaxNum); ++i) {
-      auto* toggle = Layout::Require<eng::Toggle>(tabs, "Tab" + std::to_string(i));
-      _tabToggles[static_cast<size_t>(i)] = toggle;
-      if (toggle == nullptr) continue;
-      if (group != nullptr) toggle->group(group);
-      if (auto* label = toggle->GetComponentInChildren<eng::Text>(true))
-        label->text(i == 0 ? LTX::World_Multi_Tab1() : LTX::World_Multi_Tab2());
-      _tabNewMarks[static_cast<size_t>(i)] = Layout::RequireNode(toggle->transform(), "NewMark");
-      const auto tab = static_cast<TabKind>(i);
-      toggle->onValueChanged.AddListener([this, tab](bool on) {
-        if (!on) return;
-        if (doneOpen()) SoundEffectPlayer::Play(MasterEnum::SoundEffect::Decide);
-        OnClickTab(tab);
-      });
-    }
+  _tabToggles.SetUp(*this, {LTX::World_Multi_Tab1(), LTX::World_Multi_Tab2()},
+                    [this](int tab) { ChangeTab(static_cast<TabKind>(tab)); });
+  for (int32_t i = 0; i < static_cast<int32_t>(TabKind::MaxNum); ++i) {
+    if (eng::Transform* tab = _tabToggles.tabNode(i))
+      _tabNewMarks[static_cast<size_t>(i)] = Layout::RequireNode(tab, "NewMark");
   }
 }
 
@@ -98,9 +82,7 @@ void UIWorld_Multi::OnOpen() {
   InitializeItems();
   SetInfoMessage(LTX::World_Multi_Welcome());
   _decideButton.SetInteractiveWithColor(false);
-  if (eng::Toggle* first = _tabToggles[0]) first->SetIsOnWithoutNotify(true);
-  if (eng::Toggle* second = _tabToggles[1]) second->SetIsOnWithoutNotify(false);
-  ChangeTab(TabKind::Basic);
+  _tabToggles.Select(static_cast<int>(TabKind::Basic));
 }
 
 bool UIWorld_Multi::OnPushBackKey() {
@@ -137,10 +119,6 @@ void UIWorld_Multi::InitializeItems() {
 void UIWorld_Multi::UpdateTabNewMark(TabKind tab) {
   SceneObjectExtension::SetActiveAsSafe(_tabNewMarks[static_cast<size_t>(tab)],
                                         _newItemNumInPages[static_cast<size_t>(tab)] > 0);
-}
-
-void UIWorld_Multi::OnClickTab(TabKind tab) {
-  if (tab != _tabKind) ChangeTab(tab);
 }
 
 void UIWorld_Multi::ChangeTab(TabKind tab) {

@@ -9,6 +9,7 @@
 
 #include "adventure/MultiListItem.h"
 #include "adventure/MultiPickupPlan.h"
+#include "app/TabToggles.h"
 #include "app/UILayer.h"
 #include "engine/core/Routine.h"
 #include "ui/ButtonProxy.h"
@@ -17,7 +18,6 @@
 namespace eng {
 class GameObject;
 class Text;
-class Toggle;
 }  // namespace eng
 namespace World::MapList {
 class DetailPanel;
@@ -44,7 +44,6 @@ class UIWorld_Multi : public UILayer {
   void OnOpen() override;
   bool OnPushBackKey() override;
 
-  void OnClickTab(TabKind tab);
   void OnClickPickup();
   void OnClickCancel();
   void OnClickDecide();
@@ -83,7 +82,7 @@ class UIWorld_Multi : public UILayer {
   ButtonProxy _pickupButton;
   ButtonProxy _cancelButton;
   std::array<std::unique_ptr<MapList::DetailPanel>, 4> _detailPanels;
-  std::array<eng::Toggle*, 2> _tabToggles{};
+  TabToggles _tabToggles;
   std::array<eng::GameObject*, 2> _tabNewMarks{};
 };
 

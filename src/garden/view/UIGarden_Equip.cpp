@@ -11,8 +11,6 @@
 #include "engine/sys/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "foundation/LTX.h"
 #include "foundation/Layout.h"
 #include "foundation/SceneObjectExtension.h"
@@ -67,23 +65,11 @@ void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
       Layout::RequireNode(mover, "EquipButton"), [this] { OnClickEquipRod(); }, LTX::Garden_Equip_EquipButton());
   _boyButton = ButtonProxy(Layout::RequireNode(mover, "BoyButton"), [this] { OnClickEquipAcce(Sex::Male); });
   _girlButton = ButtonProxy(Layout::RequireNode(mover, "GirlButton"), [this] { OnClickEquipAcce(Sex::Female); });
-  if (eng::Transform* tabs = Layout::RequireRecursive(t, "Tabs")) {
-    auto* group = tabs->gameObject()->GetComponent<eng::ToggleGroup>();
-    const std::string labels[kTabNum] = {LTX::Garden_Equip_Tab1(), LTX::Garden_Equip_Tab2()};
-    for (int32_t i = 0; i < kTabNum; ++i) {
-      auto* toggle = Layout::Require<eng::Toggle>(tabs, "Tab" + std::to_string(i));
-      _tabToggles[static_cast<size_t>(i)] = toggle;
-      if (toggle == nullptr) continue;
-      if (group != nullptr) toggle->group(group);
-      if (auto* label = toggle->GetComponentInChildren<eng::Text>(true)) label->text(labels[i]);
-      _tabNewMarks[static_cast<size_t>(i)] = Layout::RequireNode(toggle->transform(), "NewMark");
-      const auto tab = static_cast<TabKind>(i);
-      toggle->onValueChanged.AddListener([this, tab](bool on) {
-        if (!on) return;
-        if (doneOpen()) SoundEffectPlayer::Play(MasterEnum::SoundEffect::Decide);
-        OnClickTab(tab);
-      });
-    }
+  _tabToggles.SetUp(*this, {LTX::Garden_Equip_Tab1(), LTX::Garden_Equip_Tab2()},
+                    [this](int tab) { ChangeTab(static_cast<TabKind>(tab)); });
+  for (int32_t i = 0; i < kTabNum; ++i) {
+    if (eng::Transform* tab = _tabToggles.tabNode(i))
+      _tabNewMarks[static_cast<size_t>(i)] = Layout::RequireNode(tab, "NewMark");
   }
   _rodBurstRoot = Layout::RequireNode(mover, "RodBurst");
   if (_rodBurstRoot != nullptr) {
@@ -102,9 +88,7 @@ void UIGarden_Equip::OnInitialize(eng::GameObject* root) {
 void UIGarden_Equip::OnOpen() {
   HeaderUICtrl::SetMenuWinText(LTX::Garden_Equip_WinTitle());
   InitializeProducts();
-  if (eng::Toggle* first = _tabToggles[0]) first->SetIsOnWithoutNotify(true);
-  if (eng::Toggle* second = _tabToggles[1]) second->SetIsOnWithoutNotify(false);
-  ChangeTab(TabKind::Rod);
+  _tabToggles.Select(static_cast<int>(TabKind::Rod));
 }
 
 void UIGarden_Equip::OnClose() {
@@ -174,10 +158,6 @@ void UIGarden_Equip::InitializeProducts() {
 void UIGarden_Equip::UpdateTabNewMark(TabKind tab) {
   SceneObjectExtension::SetActiveAsSafe(_tabNewMarks[static_cast<size_t>(tab)],
                                         _newItemNumInPages[static_cast<size_t>(tab)] > 0);
-}
-
-void UIGarden_Equip::OnClickTab(TabKind tab) {
-  if (tab != _tabKind) ChangeTab(tab);
 }
 
 void UIGarden_Equip::ChangeTab(TabKind tab) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/TabToggles.h"
 #include "app/UILayer.h"
 #include "foundation/Sex.h"
 #include "ui/ButtonProxy.h"
@@ -16,7 +17,6 @@ namespace eng {
 class GameObject;
 class Sprite;
 class Text;
-class Toggle;
 }  // namespace eng
 
 namespace Garden {
@@ -42,7 +42,6 @@ class UIGarden_Equip : public UILayer {
   bool OnPushBackKey() override;
 
   void ChangeTab(TabKind tab);
-  void OnClickTab(TabKind tab);
   // None clears the selection.
   void SetSelectedItem(UIEquipItem* item);
   void OnClickEquipRod();
@@ -74,7 +73,7 @@ class UIGarden_Equip : public UILayer {
   ButtonProxy _equipButton;
   ButtonProxy _boyButton;
   ButtonProxy _girlButton;
-  std::array<eng::Toggle*, kTabNum> _tabToggles{};
+  TabToggles _tabToggles;
   std::array<eng::GameObject*, kTabNum> _tabNewMarks{};
   eng::GameObject* _rodBurstRoot = nullptr;
   eng::Text* _rodBurstValueText = nullptr;

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/TabToggles.h"
 #include "app/UILayer.h"
 #include "engine/core/ProcessStatic.h"
 #include "menu/view/MenuPager.h"
-#include "menu/view/MenuTabs.h"
 
 namespace eng {
 class GameObject;
@@ -82,7 +82,7 @@ class UIMISC_AlbumTop : public UILayer {
   void OnClickClose();
 
   static eng::ProcessStatic<StartParam> _startParam;
-  MenuTabs _tabToggles;
+  TabToggles _tabToggles;
   std::array<eng::GameObject*, 3> _tabExclams{};
   std::array<std::unique_ptr<ScrollListStuff>, 3> _listStuff;
   TabKind _tabKind = TabKind::Dragon;

@@ -1,8 +1,8 @@
 #pragma once
 // The credits screen: the credit text with the application's version, and the rights text read once from
 // the resource "Text/rights".
+#include "app/TabToggles.h"
 #include "app/UILayer.h"
-#include "menu/view/MenuTabs.h"
 
 namespace eng {
 class GameObject;
@@ -27,7 +27,7 @@ class UIMISC_Credit : public UILayer {
   void ChangeTab(TabKind tab);
   void OpenRights();
 
-  MenuTabs _tabToggles;
+  TabToggles _tabToggles;
   eng::GameObject* _creditRoot = nullptr;
   eng::GameObject* _rightsRoot = nullptr;
   eng::Text* _rightsText = nullptr;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/TabToggles.h"
 #include "app/UILayer.h"
-#include "menu/view/MenuTabs.h"
 
 namespace eng {
 class GameObject;
@@ -37,7 +37,7 @@ class UIMISC_Record : public UILayer {
   void ChangeTab(TabKind tab);
   void OpenRecordWindow();
 
-  MenuTabs _tabToggles;
+  TabToggles _tabToggles;
   eng::GameObject* _recordRoot = nullptr;
   std::vector<Line> _lines;
   std::unique_ptr<MedalWindow> _medalWindow;

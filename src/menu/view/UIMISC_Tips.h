@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/TabToggles.h"
 #include "app/UILayer.h"
 #include "menu/TipsList.h"
 #include "menu/view/MenuPager.h"
-#include "menu/view/MenuTabs.h"
 #include "ui/ButtonProxy.h"
 
 namespace eng {
@@ -40,7 +40,7 @@ class UIMISC_Tips : public UILayer {
   MenuPager _pager;
   int32_t _selectedItem = -1;
   std::array<std::vector<TipsItem>, 5> _items;
-  MenuTabs _tabToggles;
+  TabToggles _tabToggles;
   TabKind _tabKind = TabKind::Breeding;
   ButtonProxy _showButton;
 };

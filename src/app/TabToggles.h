@@ -1,5 +1,5 @@
 #pragma once
-// The tab toggles of a menu screen: "Tab" + number below "Tabs", each labelled, switching to its tab when
+// The tab toggles of a screen: "Tab" + number below "Tabs", each labelled, switching to its tab when
 // turned on unless it is current, with the decide sound once the screen has finished opening.
 #include <functional>
 #include <string>
@@ -11,9 +11,7 @@ class Transform;
 }  // namespace eng
 class UILayer;
 
-namespace MISC {
-
-class MenuTabs {
+class TabToggles {
  public:
   void SetUp(UILayer& owner, const std::vector<std::string>& labels, std::function<void(int)> onTab);
   // Turns the tab's toggle on and switches to it.
@@ -26,5 +24,3 @@ class MenuTabs {
   std::function<void(int)> _onTab;
   int _current = -1;
 };
-
-}  // namespace MISC

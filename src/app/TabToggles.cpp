@@ -1,4 +1,4 @@
-#include "menu/view/MenuTabs.h"
+#include "app/TabToggles.h"
 
 #include "app/UILayer.h"
 #include "engine/core/GameObject.h"
@@ -8,9 +8,7 @@
 #include "foundation/Layout.h"
 #include "foundation/SoundEffectPlayer.h"
 
-namespace MISC {
-
-void MenuTabs::SetUp(UILayer& owner, const std::vector<std::string>& labels, std::function<void(int)> onTab) {
+void TabToggles::SetUp(UILayer& owner, const std::vector<std::string>& labels, std::function<void(int)> onTab) {
   _onTab = std::move(onTab);
   _tabToggles.assign(labels.size(), nullptr);
   eng::Transform* tabs = Layout::RequireRecursive(owner.rootTrans(), "Tabs");
@@ -33,7 +31,7 @@ void MenuTabs::SetUp(UILayer& owner, const std::vector<std::string>& labels, std
   }
 }
 
-void MenuTabs::Select(int tab) {
+void TabToggles::Select(int tab) {
   _current = -1;
   eng::Toggle* toggle = tab >= 0 && tab < static_cast<int>(_tabToggles.size()) ? _tabToggles[tab] : nullptr;
   if (toggle != nullptr && !toggle->isOn()) {
@@ -44,9 +42,7 @@ void MenuTabs::Select(int tab) {
   _onTab(tab);
 }
 
-eng::Transform* MenuTabs::tabNode(int tab) const {
+eng::Transform* TabToggles::tabNode(int tab) const {
   eng::Toggle* toggle = tab >= 0 && tab < static_cast<int>(_tabToggles.size()) ? _tabToggles[tab] : nullptr;
   return toggle ? toggle->transform() : nullptr;
 }
-
-}  // namespace MISC
