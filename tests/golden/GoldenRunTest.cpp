@@ -219,7 +219,8 @@ matchserver::Options MatchServerOptions() {
 // launch, the contract, the first adventure with its results, the arena's tutorial battle and rank D cleared
 // with its rank-up, food, a rod bought and equipped, every entry of the menu, the farewell with its gifts and
 // the next contract, whose garden holds a side story, the treasure box and the gifts' ability book, and a
-// rank match and a quick match against a match server of the test's own.
+// rank match and a quick match against a match server of the test's own, then arena bouts until the turns
+// run out, the farewell the contract's end forces and a third contract.
 TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   eng::sys::WallClock::slot().Install(
       std::make_shared<FrameWallClock>(eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc)));
@@ -240,7 +241,8 @@ TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
        {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.", "Rank C! Your dragon may eat more.",
         "Equip this rod now?", "scene: MISC  layer: AlbumTop", "Ember left you some presents.", "Welcome, Breeze!",
         "Side story: Sunny's Flowers", "You received 10,000G.", "Your dragon is learning the ability Mighty Claws Lv1!",
-        "Rank match: rank D", "You lost 0 star(s).", "You earned 3 battle points.", "Whom will you fight?"}) {
+        "Rank match: rank D", "You lost 0 star(s).", "You earned 3 battle points.", "Whom will you fight?",
+        "Breeze's contract has come to its end.", "The team dragon has been replaced.", "Welcome, Frost!"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
