@@ -96,9 +96,29 @@ def battle_b(sprite):
         return c
     if name.endswith("gauge_fill"):
         return gauge(w, h, "hp" if name.startswith("hp") else "spd")
-    # The special buttons: a round plate, empty when no special sits on it.
+    if name == "btn_speed":
+        # The shared button with a fast-forward mark behind the speed's label.
+        c = button(w, h, BLUE)
+        pen = Pen(c, w / 2, h / 2 - 3, min(w, h) / 64.0)
+        for dx in (-14, 8):
+            pen.poly([(dx - 8, -14), (dx + 14, 0), (dx - 8, 14)], shade(BLUE, 1.2))
+        return c
+    # The special button's parts are white, tinted by their nodes: the gauge's disc, the ready ring and the
+    # sealed cross.
     c = Canvas(w, h)
     pen = Pen(c, w / 2, h / 2, min(w, h) / 64.0)
+    white = (255, 255, 255, 255)
+    if name == "btn_skill_guage":
+        pen.ellipse(0, 0, 31, 31, white, steps=48)
+        return c
+    if name == "btn_skill_frame":
+        symbols.arc(pen, 0, 0, 28, 0, 360, 3.5, white, steps=48)
+        return c
+    if name == "btn_skill_seal":
+        for x0, y0, x1, y1 in ((-20, -20, 20, 20), (-20, 20, 20, -20)):
+            pen.limb(x0, y0, x1, y1, 5, 5, white)
+        return c
+    # The special buttons: a round plate, empty when no special sits on it.
     pen.ellipse(0, 0, 31, 31, RIM)
     pen.ellipse(0, 0, 28, 28, PLATE if name.endswith("blank") else shade(BLUE, 0.9))
     pen.ellipse(0, -8, 20, 12, (255, 255, 255, 40))
