@@ -220,7 +220,8 @@ matchserver::Options MatchServerOptions() {
 // with its rank-up, food, a rod bought and equipped, every entry of the menu, the farewell with its gifts and
 // the next contract, whose garden holds a side story, the treasure box and the gifts' ability book, and a
 // rank match and a quick match against a match server of the test's own, then arena bouts until the turns
-// run out, the farewell the contract's end forces and a third contract.
+// run out, the farewell the contract's end forces and a third contract, whose breeder's skill opens the shop's
+// ability books, one bought and taught.
 TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   eng::sys::WallClock::slot().Install(
       std::make_shared<FrameWallClock>(eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc)));
@@ -237,12 +238,27 @@ TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   std::vector<std::string> endpoints;
   for (const auto& request : server.requests()) endpoints.push_back(request.endpoint);
   EXPECT_EQ(endpoints, (std::vector<std::string>{"upload", "rankmatch", "finishmatch", "upload", "quickmatch"}));
-  for (const char* seen :
-       {"Name it \"Ember\"?", "scene: ADV", "Your dragon brought these back.", "Rank C! Your dragon may eat more.",
-        "Equip this rod now?", "scene: MISC  layer: AlbumTop", "Ember left you some presents.", "Welcome, Breeze!",
-        "Side story: Sunny's Flowers", "You received 10,000G.", "Your dragon is learning the ability Mighty Claws Lv1!",
-        "Rank match: rank D", "You lost 0 star(s).", "You earned 3 battle points.", "Whom will you fight?",
-        "Breeze's contract has come to its end.", "The team dragon has been replaced.", "Welcome, Frost!"}) {
+  for (const char* seen : {"Name it \"Ember\"?",
+                           "scene: ADV",
+                           "Your dragon brought these back.",
+                           "Rank C! Your dragon may eat more.",
+                           "Equip this rod now?",
+                           "scene: MISC  layer: AlbumTop",
+                           "Ember left you some presents.",
+                           "Welcome, Breeze!",
+                           "Side story: Sunny's Flowers",
+                           "You received 10,000G.",
+                           "Your dragon is learning the ability Mighty Claws Lv1!",
+                           "Rank match: rank D",
+                           "You lost 0 star(s).",
+                           "You earned 3 battle points.",
+                           "Whom will you fight?",
+                           "Breeze's contract has come to its end.",
+                           "The team dragon has been replaced.",
+                           "Welcome, Frost!",
+                           "Raise Regular Customer Lv1 to Lv.2?",
+                           "Ability Book: Sturdy Hide Lv1",
+                           "Your dragon is learning the ability Sturdy Hide Lv1!"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
