@@ -117,8 +117,10 @@ Played Soak(uint32_t seed, int64_t frames, const std::filesystem::path& data) {
     run.gameSeed = seed * 1000 + static_cast<uint32_t>(played.runs.size());
     run.lang = std::uniform_int_distribution<int>(0, 3)(draw) == 0 ? "JP" : "EN";
     run.clock = clock;
+    // Most starts are short; one in eight plays long enough for a battle or an adventure to reach its end.
+    const int longest = std::uniform_int_distribution<int>(0, 7)(draw) == 0 ? 30000 : 3600;
     const auto quitFrame =
-        static_cast<int32_t>(std::min<int64_t>(left, std::uniform_int_distribution<int>(60, 3600)(draw)));
+        static_cast<int32_t>(std::min<int64_t>(left, std::uniform_int_distribution<int>(60, longest)(draw)));
     std::ostringstream out;
     RandomPlayer player(draw, quitFrame, HasSave(data), out, log);
     std::istream script(&player);
@@ -193,7 +195,7 @@ TEST(RandomPlaySoakTest, RandomTapsQuitsAndRestartsKeepTheGameSound) {
 TEST(RandomPlaySoakTest, ASeedsReplayReachesTheSameScreens) {
   const std::filesystem::path dir = TempDir("replay");
   // A short seed that starts the game twice.
-  const Played played = Soak(5, 2400, dir / "soak");
+  const Played played = Soak(2, 2400, dir / "soak");
   ASSERT_EQ(played.fault, "");
   ASSERT_GE(played.runs.size(), 2u) << "the replay should cross a restart";
   EXPECT_GT(played.runs[1].clock, played.runs[0].clock);

@@ -16,6 +16,7 @@
 #include "engine/test/TestInput.h"
 #include "frontend/FrontEndCommand.h"
 #include "frontend/TextFrontEnd.h"
+#include "ui/DialogWindow.h"
 #include "ui/UiTestFixture.h"
 
 namespace {
@@ -98,6 +99,29 @@ TEST_F(WorldTapTest, AStandPointCharacterTappedThroughTheFrontEndReachesItsHandl
   Step(2);
   EXPECT_EQ(ctrl->touched, 1);
   EXPECT_EQ(ctrl->GetCharaType(0), CharaType::None);
+}
+
+// A shared window's backdrop covers the world: a character under an open dialog takes no tap, so its
+// question cannot replace the one asked; once the dialog is closed the tap lands.
+TEST_F(WorldTapTest, AnOpenDialogKeepsTheTapFromTheWorld) {
+  ASSERT_NE(ctrl, nullptr);
+  LoadCommonUI();
+  std::ostringstream out;
+  TextFrontEnd front(out);
+  FrontEndCommand tap;
+  tap.kind = FrontEndCommand::Kind::Tap;
+  tap.path = "World/Points/P1";
+  DialogWindow::OpenYesNo("Q");
+  Step(30);
+  ASSERT_TRUE(DialogWindow::isOpen());
+  ASSERT_TRUE(front.Execute(tap));
+  Step(2);
+  EXPECT_EQ(ctrl->touched, 0);
+  DialogWindow::Close();
+  Step(30);
+  ASSERT_TRUE(front.Execute(tap));
+  Step(2);
+  EXPECT_EQ(ctrl->touched, 1);
 }
 
 TEST_F(WorldTapTest, TheNearestTargetInReachTakesTheTapAndTheFirstRegisteredATie) {
