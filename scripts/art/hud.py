@@ -103,6 +103,13 @@ def battle_b(sprite):
         for dx in (-14, 8):
             pen.poly([(dx - 8, -14), (dx + 14, 0), (dx - 8, 14)], shade(BLUE, 1.2))
         return c
+    if name.startswith("btn_page_"):
+        # The pause dialog's page arrows: the shared button standing up, with a white arrow.
+        c = button(w, h, BLUE)
+        side = -1 if name.endswith("left") else 1
+        Pen(c, w / 2, h / 2 - 3, min(w, h) / 64.0).poly([(-12 * side, -22), (16 * side, 0), (-12 * side, 22)],
+                                                        (255, 255, 255, 255))
+        return c
     # The special button's parts are white, tinted by their nodes: the gauge's disc, the ready ring and the
     # sealed cross.
     c = Canvas(w, h)
