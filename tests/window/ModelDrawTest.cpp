@@ -284,6 +284,26 @@ TEST_F(ModelDrawTest, APlateWithSliceBordersKeepsItsRimOnAWidePanelAndAFilledIma
   EXPECT_TRUE(At(r.x + r.width * 0.25f, mid.y).Near("#00FF00"));
 }
 
+TEST_F(ModelDrawTest, ATurnedImageIsDrawnTurned) {
+  eng::GameObject* canvas = Canvas();
+  eng::GameObject* hand = Rect("Hand", canvas, {0, 0}, {400, 40});
+  hand->AddComponent<eng::Image>()->color({0.f, 1.f, 0.f, 1.f});
+  struct Case {
+    float degrees;
+    eng::Vector2 shown, empty;  // offsets from the centre in the hand's length
+  };
+  const Case cases[] = {{0, {0.4f, 0}, {0, 0.4f}}, {90, {0, 0.4f}, {0.4f, 0}}, {45, {0.3f, 0.3f}, {0.3f, -0.3f}}};
+  for (const Case& c : cases) {
+    hand->transform()->localEulerAngles({0, 0, c.degrees});
+    Step();
+    Capture();
+    const eng::Vector2 mid = ScreenRectOf(canvas).center();
+    const float length = 400.f * canvas->GetComponent<eng::Canvas>()->scaleFactor() / 2.f;
+    EXPECT_TRUE(At(mid.x + c.shown.x * 2.f * length, mid.y + c.shown.y * 2.f * length).Near("#00FF00")) << c.degrees;
+    EXPECT_EQ(At(mid.x + c.empty.x * 2.f * length, mid.y + c.empty.y * 2.f * length), (Rgb{0, 0, 0})) << c.degrees;
+  }
+}
+
 TEST_F(ModelDrawTest, TheDesignAreaStaysSixteenByNineWhenTheWindowIsResized) {
   window_.Resize(1000, 1000);
   ASSERT_TRUE(window_.PumpEvents());

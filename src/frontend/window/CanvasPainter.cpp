@@ -40,6 +40,21 @@ std::optional<eng::Rect> ScreenRect(const eng::GameObject& go) {
   return eng::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// A rectangle turned on the screen: its lower-left corner and its two edges from there, when it is turned.
+struct Turned {
+  eng::Vector2 corner, across, up;
+};
+
+std::optional<Turned> TurnedRect(const eng::GameObject& go) {
+  const auto* rt = dynamic_cast<const eng::RectTransform*>(go.transform());
+  if (rt == nullptr) return std::nullopt;
+  eng::Vector3 c[4];
+  rt->GetWorldCorners(c);
+  constexpr float kUpright = 0.01f;
+  if (std::fabs(c[0].x - c[1].x) < kUpright && std::fabs(c[0].y - c[3].y) < kUpright) return std::nullopt;
+  return Turned{{c[0].x, c[0].y}, {c[3].x - c[0].x, c[3].y - c[0].y}, {c[1].x - c[0].x, c[1].y - c[0].y}};
+}
+
 eng::Rect Intersect(const eng::Rect& a, const eng::Rect& b) {
   const float x0 = std::max(a.x, b.x);
   const float y0 = std::max(a.y, b.y);
@@ -142,6 +157,10 @@ void CanvasPainter::DrawGraphic(const eng::Graphic& graphic, const eng::Rect& re
       return;
     }
     FillShape::Build(*image, shape_);
+    if (const std::optional<Turned> turned = TurnedRect(*image->gameObject())) {
+      sprites_.DrawTurned(image->sprite(), turned->corner, turned->across, turned->up, shape_, color);
+      return;
+    }
     sprites_.Draw(image->sprite(), rect, shape_, false, false, color);
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the canvas UI as the layout placed it: canvases by sorting order, each tree in order (later
-// siblings on top); images with colour and fill, raw images with their UV rectangle, texts, canvas
-// group alpha and rectangle masks. World-space canvases are not drawn.
+// siblings on top); images with colour and fill, turned as their rectangles are, plates sliced, raw images
+// with their UV rectangle, texts, canvas group alpha and rectangle masks. World-space canvases are not drawn.
 #include <optional>
 #include <vector>
 

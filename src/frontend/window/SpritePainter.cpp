@@ -91,6 +91,32 @@ void SpritePainter::Draw(const eng::Sprite* sprite, const eng::Rect& rect, const
                 label.width, label.height, {1.f, 1.f, 1.f, color.a});
 }
 
+void SpritePainter::DrawTurned(const eng::Sprite* sprite, eng::Vector2 corner, eng::Vector2 across, eng::Vector2 up,
+                               const std::vector<eng::Vector2>& shape, eng::Color color) {
+  if (shape.size() < 3 || color.a <= 0.f) return;
+  points_.clear();
+  for (const eng::Vector2& p : shape) {
+    points_.push_back({corner.x + p.x * across.x + p.y * up.x, corner.y + p.x * across.y + p.y * up.y});
+  }
+  uvs_.clear();
+  const TextureCache::Picture picture = sprite != nullptr
+                                            ? textures_.Get(sprite->texture.get(), eng::AssetStore::instance().root())
+                                            : TextureCache::Picture{};
+  if (picture.texture == nullptr) {
+    const eng::Color tile = sprite != nullptr ? PlaceholderColor(sprite->name()) : eng::Color::white();
+    painter_.FillPolygon(points_, uvs_, nullptr, {tile.r * color.r, tile.g * color.g, tile.b * color.b, color.a});
+    return;
+  }
+  const auto w = static_cast<float>(picture.width);
+  const auto h = static_cast<float>(picture.height);
+  for (const eng::Vector2& p : shape) {
+    // Sprite rectangles count from the page's bottom; texture rows from its top.
+    uvs_.push_back(
+        {(sprite->rect.x + p.x * sprite->rect.width) / w, 1.f - (sprite->rect.y + p.y * sprite->rect.height) / h});
+  }
+  painter_.FillPolygon(points_, uvs_, picture.texture, color);
+}
+
 void SpritePainter::DrawSliced(const eng::Sprite& sprite, const eng::Rect& rect, float scale, eng::Color color) {
   const TextureCache::Picture picture = textures_.Get(sprite.texture.get(), eng::AssetStore::instance().root());
   if (picture.texture == nullptr || color.a <= 0.f) {

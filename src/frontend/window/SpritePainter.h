@@ -28,6 +28,10 @@ class SpritePainter {
   // picture inside the rectangle.
   void Draw(const eng::Sprite* sprite, const eng::Rect& rect, const std::vector<eng::Vector2>& shape, bool flipX,
             bool flipY, eng::Color color);
+  // The same over a turned rectangle: its lower-left corner and the edges to its lower-right and
+  // upper-left corners.
+  void DrawTurned(const eng::Sprite* sprite, eng::Vector2 corner, eng::Vector2 across, eng::Vector2 up,
+                  const std::vector<eng::Vector2>& shape, eng::Color color);
   // A sprite with slice borders over a rectangle: its corners `scale` screen pixels per picture pixel,
   // its edges stretched along the rectangle's sides, its centre both ways; borders wider than the
   // rectangle shrink to fit it.
