@@ -1,4 +1,6 @@
 """The battle's marks, gauges, balloons and digits, and the menu's tabs and bars, in the shared dialog's colours."""
+import math
+
 from art import symbols
 from art.raster import Canvas, Pen, shade
 from art.symbols import rounded
@@ -194,6 +196,16 @@ def misc(sprite):
         return c
     c = Canvas(w, h)
     pen = Pen(c, w / 2, h / 2, min(w, h) / 64.0)
+    if name == "clock_face":
+        # The adventure's clock: light, tinted by its node, with a rim and the hours marked.
+        pen.ellipse(0, 0, 31, 31, (150, 150, 150, 255), steps=48)
+        pen.ellipse(0, 0, 28, 28, (255, 255, 255, 255), steps=48)
+        for k in range(12):
+            a = math.radians(30 * k)
+            inner = 21 if k % 3 else 18
+            pen.limb(inner * math.cos(a), inner * math.sin(a), 25 * math.cos(a), 25 * math.sin(a), 1.2, 1.2,
+                     (110, 110, 110, 255))
+        return c
     if name == "heart":
         symbols.heart(Pen(c, w / 2, h / 2, min(w, h) / 56.0), (230, 80, 100, 255))
     else:
