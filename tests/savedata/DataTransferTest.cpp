@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"
@@ -76,12 +75,7 @@ class DataTransferTest : public eng::test::EngineTest {
   }
   S3Uploader::Result PollUntilDone(S3Uploader& uploader) {
     S3Uploader::Result result = S3Uploader::Result::None;
-    StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return (result = uploader.lastResult()) != S3Uploader::Result::None;
-        },
-        10'000'000);
+    StepUntilWorkerDone([&] { return (result = uploader.lastResult()) != S3Uploader::Result::None; });
     return result;
   }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
@@ -54,12 +53,7 @@ class LoadFailureReportTest : public eng::test::EngineTest {
     return uploader;
   }
   void PollUntilDone(LoadFailureReport& report) {
-    StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return report.Poll();
-        },
-        10'000'000);
+    StepUntilWorkerDone([&] { return report.Poll(); });
   }
   static std::string ExpectedCode() {
     eng::Random::InitState(7);

@@ -2,7 +2,6 @@
 
 #include <future>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -41,12 +40,7 @@ class S3UploaderTest : public eng::test::EngineTest {
   // Polls once a frame as a caller does; the worker's real network time passes between frames.
   S3Uploader::Result Finish(S3Uploader* uploader) {
     S3Uploader::Result result = S3Uploader::Result::None;
-    StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return (result = uploader->lastResult()) != S3Uploader::Result::None;
-        },
-        10'000'000);
+    StepUntilWorkerDone([&] { return (result = uploader->lastResult()) != S3Uploader::Result::None; });
     return result;
   }
   void ExpectNoLineNames(const std::string& text) {

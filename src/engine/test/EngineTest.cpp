@@ -1,6 +1,8 @@
 #include "engine/test/EngineTest.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"
@@ -39,6 +41,19 @@ bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
   if (engine_->RunUntil(done, maxFrames)) return true;
   ADD_FAILURE() << "condition not reached within " << maxFrames << " frames";
   return false;
+}
+
+bool EngineTest::StepUntilWorkerDone(const std::function<bool()>& done, double realSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "the worker did not answer within " << realSeconds << " s";
+      return false;
+    }
+    engine_->RunFrame();
+    std::this_thread::yield();
+  }
+  return true;
 }
 
 GameObject* EngineTest::Find(std::string_view path) const {

@@ -35,6 +35,10 @@ class EngineTest : public ::testing::Test {
   void StepSeconds(double seconds);
   // Steps until `done` holds; fails the test when it still does not after maxFrames.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+  // Steps until `done` holds while a thread of the code under test (file or network work) gets there at
+  // the machine's pace: bounded by real seconds, not frames, which a loaded machine runs through faster
+  // than that thread can answer. Fails the test at the bound.
+  bool StepUntilWorkerDone(const std::function<bool()>& done, double realSeconds = 60.0);
 
   // "Root/Child/…": the first root of that name in any loaded scene (keep-alive scene last), then Find.
   GameObject* Find(std::string_view path) const;

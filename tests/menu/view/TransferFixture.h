@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -51,14 +50,7 @@ class TransferFixture : public Base {
     return text && DialogWindow::isOpen() ? text->gameObject()->GetComponent<eng::Text>()->text() : "";
   }
   // The cloud client works on a thread of its own: frames go by until it has answered.
-  bool StepUntilCloud(const std::function<bool()>& done) {
-    return this->StepUntil(
-        [&] {
-          std::this_thread::yield();
-          return done();
-        },
-        10'000'000);
-  }
+  bool StepUntilCloud(const std::function<bool()>& done) { return this->StepUntilWorkerDone(done); }
   // After the open animations have run.
   void TapOpened(const std::string& path) {
     this->Step(30);
