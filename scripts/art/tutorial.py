@@ -358,22 +358,6 @@ def awards(p):
     p.symbol(symbols.check, GREEN, 400, 268, 44)
 
 
-def podium(p, x, y, width, height, color):
-    p.pen.poly([(x - width / 2, y), (x + width / 2, y), (x + width / 2, y + height), (x - width / 2, y + height)],
-               color)
-    p.pen.poly([(x - width / 2, y), (x + width / 2, y), (x + width / 2, y + 8), (x - width / 2, y + 8)],
-               shade(color, 1.3))
-
-
-def championship(p):
-    p.backdrop(backdrops.areana)
-    for x, top, metal, race in ((120, 250, icons.METALS[1], "0102"), (240, 210, icons.METALS[2], "0101"),
-                                (360, 270, icons.METALS[0], "0103")):
-        podium(p, x, top, 110, H - top, metal + (255,))
-        p.dragon(race, "win" if race == "0101" else "idle", x, top - 24, 0.36)
-    symbols.trophy(Pen(p.c, 240 * p.k, 70 * p.k, 1.4 * p.k), GOLD)
-
-
 def planning(p):
     p.backdrop(backdrops.world)
     p.dim(50)
@@ -398,24 +382,6 @@ def pvp(p):
     p.symbol(symbols.bolt, GOLD, 240, 240, 70)
 
 
-def lottery(p):
-    p.paper((250, 236, 220), (230, 196, 170))
-    # The lottery machine: a glass globe of coloured balls on its stand, and its handle.
-    p.pen.poly([(150, 190), (330, 190), (350, 290), (130, 290)], (200, 60, 60, 255))
-    p.pen.poly([(150, 190), (330, 190), (332, 200), (148, 200)], (240, 110, 90, 255))
-    p.pen.ellipse(240, 120, 90, 90, (210, 236, 250, 255), steps=40)
-    for n in range(14):
-        a, r = n * 2.4, 20 + (n * 37) % 60
-        color = icons.COLORS[n % len(icons.COLORS)] + (255,)
-        p.pen.ellipse(240 + r * math.cos(a), 140 + 0.6 * r * math.sin(a) + 20, 13, 13, color, steps=16)
-    p.pen.ellipse(210, 80, 18, 26, (255, 255, 255, 120), angle=30)
-    p.pen.limb(350, 230, 390, 230, 5, 5, (150, 150, 160, 255))
-    p.pen.ellipse(394, 230, 12, 12, (240, 196, 60, 255))
-    p.pen.ellipse(240, 306, 14, 14, (90, 160, 240, 255), steps=16)
-    symbols.medal(Pen(p.c, 70 * p.k, 90 * p.k, 1.5 * p.k), GOLD)
-    p.arrow(100, 110, 150, 140, (200, 60, 60, 255), 6)
-
-
 def auto_battle(p):
     p.backdrop(backdrops.battle)
     p.dragon("0101", "lattack", 120, 210, 0.35, i=2)
@@ -438,19 +404,53 @@ def events(p):
     p.tap(370, 250, 44)
 
 
-def treasures(p):
-    backdrops.sky(p.c, 0, p.c.height, (40, 34, 50), (80, 64, 60))
-    for n in range(6):
-        p.pen.ellipse(240, 200, 160 - 20 * n, 110 - 14 * n, (255, 230, 120, 18 + 6 * n))
-    # The open chest, gems spilling over its rim.
-    p.pen.poly([(150, 190), (330, 190), (320, 280), (160, 280)], (150, 96, 50, 255))
-    p.pen.poly([(150, 206), (330, 206), (329, 218), (151, 218)], GOLD)
-    p.pen.poly([(156, 120), (324, 120), (330, 150), (150, 150)], (120, 76, 40, 255))
-    for n, color in enumerate(((220, 70, 60), (60, 130, 220), (80, 170, 80), (150, 90, 200), (60, 180, 180))):
-        p.glyph(3, color + (255,), 190 + 25 * n, 182 - 8 * (n % 2), 34)
-    p.glyph(4, GOLD, 260, 196, 30)
-    p.face("0103", 390, 110, 1.2)
-    p.up(450, 50, 34)
+def present(p, x, y, size, color):
+    """A wrapped present with its ribbon and bow."""
+    h = size * 0.8
+    p.pen.poly([(x - size / 2, y - h), (x + size / 2, y - h), (x + size / 2, y), (x - size / 2, y)], color)
+    p.pen.poly([(x - size / 2 - 3, y - h - 10), (x + size / 2 + 3, y - h - 10), (x + size / 2 + 3, y - h),
+                (x - size / 2 - 3, y - h)], shade(color, 1.2))
+    p.pen.poly([(x - 4, y - h - 10), (x + 4, y - h - 10), (x + 4, y), (x - 4, y)], GOLD)
+    for side in (-1, 1):
+        p.pen.ellipse(x + side * 9, y - h - 16, 10, 6, GOLD, angle=side * 25)
+
+
+def farewell(p):
+    p.backdrop(backdrops.garden)
+    p.person("breeder_girl", "delight", 110, 300, 0.8, i=1)
+    p.dragon("0101", "fly", 350, 110, 0.32, i=1)
+    p.arrow(300, 170, 360, 120, WHITE, 5)
+    symbols.heart(Pen(p.c, 250 * p.k, 90 * p.k, 0.4 * p.k), (240, 90, 110, 255))
+    present(p, 230, 290, 56, (220, 70, 60, 255))
+    present(p, 300, 296, 44, (90, 160, 240, 255))
+
+
+def medals(p):
+    p.paper((236, 232, 250), (210, 204, 236))
+    symbols.rounded(p.pen, 40, 40, 340, 280, 18, (250, 246, 236, 255))
+    for n in range(8):
+        x, y = 85 + 70 * (n % 4), 105 + 110 * (n // 4)
+        if n < 5:
+            symbols.medal(Pen(p.c, x * p.k, y * p.k, 1.1 * p.k), icons.METALS[n % len(icons.METALS)] + (255,))
+        else:
+            p.pen.ellipse(x, y + 10, 24, 24, (120, 116, 130, 255))
+            p.symbol(symbols.lock, (200, 200, 210, 255), x, y + 10, 26)
+    p.arrow(350, 160, 392, 160, GREEN, 6)
+    p.badge(symbols.exclaim, (240, 170, 40), 425, 160, 70)
+
+
+def rod_burst(p):
+    p.backdrop(backdrops.battle)
+    p.dim(40)
+    for ray in range(16):
+        a = math.radians(22.5 * ray)
+        p.pen.limb(130 + 40 * math.cos(a), 150 + 40 * math.sin(a), 130 + 95 * math.cos(a), 150 + 95 * math.sin(a),
+                   3, 1, (255, 240, 150, 220))
+    p.person("breeder_boy", "special", 110, 300, 0.8, i=1)
+    rod_at(p, 118, 150, 90)
+    p.dragon("0101", "special", 320, 200, 0.45, i=2, count=4, hit=2)
+    p.bar(150, 276, 200, 1.0, (240, 120, 200, 255))
+    p.tap(380, 286, 40)
 
 
 def daily_points(p):
@@ -467,8 +467,8 @@ def daily_points(p):
 
 
 PICTURES = (garden, feeding, turns, world_map, courses, adventure, arena, specials, retire, rank_up, breeder_level,
-            breeder_skills, shop, rods, accessories, maps, map_sharing, awards, championship, planning, pvp, lottery,
-            auto_battle, events, treasures, daily_points)
+            breeder_skills, shop, rods, accessories, maps, map_sharing, awards, farewell, planning, auto_battle, medals,
+            pvp, events, rod_burst, daily_points)
 
 
 def picture(sprite_):
