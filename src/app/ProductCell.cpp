@@ -28,7 +28,7 @@ void ProductCell::Initialize(UIScrollItemsRoot*, eng::GameObject* node) {
   for (eng::Graphic* g : node->GetComponentsInChildren<eng::Graphic>(true)) _graphics.emplace_back(g, g->color());
 }
 
-void ProductCell::SetShown(bool shown) {
+void ProductCell::SetActive(bool shown) {
   SceneObjectExtension::SetActiveAsSafe(_node, shown);
 }
 

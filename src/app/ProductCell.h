@@ -22,7 +22,7 @@ class ProductCell : public UIScrollItemBase {
  public:
   void Initialize(UIScrollItemsRoot* root, eng::GameObject* node) override;
 
-  void SetShown(bool shown);
+  void SetActive(bool shown);
   void SetIcon(SpriteAtlasID atlas, const std::string& iconName, eng::Vector2 offset);
   void SetText(const std::string& text);
   // A shop's product: its icon, its price, greyed while it cannot be bought.

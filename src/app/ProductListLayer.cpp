@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/LTX.h"
@@ -24,16 +23,7 @@ void ProductListLayer::InitializeList(eng::GameObject* root, const std::vector<s
   if (_mover == nullptr) return;
   eng::Transform* mover = _mover->transform();
   eng::Transform* win = Layout::Require(mover, "Win");
-  _pageText = Layout::Require<eng::Text>(win, "PageIndex");
-  _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "InfiniteScroll");
-  if (_scroll != nullptr) {
-    if (_scroll->itemPrototype == nullptr) {
-      _scroll->itemPrototype = dynamic_cast<eng::RectTransform*>(Layout::Require(_scroll->transform(), "Page"));
-    }
-    if (_scroll->itemPrototype != nullptr) _uiItemNumInPage = std::max(_scroll->itemPrototype->childCount(), 1);
-    _scroll->Initialize([this](int32_t page, eng::GameObject* node) { FillPage(page, node); });
-    _scroll->onViewItemChange.Add([this](int32_t page) { OnViewPage(page); });
-  }
+  _pager.Initialize(mover, win, [this](int32_t page, eng::GameObject* node) { FillPage(page, node); });
   eng::Transform* tabs = Layout::Require(mover, "Tabs");
   _tabNum = std::min(static_cast<int32_t>(tabLabels.size()), TabMax);
   for (int32_t i = 0; i < _tabNum; ++i) {
@@ -48,10 +38,6 @@ void ProductListLayer::InitializeList(eng::GameObject* root, const std::vector<s
       toggle->onValueChanged.AddListener([this, i](bool on) { OnToggleTab(i, on); });
     }
   }
-  _leftArrow = Layout::RequireNode(mover, "LeftArrow");
-  _rightArrow = Layout::RequireNode(mover, "RightArrow");
-  ButtonProxy(_leftArrow, [this] { OnClickLeftArrow(); });
-  ButtonProxy(_rightArrow, [this] { OnClickRightArrow(); });
   ButtonProxy(Layout::RequireNode(mover, "CloseButton"), [this] { OnClickClose(); });
   _buyButton = ButtonProxy(Layout::RequireNode(mover, "BuyButton"), std::move(onClickButton), buttonLabel);
   _buyButton.SetColor(false);
@@ -97,60 +83,41 @@ void ProductListLayer::OnClickTab(int32_t tab) {
 
 void ProductListLayer::ShowProducts(int32_t page) {
   const int32_t count = ProductNum();
-  _pageNum = (count + _uiItemNumInPage - 1) / _uiItemNumInPage;
   SceneObjectExtension::SetActiveAsSafe(_emptyText, count == 0);
-  if (_scroll == nullptr) return;
-  _scroll->SetMaxScrollItem(_pageNum);
-  _scroll->SetViewItemIndex(page);
+  _pager.Reset(count, page);
 }
 
 void ProductListLayer::RefreshPages() {
-  if (_scroll == nullptr) return;
-  _scroll->PerformPages([this](int32_t page, eng::GameObject* node) {
-    if (page >= 0 && page < _pageNum) FillPage(page, node);
+  InfiniteScroll* scroll = _pager.scroll();
+  if (scroll == nullptr) return;
+  scroll->PerformPages([this](int32_t page, eng::GameObject* node) {
+    if (page >= 0 && page < _pager.pageNum()) FillPage(page, node);
   });
 }
 
-void ProductListLayer::OnViewPage(int32_t page) {
-  _pageIndex = page;
-  if (_pageText != nullptr) _pageText->text(eng::sys::Format("{0}/{1}", page + 1, std::max(_pageNum, 1)));
-  SceneObjectExtension::SetActiveAsSafe(_leftArrow, _pageIndex > 0);
-  SceneObjectExtension::SetActiveAsSafe(_rightArrow, _pageIndex < _pageNum - 1);
-}
-
 void ProductListLayer::OnClickLeftArrow() {
-  if (_scroll != nullptr && _pageIndex > 0) _scroll->SetViewItemIndex(_pageIndex - 1);
+  _pager.TurnPage(-1);
 }
 
 void ProductListLayer::OnClickRightArrow() {
-  if (_scroll != nullptr && _pageIndex < _pageNum - 1) _scroll->SetViewItemIndex(_pageIndex + 1);
+  _pager.TurnPage(1);
 }
 
-void ProductListLayer::FillPage(int32_t, eng::GameObject* node) {
-  auto* page = node ? node->GetComponent<UIScrollItemsRoot>() : nullptr;
-  if (page == nullptr) return;
-  const int32_t count = ProductNum();
-  for (size_t k = 0; k < page->slotCount(); ++k) {
-    auto* cell = dynamic_cast<ProductCell*>(page->slot(k));
-    if (cell == nullptr) continue;
-    const int32_t index = cell->itemIndex();
-    if (index < 0 || index >= count) {
-      cell->SetShown(false);
-      continue;
-    }
-    cell->SetShown(true);
-    FillCell(*cell, index);
-    cell->SetNewMark(ProductNewMark(index));
-    cell->SetSelect(index == _selectedItem);
-    if (UIButton* button = cell->button()) {
+void ProductListLayer::FillPage(int32_t page, eng::GameObject* node) {
+  _pager.FillPage<ProductCell>(page, node, ProductNum(), [this](ProductCell& cell, int32_t index) {
+    FillCell(cell, index);
+    cell.SetNewMark(ProductNewMark(index));
+    cell.SetSelect(index == _selectedItem);
+    if (UIButton* button = cell.button()) {
       button->onClick().RemoveAllListeners();
       button->onClick().AddListener([this, index] { OnClickCell(index); });
     }
-  }
+  });
 }
 
 ProductCell* ProductListLayer::CellOf(int32_t index) const {
-  return _scroll != nullptr && index >= 0 ? _scroll->GetPageItem<ProductCell>(index) : nullptr;
+  InfiniteScroll* scroll = _pager.scroll();
+  return scroll != nullptr && index >= 0 ? scroll->GetPageItem<ProductCell>(index) : nullptr;
 }
 
 bool ProductListLayer::SelectBase(int32_t index) {

@@ -11,13 +11,12 @@
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
 #include "ui/ButtonProxy.h"
+#include "ui/ScrollPager.h"
 
 namespace eng {
 class GameObject;
-class Text;
 class Toggle;
 }  // namespace eng
-class InfiniteScroll;
 
 class ProductCell;
 
@@ -37,9 +36,9 @@ class ProductListLayer : public UILayer {
 
   int32_t tabKindIndex() const { return _tabKind; }
   int32_t selectedItem() const { return _selectedItem; }
-  int32_t pageIndex() const { return _pageIndex; }
-  int32_t pageNum() const { return _pageNum; }
-  int32_t uiItemNumInPage() const { return _uiItemNumInPage; }
+  int32_t pageIndex() const { return _pager.pageIndex(); }
+  int32_t pageNum() const { return _pager.pageNum(); }
+  int32_t uiItemNumInPage() const { return _pager.uiItemNumInPage(); }
   int32_t newItemNumInPage(int32_t tab) const { return _newItemNumInPages[static_cast<size_t>(tab)]; }
 
  protected:
@@ -69,9 +68,6 @@ class ProductListLayer : public UILayer {
 
   int32_t _tabKind = 0;
   int32_t _selectedItem = -1;
-  int32_t _pageIndex = 0;
-  int32_t _pageNum = 0;
-  int32_t _uiItemNumInPage = 1;
   int32_t _tabNum = 0;
   std::array<int32_t, TabMax> _newItemNumInPages{};
   ButtonProxy _buyButton;
@@ -80,14 +76,10 @@ class ProductListLayer : public UILayer {
  private:
   void OnToggleTab(int32_t tab, bool on);
   void FillPage(int32_t page, eng::GameObject* node);
-  void OnViewPage(int32_t page);
   ProductCell* CellOf(int32_t index) const;
 
-  InfiniteScroll* _scroll = nullptr;
-  eng::Text* _pageText = nullptr;
+  ScrollPager _pager;
   eng::GameObject* _emptyText = nullptr;
-  eng::GameObject* _leftArrow = nullptr;
-  eng::GameObject* _rightArrow = nullptr;
   std::array<eng::Toggle*, TabMax> _tabs{};
   std::array<eng::GameObject*, TabMax> _tabMarks{};
 };

@@ -4,19 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/sys/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
 
 void ScrollPager::Initialize(eng::Transform* canvas, eng::Transform* win, InfiniteScroll::UpdateItem fill) {
   _pageIndexText = Layout::Require<eng::Text>(win, "PageIndex");
-  _leftArrowButton = ButtonProxy(Layout::RequireNodeRecursive(canvas, "LeftArrow"), [this] {
-    if (_pageIndex > 0 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex - 1);
-  });
-  _rightArrowButton = ButtonProxy(Layout::RequireNodeRecursive(canvas, "RightArrow"), [this] {
-    if (_pageIndex < _pageNum - 1 && _scroll != nullptr) _scroll->SetViewItemIndex(_pageIndex + 1);
-  });
+  _leftArrowButton = ButtonProxy(Layout::RequireNodeRecursive(canvas, "LeftArrow"), [this] { TurnPage(-1); });
+  _rightArrowButton = ButtonProxy(Layout::RequireNodeRecursive(canvas, "RightArrow"), [this] { TurnPage(1); });
   _scroll = Layout::RequireInChildren<InfiniteScroll>(win, "paging scroll list");
   if (_scroll == nullptr) return;
+  if (_scroll->itemPrototype == nullptr)
+    _scroll->itemPrototype = dynamic_cast<eng::RectTransform*>(Layout::Require(_scroll->transform(), "Page"));
   _scroll->Initialize(std::move(fill));
   _scroll->onViewItemChange.Add([this](int32_t page) { OnViewItemChange(page); });
   if (!_scroll->itemList().empty() && _scroll->itemList().front().item != nullptr) {
@@ -32,6 +31,11 @@ void ScrollPager::Reset(int32_t count, int32_t page) {
     _scroll->SetViewItemIndex(page);
   }
   OnViewItemChange(page);
+}
+
+void ScrollPager::TurnPage(int32_t step) {
+  const int32_t page = _pageIndex + step;
+  if (page >= 0 && page < _pageNum && _scroll != nullptr) _scroll->SetViewItemIndex(page);
 }
 
 void ScrollPager::OnViewItemChange(int32_t page) {

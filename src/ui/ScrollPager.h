@@ -15,10 +15,13 @@ class Transform;
 class ScrollPager {
  public:
   // The arrows "LeftArrow" and "RightArrow" at any depth below the canvas; the text "PageIndex" and
-  // the scroll in the window. `fill` refills a page node.
+  // the scroll in the window (a scroll without a page template takes its child "Page"). `fill` refills
+  // a page node.
   void Initialize(eng::Transform* canvas, eng::Transform* win, InfiniteScroll::UpdateItem fill);
   // A list of `count` items, shown from the given page (the last one when past it).
   void Reset(int32_t count, int32_t page = 0);
+  // As an arrow does: `step` pages on, when that page is there.
+  void TurnPage(int32_t step);
 
   // Hides the page's slots past the list's end, shows the others and hands each to `fill` with its
   // item index.

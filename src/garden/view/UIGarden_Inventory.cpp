@@ -232,7 +232,7 @@ void UIGarden_Inventory::ChangeTab(TabKind tab, int32_t specificMasterID) {
     const auto& products = currentTabProducts();
     for (size_t i = 0; i < products.size(); ++i) {
       if (products[i]->masterID() == specificMasterID) {
-        page = static_cast<int32_t>(i) / _uiItemNumInPage;
+        page = static_cast<int32_t>(i) / uiItemNumInPage();
         break;
       }
     }
