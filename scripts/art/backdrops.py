@@ -224,6 +224,27 @@ def areana(sprite):
     return c
 
 
+def result(sprite):
+    """The results' stage: a sunburst over far hills and a round floor where the dragon stands."""
+    w, h = sprite["rect"][2], sprite["rect"][3]
+    c = Canvas(w, h)
+    sky(c, 0, 230, (250, 196, 120), (255, 236, 196))
+    pen = Pen(c, 0, 0, w / 640.0)
+    for k in range(18):
+        a0, a1 = math.radians(180 + 10 * k), math.radians(184 + 10 * k)
+        pen.poly([(320, 200), (320 + 700 * math.cos(a0), 200 + 700 * math.sin(a0)),
+                  (320 + 700 * math.cos(a1), 200 + 700 * math.sin(a1))], (255, 248, 226, 90))
+    cloud(pen, 110, 60, 16)
+    cloud(pen, 540, 44, 13)
+    for k in range(6):
+        hill(pen, 20 + 120 * k, 232, 90, 30 + 14 * (k % 2), (206, 168, 120, 255))
+    c.fill_rows(230, h, lambda y: mix((150, 110, 84), (96, 66, 52), (y - 230) / max(1, h - 230)) + (255,))
+    pen.ellipse(320, 262, 230, 40, (112, 80, 62, 255), steps=48)
+    pen.ellipse(320, 258, 220, 36, (236, 204, 140, 255), steps=48)
+    pen.ellipse(320, 256, 200, 30, (248, 222, 164, 255), steps=48)
+    return c
+
+
 def battle(sprite):
     w, h = sprite["rect"][2], sprite["rect"][3]
     c = Canvas(w, h)
@@ -320,5 +341,6 @@ def scene_backdrop(sprite):
 
 DRAWERS["WorldBG"] = (world, None)
 DRAWERS["AreanaBG"] = (areana, None)
+DRAWERS["ResultBG"] = (result, None)
 DRAWERS["BattleBG"] = (battle, None)
 DRAWERS["Logo"] = (lambda s: scene_backdrop(s) if s["name"] == "night_bg" else logo(s), None)
