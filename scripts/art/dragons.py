@@ -203,13 +203,21 @@ def draw(canvas, race, p, cx, cy, scale):
         Pen(canvas, cx, cy, scale).ellipse(80, -40, 12, 12, tuple(p["flash"]) + (200,))
 
 
+def race_icon(race, width, height):
+    """A race's icon: the head alone."""
+    canvas = Canvas(width, height)
+    pen = Pen(canvas, width * 0.45, height * 0.62, min(width, height) / 90.0)
+    head(pen, 0, 0, 0, 0.0, 1.0, PALETTES[race])
+    return canvas
+
+
 def frame(race, name, anim, index, count, hit, width, height):
     """The picture of one sprite of a dragon's atlas."""
     canvas = Canvas(width, height)
-    if anim is None:  # the race's icon: the head alone
-        palette = PALETTES[race]
-        pen = Pen(canvas, width * 0.45, height * 0.62, min(width, height) / 90.0)
-        head(pen, 0, 0, 0, 0.0, 1.0, palette)
+    if anim is None:  # the front wing the flight draws over the rider, its root at the shoulder
+        body, _, membrane, _, _ = (rgba(c) for c in PALETTES[race])
+        pen = Pen(canvas, width * 0.5, height * 0.5, min(width / 90.0, height / 70.0))
+        wing(pen, (0, 26), 20, 46, membrane, shade(body, 0.8))
         return canvas
     p = pose(anim, index, count, hit)
     small = name.startswith("min_")

@@ -100,8 +100,8 @@ def named_icon(name, w, h):
         from art.people import portrait
         return portrait({"name": name, "rect": [0, 0, w, h]})
     if name.startswith("icon_dragon_"):
-        from art.dragons import frame
-        return frame(kind[2], name, None, 0, 1, None, w, h)
+        from art.dragons import race_icon
+        return race_icon(kind[2], w, h)
     if name.startswith("icon_pvpdra_"):
         return team_member(kind[2], w, h)
     if name.startswith("icon_map_"):

@@ -3,13 +3,17 @@
 // questions and the destination list.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ADVFixture.h"
 #include "adventure/view/ADVBalloonCtrl.h"
 #include "adventure/view/UIADV_Destination.h"
 #include "app/FooterUICtrl.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/sys/Format.h"
 #include "engine/test/TestInput.h"
 #include "foundation/LTX.h"
@@ -282,6 +286,29 @@ TEST_F(ADVSceneTest, FourDueBalloonsShowThreeTheRareOfferCanBeDeclinedAndTheRest
   EXPECT_EQ(game->GetMoney(), money + 700);
   Step(2);
   EXPECT_FALSE(DialogWindow::isOpen());
+}
+
+TEST_F(ADVSceneTest, TheRiderAndTheFrontWingStayOnTheFlyingDragon) {
+  StartAdventure({10});
+  ASSERT_NE(EnterADV(), nullptr);
+  const std::string dragon = "ADV/SpriteRoot/Dragon/PosRoot/Sprite";
+  eng::GameObject* body = Find(dragon);
+  ASSERT_NE(body, nullptr);
+  for (int i = 0; i < 8; ++i) {  // through the flight's frames
+    Step(3);
+    const eng::Sprite* picture = body->GetComponent<eng::SpriteRenderer>()->sprite();
+    ASSERT_NE(picture, nullptr);
+    const eng::Vector3 scale = body->transform()->lossyScale();
+    for (const char* part : {"/RideLocator/Sprite", "/WingLocator/Sprite"}) {
+      eng::GameObject* go = Find(dragon + part);
+      ASSERT_NE(go, nullptr) << part;
+      ASSERT_NE(go->GetComponent<eng::SpriteRenderer>()->sprite(), nullptr) << part;
+      // Its centre lies on the dragon's picture.
+      const eng::Vector3 at = go->transform()->position() - body->transform()->position();
+      EXPECT_LT(std::fabs(at.x), picture->rect.width / 2.f / picture->pixelsPerUnit * scale.x) << part;
+      EXPECT_LT(std::fabs(at.y), picture->rect.height / 2.f / picture->pixelsPerUnit * scale.y) << part;
+    }
+  }
 }
 
 TEST_F(ADVSceneTest, TheFootersAdventureButtonLeadsHereWhileTheAdventureRuns) {
