@@ -41,6 +41,12 @@ namespace {
 float BorderFit(float side, float first, float second) {
   return first + second > side ? side / (first + second) : 1.f;
 }
+
+// The tile drawn where a sprite's page is missing, tinted by `color`; without a sprite, `color` alone.
+eng::Color MissingTile(const eng::Sprite* sprite, eng::Color color) {
+  const eng::Color tile = sprite != nullptr ? SpritePainter::PlaceholderColor(sprite->name()) : eng::Color::white();
+  return {tile.r * color.r, tile.g * color.g, tile.b * color.b, color.a};
+}
 }  // namespace
 
 eng::Color SpritePainter::PlaceholderColor(const std::string& name) {
@@ -76,8 +82,7 @@ void SpritePainter::Draw(const eng::Sprite* sprite, const eng::Rect& rect, const
     painter_.FillPolygon(points_, uvs_, picture.texture, color);
     return;
   }
-  const eng::Color tile = PlaceholderColor(sprite->name());
-  painter_.FillPolygon(points_, uvs_, nullptr, {tile.r * color.r, tile.g * color.g, tile.b * color.b, color.a});
+  painter_.FillPolygon(points_, uvs_, nullptr, MissingTile(sprite, color));
   // One line, shown only where it fits: a sprite drawn at several sizes keeps one label.
   const TextPainter::Block label =
       texts_.Get(sprite, sprite->name(), kLabelPixels, eng::Color::black(), 0, TextPainter::LineAlign::Center);
@@ -103,8 +108,7 @@ void SpritePainter::DrawTurned(const eng::Sprite* sprite, eng::Vector2 corner, e
                                             ? textures_.Get(sprite->texture.get(), eng::AssetStore::instance().root())
                                             : TextureCache::Picture{};
   if (picture.texture == nullptr) {
-    const eng::Color tile = sprite != nullptr ? PlaceholderColor(sprite->name()) : eng::Color::white();
-    painter_.FillPolygon(points_, uvs_, nullptr, {tile.r * color.r, tile.g * color.g, tile.b * color.b, color.a});
+    painter_.FillPolygon(points_, uvs_, nullptr, MissingTile(sprite, color));
     return;
   }
   const auto w = static_cast<float>(picture.width);
