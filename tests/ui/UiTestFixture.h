@@ -13,15 +13,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/test/EngineTest.h"
 #include "foundation/BackKeyObserver.h"
-#include "foundation/Layout.h"
 #include "foundation/LocalizeTextHelper.h"
 #include "foundation/ResourceLoader.h"
 #include "masterdata/BGM.h"
 #include "masterdata/SoundEffect.h"
+#include "ui/ScreenChecks.h"
 
 namespace uitest {
 
-class UiTest : public eng::test::EngineTest {
+class UiTest : public ScreenChecks<eng::test::EngineTest> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -45,12 +45,6 @@ class UiTest : public eng::test::EngineTest {
   void LoadCommonUI() {
     ASSERT_TRUE(eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive).IsValid());
     Step();
-  }
-
-  int LayoutMisses() {
-    int n = 0;
-    for (const auto& e : log().entries()) n += e.channel == Layout::Channel ? 1 : 0;
-    return n;
   }
 
   bool InputEnabled() const {

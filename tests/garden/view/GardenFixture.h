@@ -29,11 +29,12 @@
 #include "savedata/SaveTestFixture.h"
 #include "savedata/SystemFlagData.h"
 #include "ui/DialogWindow.h"
+#include "ui/ScreenChecks.h"
 
-class GardenFixture : public SaveTestFixture {
+class GardenFixture : public uitest::ScreenChecks<SaveTestFixture> {
  protected:
   void SetUp() override {
-    SaveTestFixture::SetUp();
+    ScreenChecks::SetUp();
     eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
     *SystemObject::systemSetupDone = true;
     LocalizeTextHelper::Load(Language::EN);
@@ -53,23 +54,6 @@ class GardenFixture : public SaveTestFixture {
   }
 
   DragonData& dragon() { return *game->currentDragon; }
-
-  int LayoutMisses() {
-    int n = 0;
-    for (const auto& e : log().entries()) n += e.channel == Layout::Channel ? 1 : 0;
-    return n;
-  }
-
-  // Answers the open message dialog.
-  void Answer(bool yes) {
-    ASSERT_TRUE(DialogWindow::isOpen());
-    if (yes) {
-      DialogWindow::instance()->OnClickYes();
-    } else {
-      DialogWindow::instance()->OnClickNo();
-    }
-    Step(2);
-  }
 
   // Reads the story or tutorial page on screen to its end and taps its next button.
   void NextPage(InfoMessageWindowType type) {
