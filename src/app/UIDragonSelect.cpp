@@ -80,19 +80,6 @@ eng::Routine UIDragonSelect::CoOpen(std::shared_ptr<DragonInfo> initialSelected,
   Show();
 }
 
-void UIDragonSelect::Show() {
-  _backKey.Observe(true);
-  if (_root != nullptr) _root->SetActive(true);
-  if (_uiAnimator != nullptr) _uiAnimator->Open();
-}
-
-void UIDragonSelect::Hide() {
-  InfoMessageUICtrl::Hide();
-  if (_uiAnimator != nullptr) _uiAnimator->Close();
-  if (_root != nullptr) _root->SetActive(false);
-  _backKey.Observe(false);
-}
-
 void UIDragonSelect::Close() {
   eng::Log::Info("UIDragonSelect.Close");
   Hide();
@@ -158,17 +145,4 @@ eng::Routine UIDragonSelect::CoDetail() {
     co_return;
   }
   Show();
-}
-
-void UIDragonSelect::OnClickClose() {
-  _result = Result::Cancel;
-  Close();
-}
-
-bool UIDragonSelect::OnPushBackKey() {
-  if (!isShown()) return false;
-  eng::Log::Info("UIDragonSelect.OnPushBackKey");
-  _result = Result::Cancel;
-  Close();
-  return true;
 }

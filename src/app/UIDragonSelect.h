@@ -37,8 +37,6 @@ class UIDragonSelect : public UIPagedPickerWindow<UIDragonSelect, UIVsDragonItem
   void SetSelectedItem(UIVsDragonItem* item);
   void OnClickDecide();
   void OnClickDetail();
-  void OnClickClose();
-  bool OnPushBackKey() override;
 
  protected:
   void OnCreated() override;
@@ -47,8 +45,6 @@ class UIDragonSelect : public UIPagedPickerWindow<UIDragonSelect, UIVsDragonItem
   eng::Routine CoOpen(std::shared_ptr<DragonInfo> initialSelected,
                       std::vector<std::shared_ptr<DragonInfo>> selectedDragons);
   eng::Routine CoDetail();
-  void Show();
-  void Hide();
   void OnUpdateScrollItem(int32_t page, eng::GameObject* node) override;
 
   std::shared_ptr<DragonInfo> _selectedDragon;

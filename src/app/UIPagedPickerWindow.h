@@ -1,8 +1,10 @@
 #pragma once
 // The shared pickers that page their entries (dragons, rods): the pager over the window's scroll, the
-// selected entry and the cursor that marks its cell. The picker fills each page's cells.
+// selected entry and the cursor that marks its cell, showing and hiding the window, and the cancel by
+// the close button or the back key. The picker fills each page's cells and closes itself (T::Close).
 #include <cstdint>
 
+#include "app/InfoMessageUICtrl.h"
 #include "app/UIPickerWindow.h"
 #include "engine/core/Log.h"
 #include "engine/sys/Format.h"
@@ -15,6 +17,17 @@ class UIPagedPickerWindow : public UIPickerWindow<T> {
   int32_t pageNum() const { return _pager.pageNum(); }
   int32_t selectedItem() const { return _selectedItem; }
 
+  void OnClickClose() {
+    this->_result = UIPickerWindow<T>::Result::Cancel;
+    static_cast<T*>(this)->Close();
+  }
+  bool OnPushBackKey() override {
+    if (!this->isShown()) return false;
+    eng::Log::Info(T::StaticType().name + ".OnPushBackKey");
+    OnClickClose();
+    return true;
+  }
+
  protected:
   enum class CursorMove : int32_t { Cleared, Refused, Moved };
 
@@ -24,6 +37,18 @@ class UIPagedPickerWindow : public UIPickerWindow<T> {
                       [this](int32_t page, eng::GameObject* node) { OnUpdateScrollItem(page, node); });
   }
   virtual void OnUpdateScrollItem(int32_t page, eng::GameObject* node) = 0;
+
+  void Show() {
+    this->_backKey.Observe(true);
+    if (this->_root != nullptr) this->_root->SetActive(true);
+    if (this->_uiAnimator != nullptr) this->_uiAnimator->Open();
+  }
+  void Hide() {
+    InfoMessageUICtrl::Hide();
+    if (this->_uiAnimator != nullptr) this->_uiAnimator->Close();
+    if (this->_root != nullptr) this->_root->SetActive(false);
+    this->_backKey.Observe(false);
+  }
 
   // The entry's cell, none when its page is not built or the entry is past the list's end.
   Cell* ShownCell(int32_t index) const {

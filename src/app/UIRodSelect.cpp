@@ -60,17 +60,12 @@ eng::Routine UIRodSelect::CoOpen(std::shared_ptr<Inventory::Rod> initialSelected
   _selectedItem = -1;
   SetSelectedItem(ShownCell(initial));
   co_await eng::WaitForEndOfFrame();
-  _backKey.Observe(true);
-  if (_root != nullptr) _root->SetActive(true);
-  if (_uiAnimator != nullptr) _uiAnimator->Open();
+  Show();
 }
 
 void UIRodSelect::Close() {
   eng::Log::Info("UIRodSelect.Close");
-  InfoMessageUICtrl::Hide();
-  if (_uiAnimator != nullptr) _uiAnimator->Close();
-  if (_root != nullptr) _root->SetActive(false);
-  _backKey.Observe(false);
+  Hide();
   _rods.clear();
   StopAllCoroutines();
 }
@@ -101,17 +96,4 @@ void UIRodSelect::OnClickDecide() {
   _selectedRodData = _rods[static_cast<size_t>(_selectedItem)];
   _result = Result::Decide;
   Close();
-}
-
-void UIRodSelect::OnClickClose() {
-  _result = Result::Cancel;
-  Close();
-}
-
-bool UIRodSelect::OnPushBackKey() {
-  if (!isShown()) return false;
-  eng::Log::Info("UIRodSelect.OnPushBackKey");
-  _result = Result::Cancel;
-  Close();
-  return true;
 }

@@ -29,8 +29,6 @@ class UIRodSelect : public UIPagedPickerWindow<UIRodSelect, UIVsRodItem> {
 
   void SetSelectedItem(UIVsRodItem* item);
   void OnClickDecide();
-  void OnClickClose();
-  bool OnPushBackKey() override;
 
  protected:
   void OnCreated() override;
