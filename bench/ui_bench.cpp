@@ -12,33 +12,24 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "DragonNodes.h"
+#include "BenchSetup.h"
 #include "adventure/view/ADVCtrl.h"
 #include "app/AppCamera.h"
-#include "app/AudioManager.h"
 #include "app/DragonModel.h"
 #include "app/EffectManager.h"
 #include "app/SceneCtrl.h"
 #include "app/SceneSystem.h"
-#include "app/SystemObject.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/sys/FakeWallClock.h"
-#include "foundation/BackKeyObserver.h"
-#include "foundation/LocalizeTextHelper.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
-#include "masterdata/BGM.h"
 #include "masterdata/MasterDataExtension.h"
-#include "masterdata/SoundEffect.h"
 #include "savedata/ADVData.h"
 #include "savedata/GameClock.h"
 #include "savedata/GameData.h"
@@ -68,19 +59,10 @@ bool ChangeDone() {
 
 // The system object, the common UI and the cached Garden scene, with the set-up marked done.
 void Boot(eng::Engine& engine) {
-  eng::Log::SetConsole(false);
-  eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
   eng::AssetStore::instance().Overlay(
       "Scenes/Garden",
       R"({"$type": "Scene", "roots": [{"name": "Garden", "components": [{"type": "BenchGardenCtrl"}]}]})");
-  *SystemObject::systemSetupDone = true;
-  SystemObject::EnsureCreated();
-  MasterData::SetTableFromAsset<MasterData::BGM>("Data/MasterData/BGM");
-  MasterData::SetTableFromAsset<MasterData::SoundEffect>("Data/MasterData/SoundEffect");
-  LocalizeTextHelper::Load(Language::EN);
-  AudioManager::instance()->Setup();
-  BackKeyObserver::StartObserve();
-  engine.Step(1);
+  bench::BootSystem(engine);
   SceneSystem::instance()->ChangeScene(SceneName::Garden);
   engine.RunUntil(ChangeDone, 600);
 }
@@ -92,8 +74,7 @@ void BM_IdleFrameCommonUISceneDialog(benchmark::State& state) {
   engine.Step(120);  // the open animation and every fade have ended
 
   const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { engine.RunFrame(); });
-  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::ReportBudget(state, frames, kFrameBudgetSeconds);
   benchmark::DoNotOptimize(DialogWindow::isOpen());
   eng::ResetProcessStatics();
 }
@@ -103,25 +84,8 @@ void BM_WorldFrame(benchmark::State& state) {
   eng::Engine engine;
   Boot(engine);
   MasterData::MasterDataExtension::Preprocess();
-  auto* cameraNode = eng::GameObject::Create("Main Camera");
-  cameraNode->tag("MainCamera");
-  cameraNode->AddComponent<eng::Camera>()->orthographicSize = 540.f;
-  auto* camera = cameraNode->AddComponent<AppCamera>();
-  const MasterEnum::DragonRace races[] = {
-      static_cast<MasterEnum::DragonRace>(101), static_cast<MasterEnum::DragonRace>(102),
-      static_cast<MasterEnum::DragonRace>(201), static_cast<MasterEnum::DragonRace>(202)};
-  std::vector<std::unique_ptr<DragonModel>> dragons;
-  for (int i = 0; i < 10; ++i) {
-    auto model = std::make_unique<DragonModel>(bench::MakeDragonNodes(i), DragonModel::Mode::Battle, true);
-    model->ChangeRace(races[i % 4], 30 + i, i % 2 == 0);
-    model->Play(i % 3 == 0 ? SpriteAnim::AnimationName::Battle_Idle : SpriteAnim::AnimationName::ADV_Fly);
-    if (i % 2 == 0) {
-      model->StartVelocityBlur();
-    } else {
-      model->StartRaidalBlur();
-    }
-    dragons.push_back(std::move(model));
-  }
+  auto* camera = bench::MakeMainCamera()->AddComponent<AppCamera>();
+  std::vector<std::unique_ptr<DragonModel>> dragons = bench::MakeWorldDragons(10);
   camera->followAxis(AppCamera::FollowAxis::XY);
   camera->Follow(dragons[3]->spriteTransform(), 0.2f);
   // Looping effects stay alive: the pool's per-frame check walks twenty live clones.
@@ -130,17 +94,12 @@ void BM_WorldFrame(benchmark::State& state) {
   }
   auto frame = [&] {
     engine.RunFrame();
-    // The owners drive the models once per frame, the afterimages by the battle's tick.
-    for (const auto& dragon : dragons) {
-      dragon->OnUpdate();
-      dragon->UpdateBlur(DragonModel::kBattleTickSeconds);
-    }
+    bench::DriveDragons(dragons);
   };
   for (int i = 0; i < 120; ++i) frame();  // every afterimage ring filled, every buffer grown
 
   const int64_t frames = bench::RunFramesCountingAllocations(state, frame);
-  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::ReportBudget(state, frames, kFrameBudgetSeconds);
   benchmark::DoNotOptimize(dragons[0]->spriteCtrl()->driver().curFrameIndex());
   dragons.clear();
   eng::ResetProcessStatics();
@@ -170,8 +129,7 @@ void BM_IdleGardenFrame(benchmark::State& state) {
   engine.Step(240);  // every open animation and the first countdown step have run
 
   const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { engine.RunFrame(); });
-  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::ReportBudget(state, frames, kFrameBudgetSeconds);
   benchmark::DoNotOptimize(game->currentDragon.get());
   eng::ResetProcessStatics();
   std::filesystem::remove_all(dataDir);
@@ -217,8 +175,7 @@ void BM_AdventureFrame(benchmark::State& state) {
   for (int i = 0; i < 600; ++i) frame();  // the balloons afloat, every floating text used once
 
   const int64_t frames = bench::RunFramesCountingAllocations(state, frame);
-  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kFrameBudgetSeconds / 100.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::ReportBudget(state, frames, kFrameBudgetSeconds);
   const ADV::ADVCtrl* ctrl = SceneSystem::GetCurrent<ADV::ADVCtrl>();
   state.counters["balloons_afloat"] = ctrl ? ctrl->balloonCount() : -1;
   eng::ResetProcessStatics();

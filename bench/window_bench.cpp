@@ -10,26 +10,15 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "DragonNodes.h"
-#include "app/AudioManager.h"
+#include "BenchSetup.h"
 #include "app/DragonModel.h"
-#include "app/SystemObject.h"
-#include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
-#include "foundation/BackKeyObserver.h"
-#include "foundation/LocalizeTextHelper.h"
 #include "frontend/window/SdlWindow.h"
-#include "masterdata/BGM.h"
 #include "masterdata/MasterDataExtension.h"
-#include "masterdata/SoundEffect.h"
 #include "ui/DialogWindow.h"
-#include "ui/SpriteCtrl.h"
 
 namespace {
 
@@ -44,36 +33,12 @@ struct Scene {
   bool Build() {
     eng::Log::SetConsole(false);
     if (!window.Open(true).empty()) return false;
-    eng::AssetStore::instance().SetRoot(SCALEGROVE_SOURCE_DIR "/assets");
-    *SystemObject::systemSetupDone = true;
-    SystemObject::EnsureCreated();
-    MasterData::SetTableFromAsset<MasterData::BGM>("Data/MasterData/BGM");
-    MasterData::SetTableFromAsset<MasterData::SoundEffect>("Data/MasterData/SoundEffect");
-    LocalizeTextHelper::Load(Language::EN);
-    AudioManager::instance()->Setup();
-    BackKeyObserver::StartObserve();
-    engine.Step(1);
+    bench::BootSystem(engine);
     eng::SceneManager::LoadScene("CommonUI", eng::LoadSceneMode::Additive);
     engine.Step(1);
     MasterData::MasterDataExtension::Preprocess();
-    auto* camera = eng::GameObject::Create("Main Camera");
-    camera->tag("MainCamera");
-    camera->AddComponent<eng::Camera>()->orthographicSize = 540.f;
-    // Placeholder art (the sample has no dragon pictures), flipped every other one.
-    const MasterEnum::DragonRace races[] = {
-        static_cast<MasterEnum::DragonRace>(101), static_cast<MasterEnum::DragonRace>(102),
-        static_cast<MasterEnum::DragonRace>(201), static_cast<MasterEnum::DragonRace>(202)};
-    for (int i = 0; i < kCharacters; ++i) {
-      auto model = std::make_unique<DragonModel>(bench::MakeDragonNodes(i), DragonModel::Mode::Battle, i % 2 == 0);
-      model->ChangeRace(races[i % 4], 30 + i, i % 2 == 0);
-      model->Play(i % 3 == 0 ? SpriteAnim::AnimationName::Battle_Idle : SpriteAnim::AnimationName::ADV_Fly);
-      if (i % 2 == 0) {
-        model->StartVelocityBlur();
-      } else {
-        model->StartRaidalBlur();
-      }
-      dragons.push_back(std::move(model));
-    }
+    bench::MakeMainCamera();
+    dragons = bench::MakeWorldDragons(kCharacters);
     DialogWindow::OpenYesNo("ドラゴンと契約しますか？");
     // The open animation, every fade and afterimage ring and every frame of the poses, each drawn, so
     // that every text, label and picture of the loop is cached.
@@ -87,17 +52,9 @@ struct Scene {
   void Frame() {
     window.PumpEvents();
     engine.RunFrame();
-    for (const auto& dragon : dragons) {
-      dragon->OnUpdate();
-      dragon->UpdateBlur(DragonModel::kBattleTickSeconds);
-    }
+    bench::DriveDragons(dragons);
   }
 };
-
-void Report(benchmark::State& state, int64_t frames) {
-  state.counters["budget_percent"] = benchmark::Counter(static_cast<double>(frames) * kDrawBudgetSeconds / 100.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void BM_DrawCommonUIDialogAndCharacters(benchmark::State& state) {
   {
@@ -111,7 +68,7 @@ void BM_DrawCommonUIDialogAndCharacters(benchmark::State& state) {
       [[maybe_unused]] const auto saved = scene.window.SavePicture(shot);
     }
     const int64_t frames = bench::RunFramesCountingAllocations(state, [&] { scene.window.Draw(); });
-    Report(state, frames);
+    bench::ReportBudget(state, frames, kDrawBudgetSeconds);
   }
   eng::ResetProcessStatics();
 }
@@ -128,7 +85,7 @@ void BM_FrameAndDrawCommonUIDialogAndCharacters(benchmark::State& state) {
       scene.Frame();
       scene.window.Draw();
     });
-    Report(state, frames);
+    bench::ReportBudget(state, frames, kDrawBudgetSeconds);
   }
   eng::ResetProcessStatics();
 }
