@@ -34,12 +34,6 @@ FooterMenu Bit(size_t i) {
 bool Has(FooterMenu bits, size_t i) {
   return (static_cast<int32_t>(bits) & (1 << i)) != 0;
 }
-
-void SetAlpha(eng::Text* text, float alpha) {
-  eng::Color c = text->color();
-  c.a = alpha;
-  text->color(c);
-}
 }  // namespace
 
 void FooterUICtrl::Fields(eng::FieldVisitor& f) {
@@ -167,7 +161,7 @@ void FooterUICtrl::UpdateTurnDisplay() {
   const auto game = GameData::current();
   if (!game || !game->currentDragon) {
     self->_turnText->text("---");
-    SetAlpha(self->_turnText, 1.f);
+    eng::SetColorAlpha(self->_turnText, 1.f);
     self->_turnTextStr1.clear();
     self->_turnTextStr2.clear();
     return;
@@ -178,7 +172,7 @@ void FooterUICtrl::UpdateTurnDisplay() {
   text->text(self->_turnTextStr1);
   text->color(eng::Color{1.f, 1.f, 1.f, 0.f});
   auto get = [text] { return text->color().a; };
-  auto set = [text](float a) { SetAlpha(text, a); };
+  auto set = [text](float a) { eng::SetColorAlpha(text, a); };
   auto fade = [&](float to) { return eng::Tween::To(get, set, to, 0.3f).SetEase(eng::Ease::Linear); };
   const std::string str1 = self->_turnTextStr1;
   const std::string str2 = self->_turnTextStr2;

@@ -37,13 +37,6 @@ constexpr int32_t kRareBalloonPerson = 701;
 eng::Gestures::FingerEvent::Handler TapHandler(ADVBalloonCtrl* b) {
   return eng::Gestures::FingerEvent::Handler::Bind<&ADVBalloonCtrl::OnFingerTap>(b);
 }
-
-void SetAlpha(eng::Graphic* g, float a) {
-  if (g == nullptr) return;
-  eng::Color c = g->color();
-  c.a = a;
-  g->color(c);
-}
 }  // namespace
 
 void ADVBalloonCtrl::OnCreated() {
@@ -160,13 +153,13 @@ eng::Routine ADVBalloonCtrl::CoBomb(bool gaveMoney) {
       _ui->_root->transform()->position({screen.x, screen.y, 0.f});
     }
     if (_ui->_text) _ui->_text->text(Utility::MoneyFormatString(prize));
-    SetAlpha(_ui->_text, 1.f);
-    SetAlpha(_ui->_icon, 1.f);
+    eng::SetColorAlpha(_ui->_text, 1.f);
+    eng::SetColorAlpha(_ui->_icon, 1.f);
     eng::Text* text = _ui->_text;
     eng::Image* icon = _ui->_icon;
     eng::Tween::Value(1.f, 0.f, 0.3f, [text, icon](float a) {
-      SetAlpha(text, a);
-      SetAlpha(icon, a);
+      eng::SetColorAlpha(text, a);
+      eng::SetColorAlpha(icon, a);
     }).SetDelay(VarietyParam::instance().ADVBalloonMoneyTextDuration);
   }
   if (_spriteCtrl != nullptr) {

@@ -57,13 +57,6 @@ std::string TimeText(int32_t seconds) {
   *end++ = static_cast<char>('0' + seconds % 10);
   return std::string(buffer, static_cast<size_t>(end - buffer));
 }
-
-void SetAlpha(eng::Graphic* g, float a) {
-  if (g == nullptr) return;
-  eng::Color c = g->color();
-  c.a = a;
-  g->color(c);
-}
 }  // namespace
 
 std::optional<std::string> UIADV_Default::ItemWin::Item::confirmMessage() const {
@@ -152,7 +145,7 @@ void UIADV_Default::OnOpen() {
   if (AppTicker* ticker = AppTicker::instance())
     _tickerID = ticker->Add(AppTicker::TickFunc::Bind<&UIADV_Default::Tick>(this));
   if (_itemWin._root) _itemWin._root->SetActive(false);
-  SetAlpha(_guageFlashImage, 0.f);
+  eng::SetColorAlpha(_guageFlashImage, 0.f);
   if (_freeMarkRoot) _freeMarkRoot->SetActive(true);
   _shownRemainSeconds = -1;
   if (scene != nullptr) UpdateTimeUI(static_cast<int32_t>(std::ceil(scene->remainSeconds())));
@@ -218,7 +211,7 @@ void UIADV_Default::FlashGuage() {
   _flashAnimation.Kill();
   eng::Image* flash = _guageFlashImage;
   _flashAnimation = eng::Tween::Value(
-      0.f, 1.f, 0.25f, [flash](float t) { SetAlpha(flash, 0.8f * std::sin(std::numbers::pi_v<float> * t)); });
+      0.f, 1.f, 0.25f, [flash](float t) { eng::SetColorAlpha(flash, 0.8f * std::sin(std::numbers::pi_v<float> * t)); });
 }
 
 void UIADV_Default::UpdateItemUseStatsText() {

@@ -24,13 +24,6 @@ void PlaySE(MasterEnum::SoundEffect id) {
   if (AudioManager* audio = AudioManager::instance()) audio->PlaySE(id);
 }
 
-void SetAlpha(eng::Image* image, float alpha) {
-  if (image == nullptr) return;
-  eng::Color c = image->color();
-  c.a = alpha;
-  image->color(c);
-}
-
 eng::Sprite* RankSprite(int32_t rank) {
   return SpriteManager::GetSprite(SpriteAtlasID::IconsB, eng::sys::Format("icon_dra_rank_{0:D2}", rank + 1));
 }
@@ -48,8 +41,8 @@ void PvPStarPanel::StarItem::Initialize(eng::Transform* node) {
 void PvPStarPanel::StarItem::SetShowFront(bool show) {
   if (_frontImg == nullptr) return;
   _frontImg->gameObject()->SetActive(show);
-  SetAlpha(_frontImg, 1.f);
-  SetAlpha(_flushImg, 0.f);
+  eng::SetColorAlpha(_frontImg, 1.f);
+  eng::SetColorAlpha(_flushImg, 0.f);
 }
 
 void PvPStarPanel::StarItem::PlayOpen() {
@@ -65,7 +58,7 @@ void PvPStarPanel::StarItem::PlayVanish() {
 void PvPStarPanel::StarItem::PlayClose() {
   eng::Image* front = _frontImg;
   if (front == nullptr) return;
-  eng::Tween::Value(1.f, 0.f, 1.f, [front](float a) { SetAlpha(front, a); }).SetTarget(front);
+  eng::Tween::Value(1.f, 0.f, 1.f, [front](float a) { eng::SetColorAlpha(front, a); }).SetTarget(front);
 }
 
 void PvPStarPanel::StarItem::PlayWholeOpen() {

@@ -15,12 +15,6 @@ namespace {
 constexpr float kNextStep = 0.0001f;
 constexpr float kPulseSeconds = 0.75f;
 constexpr float kPulseAlpha = 0.4f;
-
-void SetAlpha(eng::Image* image, float a) {
-  eng::Color c = image->color();
-  c.a = a;
-  image->color(c);
-}
 }  // namespace
 
 void HPGuageUICtrl::Work::Start(float oldRate, float newRate, float timer) {
@@ -49,7 +43,7 @@ HPGuageUICtrl::HPGuageUICtrl(eng::Transform* guage) {
   _frontWork.Set(Layout::Require(guage, "front"));
   _redWork.Set(Layout::Require(guage, "red"));
   _backEffImage = Layout::Require<eng::Image>(guage, "back_eff");
-  if (_backEffImage != nullptr) SetAlpha(_backEffImage, 0.f);
+  eng::SetColorAlpha(_backEffImage, 0.f);
 }
 
 HPGuageUICtrl::~HPGuageUICtrl() {
@@ -70,14 +64,14 @@ void HPGuageUICtrl::SetGuage(float newRate, float oldRate) {
     eng::Image* image = _backEffImage;
     _backEffectAnimation =
         eng::Tween::Value(0.f, 1.f, kPulseSeconds,
-                          [image](float t) { SetAlpha(image, kPulseAlpha * std::sin(t * eng::Mathf::PI)); })
+                          [image](float t) { eng::SetColorAlpha(image, kPulseAlpha * std::sin(t * eng::Mathf::PI)); })
             .SetEase(eng::Ease::Linear)
             .SetLoops(-1, eng::LoopType::Restart)
             .SetTarget(image);
   } else if (!low && _backEffectAnimation) {
     _backEffectAnimation.Kill();
     _backEffectAnimation = {};
-    SetAlpha(_backEffImage, 0.f);
+    eng::SetColorAlpha(_backEffImage, 0.f);
   }
 }
 

@@ -36,4 +36,12 @@ class Graphic : public Behaviour {
   float rendererAlpha_ = 1.f;
 };
 
+// The colour's alpha, its other channels kept; nothing for no graphic.
+inline void SetColorAlpha(Graphic* g, float alpha) {
+  if (g == nullptr) return;
+  Color c = g->color();
+  c.a = alpha;
+  g->color(c);
+}
+
 }  // namespace eng

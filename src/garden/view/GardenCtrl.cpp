@@ -81,13 +81,6 @@ Anim AnimOfPlace(int32_t place) {
     default: return Anim::Garden_Delight;
   }
 }
-
-void SetColorAlpha(eng::Graphic* g, float a) {
-  if (g == nullptr) return;
-  eng::Color c = g->color();
-  c.a = a;
-  g->color(c);
-}
 }  // namespace
 
 void GardenCtrl::OnSystemReady() {
@@ -444,15 +437,15 @@ eng::Routine GardenCtrl::CoTurnAddAnimation(int32_t addTurn, float pos_x, float 
   turnAddRoot->SetActive(true);
   if (_turnAddSequence) _turnAddSequence.Kill();
   turnAddPosRoot->position({pos_x, pos_y, pos_z});
-  SetColorAlpha(turnAddText, 0.f);
-  SetColorAlpha(turnAddImage, 0.f);
+  eng::SetColorAlpha(turnAddText, 0.f);
+  eng::SetColorAlpha(turnAddImage, 0.f);
   eng::Transform* icon = turnAddPosRoot;
   eng::Text* text = turnAddText;
   eng::Image* image = turnAddImage;
   auto fade = [text, image](float to, float duration) {
     return eng::Tween::Value(to > 0.5f ? 0.f : 1.f, to, duration, [text, image](float a) {
-      SetColorAlpha(text, a);
-      SetColorAlpha(image, a);
+      eng::SetColorAlpha(text, a);
+      eng::SetColorAlpha(image, a);
     });
   };
   const eng::Vector3 start = icon->localPosition();

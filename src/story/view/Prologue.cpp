@@ -23,16 +23,9 @@
 namespace Boot {
 
 namespace {
-void SetAlpha(eng::Graphic* graphic, float alpha) {
-  if (graphic == nullptr) return;
-  eng::Color c = graphic->color();
-  c.a = alpha;
-  graphic->color(c);
-}
-
 eng::Tween Fade(eng::Graphic* graphic, float to, float duration) {
   if (graphic == nullptr) return {};
-  return eng::Tween::Value(graphic->color().a, to, duration, [graphic](float a) { SetAlpha(graphic, a); })
+  return eng::Tween::Value(graphic->color().a, to, duration, [graphic](float a) { eng::SetColorAlpha(graphic, a); })
       .SetTarget(graphic);
 }
 }  // namespace
@@ -76,7 +69,7 @@ eng::Routine Prologue::CoPrologue() {
   eng::Log::Info("FadeIN title logo");
   if (_title != nullptr) _title->text(LTX::Prologue_Title());
   if (_logo != nullptr) _logo->gameObject()->SetActive(true);
-  SetAlpha(_logo, 0.f);
+  eng::SetColorAlpha(_logo, 0.f);
   eng::Tween logoIn = Fade(_logo, 1.f, _logoFadeInDuration);
   co_await logoIn.WaitForCompletion();
   // A tap anywhere (or the back key) ends the wait at once.
