@@ -1,10 +1,9 @@
 #include "app/TreasureBoxes.h"
 
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "app/AudioManager.h"
+#include "app/BoxLanding.h"
 #include "app/EffectManager.h"
 #include "app/UILayer.h"
 #include "engine/anim/Tween.h"
@@ -15,16 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Layout.h"
-#include "foundation/VarietyParam.h"
 #include "ui/UIButton.h"
 
 namespace {
 
 constexpr float FallHeight = 500.f;
-
-float Punch(float t, int32_t vibrato, float elasticity) {
-  return std::sin(t * static_cast<float>(vibrato) * std::numbers::pi_v<float>) * (1.f - t) * elasticity;
-}
 
 }  // namespace
 
@@ -100,18 +94,7 @@ eng::Routine TreasureBoxes::Box::CoFall() {
   co_await fall.WaitForCompletion();
   box->localPosition({0.f, 0.f, 0.f});
   shadow->localScale({1.f, 1.f, 1.f});
-  eng::Tween::Value(0.f, 1.f, 0.5f, [box](float t) {
-    box->localEulerAngles({0.f, 0.f, 10.f * Punch(t, 10, 1.f)});
-    const float s = 1.f + 0.03f * Punch(t, 10, 1.f);
-    box->localScale({s, s, s});
-  }).SetTarget(box);
-  const eng::AnimationCurve& curve = VarietyParam::instance().FarewellBoxBoundCurve;
-  const float length = curve.keys().empty() ? 0.f : curve.keys().back().time;
-  if (length > 0.f) {
-    eng::Tween::Value(0.f, length, length, [box, curve](float t) {
-      box->localPosition({0.f, curve.Evaluate(t), 0.f});
-    }).SetTarget(box);
-  }
+  BoxLanding::Play(box, [box](float height) { box->localPosition({0.f, height, 0.f}); });
   if (EffectManager* effects = EffectManager::instance())
     effects->Play(MasterEnum::Effect::DragonLanding, box->position());
   if (!_owner->_boxLandingSEPlayed) {

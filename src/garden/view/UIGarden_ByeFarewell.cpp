@@ -1,13 +1,12 @@
 // The farewell itself: the fly-away, the present box and its goods, the bond, and at the contract's end
 // the album, the breeder's experience and the PvP team. Nothing is saved between the dragon's leaving
 // and the last step, so a stop in between leaves the save from before the farewell.
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "app/AdUtility.h"
 #include "app/AudioManager.h"
+#include "app/BoxLanding.h"
 #include "app/CharaSetupInfo.h"
 #include "app/DragonModel.h"
 #include "app/EffectManager.h"
@@ -51,11 +50,6 @@ MasterEnum::Item BookItem(MasterEnum::ItemCategory category, int32_t skill) {
 eng::Sprite* IconOf(SpriteAtlasID atlasId, const std::string& name) {
   SpriteAtlas* atlas = SpriteManager::GetOrLoadAtlas(atlasId);
   return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
-}
-
-// A punch: out and back around the rest value with `vibrato` swings that die away.
-float Punch(float t, int32_t vibrato, float elasticity) {
-  return std::sin(t * static_cast<float>(vibrato) * std::numbers::pi_v<float>) * (1.f - t) * elasticity;
 }
 
 eng::Routine CoFadeIn() {
@@ -167,18 +161,7 @@ eng::Routine UIGarden_Bye::CoPresentBoxFall() {
                  .SetEase(eng::Ease::InCirc)
                  .SetTarget(box);
   co_await eng::WaitForSeconds(2.f);
-  eng::Tween::Value(0.f, 1.f, 0.5f, [box](float t) {
-    box->localEulerAngles({0.f, 0.f, 10.f * Punch(t, 10, 1.f)});
-    const float s = 1.f + 0.03f * Punch(t, 10, 1.f);
-    box->localScale({s, s, s});
-  }).SetTarget(box);
-  const eng::AnimationCurve& curve = VarietyParam::instance().FarewellBoxBoundCurve;
-  const float length = curve.keys().empty() ? 0.f : curve.keys().back().time;
-  if (length > 0.f) {
-    eng::Tween::Value(0.f, length, length, [box, fall, curve](float t) {
-      box->position(fall + eng::Vector3{0.f, curve.Evaluate(t), 0.f});
-    }).SetTarget(box);
-  }
+  BoxLanding::Play(box, [box, fall](float height) { box->position(fall + eng::Vector3{0.f, height, 0.f}); });
   if (EffectManager* effects = EffectManager::instance(); effects != nullptr && _presentBoxShadow != nullptr) {
     effects->Play(MasterEnum::Effect::DragonLanding, _presentBoxShadow->position());
   }
