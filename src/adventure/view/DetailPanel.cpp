@@ -20,6 +20,18 @@ namespace World::MapList {
 DetailPanel::DetailPanel(eng::GameObject* bgRoot)
     : _bgRoot(bgRoot), _spriteAtlas(SpriteManager::GetOrLoadAtlas(SpriteAtlasID::IconsB)) {}
 
+void DetailPanel::OpenOf(const std::array<std::unique_ptr<DetailPanel>, 4>& panels, size_t category,
+                         const IDetailPanelData& data) {
+  for (size_t i = 0; i < panels.size(); ++i) {
+    if (!panels[i]) continue;
+    if (i == category) {
+      panels[i]->Open(data);
+    } else {
+      panels[i]->SetActive(false);
+    }
+  }
+}
+
 void DetailPanel::SetActive(bool active) {
   if (_bgRoot != nullptr && _bgRoot->activeSelf() != active) _bgRoot->SetActive(active);
 }

@@ -3,6 +3,7 @@
 // and the rows of learnable specials and abilities, whose selection shows the skill's help.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class DetailPanel {
  public:
   explicit DetailPanel(eng::GameObject* bgRoot);
   virtual ~DetailPanel() = default;
+
+  // A screen's panels, one a map category: the category's own opens on `data`, the others hide.
+  static void OpenOf(const std::array<std::unique_ptr<DetailPanel>, 4>& panels, size_t category,
+                     const IDetailPanelData& data);
 
   // Touches the panel only when its state changes.
   void SetActive(bool active);

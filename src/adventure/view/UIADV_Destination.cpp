@@ -190,15 +190,7 @@ void UIADV_Destination::SetSelectedItem(UIItem* item) {
   _selectedItem = item->itemIndex;
   SetInfoMessage(listItem->helpText());
   if (item->_cursor) item->_cursor->SetActive(true);
-  const int32_t category = listItem->detailCategory();
-  for (size_t i = 0; i < _detailPanels.size(); ++i) {
-    if (!_detailPanels[i]) continue;
-    if (static_cast<int32_t>(i) == category) {
-      _detailPanels[i]->Open(*listItem);
-    } else {
-      _detailPanels[i]->SetActive(false);
-    }
-  }
+  World::MapList::DetailPanel::OpenOf(_detailPanels, static_cast<size_t>(listItem->detailCategory()), *listItem);
   if (_titleRoot) _titleRoot->SetActive(true);
   if (_titleText) _titleText->text(listItem->detailTitle());
 }

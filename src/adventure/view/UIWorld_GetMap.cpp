@@ -280,15 +280,7 @@ void UIWorld_GetMap::LoadInput() {
   eng::Log::Info("LoadData: " + map->ToString());
   RootUIChagne(RootUIType::Get, false);
   _loadedMapData = map;
-  const auto category = static_cast<size_t>(map->category);
-  for (size_t i = 0; i < _detailPanels.size(); ++i) {
-    if (!_detailPanels[i]) continue;
-    if (i == category) {
-      _detailPanels[i]->Open(*entry);
-    } else {
-      _detailPanels[i]->SetActive(false);
-    }
-  }
+  MapList::DetailPanel::OpenOf(_detailPanels, static_cast<size_t>(map->category), *entry);
   SceneObjectExtension::SetActiveAsSafe(_titleRoot, true);
   if (_titleText) _titleText->text(entry->detailTitle());
   if (_detailText) {

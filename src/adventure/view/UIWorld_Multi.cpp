@@ -179,15 +179,7 @@ void UIWorld_Multi::SetSelectedItem(UIMultiItem* item) {
   item->SetCursor(true);
   _pickupButton.SetInteractiveWithColor(!IsFullPickup() && entry.canUse());
   _cancelButton.SetInteractiveWithColor(!entry.pickupNumberList().empty());
-  const auto category = static_cast<size_t>(entry.detailCategory());
-  for (size_t i = 0; i < _detailPanels.size(); ++i) {
-    if (!_detailPanels[i]) continue;
-    if (i == category) {
-      _detailPanels[i]->Open(entry);
-    } else {
-      _detailPanels[i]->SetActive(false);
-    }
-  }
+  MapList::DetailPanel::OpenOf(_detailPanels, static_cast<size_t>(entry.detailCategory()), entry);
 }
 
 bool UIWorld_Multi::IsFullPickup() const {

@@ -178,15 +178,7 @@ void UIWorld_UseMap::SetSelectedItem(int32_t index) {
   _useButton.SetInteractive(true);
   _discardButton.SetInteractive(true);
   _useButton.SetColor(startParam().forShare || entry.canUse());
-  const auto category = static_cast<size_t>(entry.data().category);
-  for (size_t i = 0; i < _detailPanels.size(); ++i) {
-    if (!_detailPanels[i]) continue;
-    if (i == category) {
-      _detailPanels[i]->Open(entry);
-    } else {
-      _detailPanels[i]->SetActive(false);
-    }
-  }
+  MapList::DetailPanel::OpenOf(_detailPanels, static_cast<size_t>(entry.data().category), entry);
   SceneObjectExtension::SetActiveAsSafe(_titleRoot, true);
   if (_titleText) _titleText->text(entry.detailTitle());
 }
