@@ -7,6 +7,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -62,16 +63,9 @@ bool FrameRoutines::Suspend(RoutineTask& task, WaitRequest& w) {
 
 void FrameRoutines::Ended(RoutineTask& task) {
   if (std::exception_ptr e = task.error()) {
-    std::string what = "unknown exception";
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-      what = ex.what();
-    } catch (...) {
-    }
     Behaviour* owner = task.owner();
     Log::Error("Routine of " + (owner && owner->gameObject() ? owner->gameObject()->name() : std::string("?")) +
-               " ended by an exception: " + what);
+               " ended by an exception: " + ExceptionText(e));
   }
   if (Behaviour* owner = task.owner()) {
     auto& list = owner->routines_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -13,15 +14,8 @@
 namespace eng {
 
 void ObjectLife::LogHookError(const Component* c, std::string_view hook, std::exception_ptr e) {
-  std::string what = "unknown exception";
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    what = ex.what();
-  } catch (...) {
-  }
   std::string owner = c && c->gameObject() ? c->gameObject()->name() : std::string("?");
-  Log::Error("Exception in " + std::string(hook) + " of " + owner + ": " + what);
+  Log::Error("Exception in " + std::string(hook) + " of " + owner + ": " + ExceptionText(e));
 }
 
 void ObjectLife::Register(GameObject* go) {
