@@ -29,15 +29,8 @@ class BannerLog final : public Battle::IBattleView {
   std::vector<int> shown;
 };
 
-class AbilityCtrlTest : public BattleFixture {
+class AbilityCtrlTest : public DuelFixture {
  protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    IdleAI();
-    StartDuel(5, 6);
-  }
-  DragonCtrl& left() { return battle->GetDragonCtrl(0); }
-  DragonCtrl& right() { return battle->GetDragonCtrl(1); }
   // The fighter enters again with these abilities (ids of the sample table).
   static void Learn(DragonCtrl& dragon, const std::vector<int>& ids, BannerLog* log = nullptr) {
     auto data = std::make_shared<DragonData>(dragon.dragonData());

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/BattleCtrl.h"
@@ -17,6 +18,7 @@
 #include "masterdata/MasterDataExtension.h"
 #include "masterdata/MasterDataFixture.h"
 #include "savedata/DragonData.h"
+#include "savedata/Inventory.h"
 
 class BattleFixture : public eng::test::EngineTest {
  protected:
@@ -71,6 +73,23 @@ class BattleFixture : public eng::test::EngineTest {
     for (int i = 0; i < 1000 && !battle->inCombat(); ++i) battle->FrameUpdate(0.016f);
     ASSERT_TRUE(battle->inCombat());
   }
+  // An auto battle of one enemy-made dragon a side with the breeders and rods given (rod 0: no
+  // breeder), run until the fight has begun.
+  void StartBreederDuel(int leftRod, int rightRod, std::optional<std::string> leftChara,
+                        std::optional<std::string> rightChara, int player = 17, int enemy = 18) {
+    Battle::BattleCtrl::StartParam& p = Battle::BattleCtrl::startParam();
+    p.Clear();
+    p._playerCharaID = std::move(leftChara);
+    p._enemyCharaID = std::move(rightChara);
+    p._playerDraonDataArray[0] = Enemy(player);
+    p._enemyDragonDataArray[0] = Enemy(enemy);
+    if (leftRod != 0) p._playerRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(leftRod));
+    if (rightRod != 0) p._enemyRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(rightRod));
+    p._autoBattle = true;
+    p._randomSeed = 7;
+    battle = std::make_unique<Battle::BattleCtrl>();
+    ToCombat(*battle);
+  }
 
   // A battle of enemy-made dragons, left and right in fighting order, not yet started.
   std::unique_ptr<Battle::BattleCtrl> Make(Battle::BattleSceneCaller caller, bool team, std::initializer_list<int> left,
@@ -97,4 +116,16 @@ class BattleFixture : public eng::test::EngineTest {
   static void SetHPRate(Battle::DragonCtrl& d, float rate) { d.status().HP(d.status().MaxHP() * rate); }
 
   std::unique_ptr<Battle::BattleCtrl> battle;
+};
+
+// A duel of the sample's enemies 5 and 6 under the idle AI, in its fight.
+class DuelFixture : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    IdleAI();
+    StartDuel(5, 6);
+  }
+  Battle::DragonCtrl& left() { return battle->GetDragonCtrl(0); }
+  Battle::DragonCtrl& right() { return battle->GetDragonCtrl(1); }
 };

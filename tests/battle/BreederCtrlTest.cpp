@@ -38,18 +38,7 @@ class BreederCtrlTest : public BattleFixture {
   }
   // A one-against-one battle with the rods given (0: no breeder), run until the fight has begun.
   void Start(int leftRod, int rightRod, int player = 17, int enemy = 18) {
-    BattleCtrl::StartParam& p = BattleCtrl::startParam();
-    p.Clear();
-    p._playerCharaID = chara[0];
-    p._enemyCharaID = chara[1];
-    p._playerDraonDataArray[0] = Enemy(player);
-    p._enemyDragonDataArray[0] = Enemy(enemy);
-    if (leftRod != 0) p._playerRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(leftRod));
-    if (rightRod != 0) p._enemyRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(rightRod));
-    p._autoBattle = true;
-    p._randomSeed = 7;
-    battle = std::make_unique<BattleCtrl>();
-    ToCombat(*battle);
+    StartBreederDuel(leftRod, rightRod, chara[0], chara[1], player, enemy);
   }
   BreederCtrl& left() { return *battle->GetBreederCtrl(0); }
   void Frames(int n) {

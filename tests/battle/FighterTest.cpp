@@ -17,15 +17,8 @@ using Battle::DragonCtrl;
 using Id = MasterEnum::StatusEffect;
 using Kind = MasterEnum::StatusEffectKind;
 
-class FighterTest : public BattleFixture {
+class FighterTest : public DuelFixture {
  protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    IdleAI();
-    StartDuel(5, 6);
-  }
-  DragonCtrl& left() { return battle->GetDragonCtrl(0); }
-  DragonCtrl& right() { return battle->GetDragonCtrl(1); }
   Battle::DragonStatus& status() { return left().status(); }
 };
 

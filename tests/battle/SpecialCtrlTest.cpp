@@ -14,14 +14,9 @@
 namespace {
 using Battle::SpecialCtrl;
 
-class SpecialCtrlTest : public BattleFixture {
+// The left fighter's slot 0: special 213, recast 9 s, 3 uses.
+class SpecialCtrlTest : public DuelFixture {
  protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    IdleAI();
-    // Slot 0: special 213, recast 9 s, 3 uses.
-    StartDuel(5, 6);
-  }
   SpecialCtrl& specials() { return battle->GetDragonCtrl(0).specialCtrl(); }
 };
 

@@ -42,18 +42,7 @@ class BreederViewsTest : public BattleFixture {
   }
   // A duel with the rods given (0: no breeder) up to its fight, then shown through the views.
   void Start(int leftRod, int rightRod, float rodBurst = 0.f) {
-    BattleCtrl::StartParam& p = BattleCtrl::startParam();
-    p.Clear();
-    p._playerCharaID = "breeder_boy";
-    p._enemyCharaID = "breeder_girl";
-    p._playerDraonDataArray[0] = Enemy(17);
-    p._enemyDragonDataArray[0] = Enemy(18);
-    if (leftRod != 0) p._playerRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(leftRod));
-    if (rightRod != 0) p._enemyRod = Inventory::Rod::Create(static_cast<MasterEnum::Rod>(rightRod));
-    p._autoBattle = true;
-    p._randomSeed = 7;
-    battle = std::make_unique<BattleCtrl>();
-    ToCombat(*battle);
+    StartBreederDuel(leftRod, rightRod, "breeder_boy", "breeder_girl");
     if (rodBurst > 0.f) left().InitializeRodBurst(rodBurst);
     views = std::make_unique<Battle::BattleViewCtrl>(root);
     for (const auto& e : log().entries()) EXPECT_NE(e.channel, Layout::Channel) << e.message;
