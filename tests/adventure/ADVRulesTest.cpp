@@ -7,6 +7,7 @@
 #include "adventure/ADVItemRule.h"
 #include "adventure/ADVTapRule.h"
 #include "adventure/ADVTimeKeeper.h"
+#include "adventure/SampleBalloon.h"
 #include "adventure/TPSMeasure.h"
 #include "engine/sys/TimeSpan.h"
 #include "foundation/VarietyParam.h"
@@ -22,6 +23,7 @@ using ADV::ADVBalloonRule;
 using ADV::ADVItemRule;
 using ADV::ADVTapRule;
 using ADV::ADVTimeKeeper;
+using sample::Balloon;
 using Kind = ADVItemRule::Kind;
 
 class ADVRulesTest : public SampleGameFixture {
@@ -33,13 +35,6 @@ class ADVRulesTest : public SampleGameFixture {
     d->status = ADVData::DestStatus::Going;
     d->startTime = GameClock::Now();
     return d;
-  }
-  static std::shared_ptr<ADVData::Balloon> Balloon(int32_t minute, int32_t prize, bool rare = false) {
-    auto b = std::make_shared<ADVData::Balloon>();
-    b->time = minute;
-    b->prize = prize;
-    b->rare = rare;
-    return b;
   }
 };
 

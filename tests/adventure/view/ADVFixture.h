@@ -32,13 +32,6 @@ class ADVFixture : public GardenFixture {
     dests.front()->_balloons = std::move(balloons);
     game->advData->StartADV(dests);
   }
-  static std::shared_ptr<ADVData::Balloon> Balloon(int32_t minute, int32_t prize, bool rare = false) {
-    auto b = std::make_shared<ADVData::Balloon>();
-    b->time = minute;
-    b->prize = prize;
-    b->rare = rare;
-    return b;
-  }
 
   ADV::ADVCtrl* EnterADV() {
     game->storyProgress = StoryProgress::DoneTutorial;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ADVFixture.h"
+#include "adventure/SampleBalloon.h"
 #include "adventure/view/ADVBalloonCtrl.h"
 #include "adventure/view/UIADV_Destination.h"
 #include "app/FooterUICtrl.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using ADV::ADVCtrl;
+using sample::Balloon;
 constexpr eng::Vector2 kOpenSky{960.f, 640.f};  // no UI element there
 
 class ADVSceneTest : public ADVFixture {
