@@ -135,8 +135,9 @@ def place(pen, kind, x, y):
     elif kind == "heights":
         for dx, hh in ((-36, 40), (20, 56)):
             hill(pen, x + dx, y + 40, 50, hh, (120, 176, 110, 255))
+        # The wind blows past the hills' far side, clear of the dragon standing on the place.
         for k in range(3):
-            pen.limb(x - 60 + 20 * k, y - 24 + 10 * k, x - 10 + 20 * k, y - 28 + 10 * k, 1.2, 1.2, (255, 255, 255, 220))
+            pen.limb(x + 52 + 6 * k, y - 14 + 12 * k, x + 88 + 4 * k, y - 18 + 12 * k, 1.2, 1.2, (255, 255, 255, 200))
     elif kind == "ruins":
         pen.ellipse(x, y + 36, 64, 14, (150, 140, 120, 255))
         for k, hh in enumerate((50, 34, 56, 20)):
