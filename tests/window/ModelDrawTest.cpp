@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,33 @@ TEST_F(ModelDrawTest, ASpriteIsDrawnAtItsRectFromItsPivotAndMirroredByItsFlips) 
     EXPECT_EQ(World(c.x0 - 0.1f, c.y0 + 0.5f), (Rgb{0, 0, 0})) << what;
     EXPECT_EQ(World(c.x0 + 2.1f, c.y0 + 0.5f), (Rgb{0, 0, 0})) << what;
     EXPECT_EQ(World(c.x0 + 1.f, c.y0 + 1.1f), (Rgb{0, 0, 0})) << what;
+  }
+}
+
+TEST_F(ModelDrawTest, ATurnedSpriteIsDrawnTurnedAboutItsPivot) {
+  eng::SpriteRenderer* r = Renderer(sprite_.get(), {1, 1, 0});
+  struct Case {
+    float degrees;
+    bool flipX;
+  };
+  for (const Case c : {Case{30, false}, Case{60, false}, Case{30, true}}) {
+    r->transform()->localEulerAngles({0, 0, c.degrees});
+    r->flipX = c.flipX;
+    Step();
+    Capture();
+    const float turn = c.degrees * std::numbers::pi_v<float> / 180.f;
+    // A point of the picture, in its units from the pivot, where the turn about the pivot takes it.
+    const auto seen = [&](float x, float y) {
+      const float mx = c.flipX ? -x : x;
+      return World(1.f + mx * std::cos(turn) - y * std::sin(turn), 1.f + mx * std::sin(turn) + y * std::cos(turn));
+    };
+    const std::string what = std::to_string(c.degrees) + (c.flipX ? " flipped" : "");
+    EXPECT_TRUE(seen(0.5f, 0.75f).Near(kTopLeft)) << what << seen(0.5f, 0.75f);
+    EXPECT_TRUE(seen(1.5f, 0.75f).Near(kTopRight)) << what;
+    EXPECT_TRUE(seen(0.5f, 0.25f).Near(kBottomLeft)) << what;
+    EXPECT_TRUE(seen(1.5f, 0.25f).Near(kBottomRight)) << what;
+    // Nothing where its far corner would lie unturned.
+    EXPECT_EQ(World(c.flipX ? -0.9f : 2.9f, 1.1f), (Rgb{0, 0, 0})) << what;
   }
 }
 

@@ -94,21 +94,32 @@ void WorldPainter::DrawSprite(const eng::Camera& camera, const eng::Renderer& re
   const eng::Sprite* sprite = sr.sprite();
   if (sprite == nullptr) return;
   const eng::Transform* t = sr.gameObject()->transform();
-  const eng::Vector3 at = t->position();
-  const eng::Vector3 scale = t->lossyScale();
-  // A negative scale mirrors as a flip does.
-  const bool flipX = sr.flipX != (scale.x < 0.f);
-  const bool flipY = sr.flipY != (scale.y < 0.f);
-  const float w = sprite->rect.width / sprite->pixelsPerUnit * std::fabs(scale.x);
-  const float h = sprite->rect.height / sprite->pixelsPerUnit * std::fabs(scale.y);
-  // The picture mirrors about its pivot, which stays on the node.
-  const float left = at.x - (flipX ? 1.f - sprite->pivot.x : sprite->pivot.x) * w;
-  const float bottom = at.y - (flipY ? 1.f - sprite->pivot.y : sprite->pivot.y) * h;
-  const eng::Vector3 a = camera.WorldToScreenPoint({left, bottom, at.z});
-  const eng::Vector3 b = camera.WorldToScreenPoint({left + w, bottom + h, at.z});
+  // The picture's corners through the node's whole transform; a flip mirrors it about its pivot, which
+  // stays on the node, and so does a negative scale.
+  const float w = sprite->rect.width / sprite->pixelsPerUnit;
+  const float h = sprite->rect.height / sprite->pixelsPerUnit;
+  const auto corner = [&](float u, float v) {
+    const eng::Vector3 local{(sr.flipX ? sprite->pivot.x - u : u - sprite->pivot.x) * w,
+                             (sr.flipY ? sprite->pivot.y - v : v - sprite->pivot.y) * h, 0.f};
+    const eng::Vector3 p = camera.WorldToScreenPoint(t->TransformPoint(local));
+    return eng::Vector2{p.x, p.y};
+  };
+  const eng::Vector2 origin = corner(0, 0);
+  const eng::Vector2 across = corner(1, 0) - origin;
+  const eng::Vector2 up = corner(0, 1) - origin;
   const eng::Color tint = sr.propertyBlock().GetColor(eng::Shader::PropertyToID("_Color"), eng::Color::white());
+  const eng::Color color = Times(sr.color(), tint);
   shape_ = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  sprites_.Draw(sprite, {a.x, a.y, b.x - a.x, b.y - a.y}, shape_, flipX, flipY, Times(sr.color(), tint));
+  constexpr float kUpright = 0.01f;
+  if (std::fabs(across.y) >= kUpright || std::fabs(up.x) >= kUpright) {
+    sprites_.DrawTurned(sprite, origin, across, up, shape_, color);
+    return;
+  }
+  const bool flipX = across.x < 0.f;
+  const bool flipY = up.y < 0.f;
+  const eng::Rect rect{flipX ? origin.x + across.x : origin.x, flipY ? origin.y + up.y : origin.y, std::fabs(across.x),
+                       std::fabs(up.y)};
+  sprites_.Draw(sprite, rect, shape_, flipX, flipY, color);
 }
 
 void WorldPainter::DrawParticles(const eng::Camera& camera, const eng::Renderer& renderer) {
