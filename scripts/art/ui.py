@@ -98,6 +98,16 @@ def gauge(w, h, stat):
     return c
 
 
+def gauge_base(w, h):
+    """The track a gauge fills: a sunken dark bar with a light lower edge."""
+    c = Canvas(w, h)
+    pen = Pen(c)
+    rounded(pen, 0, 0, w, h, h / 2, shade(RIM, 0.55))
+    rounded(pen, 2, 2, w - 2, h - 2, h / 2 - 2, (14, 20, 36, 255))
+    rounded(pen, h / 3, 3, w - h / 3, h * 0.3, h / 6, (36, 46, 70, 255))
+    return c
+
+
 def border(sprite):
     """Slice borders [left, bottom, right, top] of a plate or button: its round corners, rim, lip and shine
     stay whole on a panel of any size. None for a picture that only stretches."""
@@ -134,6 +144,8 @@ def common(sprite):
         return plate(w, h, title=True)
     if name.startswith("icon_pict_book_"):
         return menu_icon(w, h, MENU[int(name.rsplit("_", 1)[1])])
+    if name == "st_gauge_base":
+        return gauge_base(w, h)
     if name.startswith("st_gauge_bar_"):
         return gauge(w, h, GAUGES[int(name.rsplit("_", 1)[1]) - 1])
     if name.startswith("gold_"):
