@@ -1,5 +1,5 @@
 #pragma once
-// A wall clock that stands still until told to move (tests, scripted runs).
+// A wall clock that stands still until told to move, for tests and benchmarks.
 #include <cstdint>
 
 #include "engine/sys/DateTime.h"
