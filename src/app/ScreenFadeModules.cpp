@@ -24,24 +24,15 @@ void ScreenFadeSystem::ColorAlphaFade::StartOUT() {
 }
 
 void ScreenFadeSystem::ColorAlphaFade::CompleteIN() {
-  if (!_image) return;
-  eng::Color c = _image->color();
-  c.a = 0.f;
-  _image->color(c);
+  eng::SetColorAlpha(_image, 0.f);
 }
 
 void ScreenFadeSystem::ColorAlphaFade::CompleteOUT() {
-  if (!_image) return;
-  eng::Color c = _image->color();
-  c.a = 1.f;
-  _image->color(c);
+  eng::SetColorAlpha(_image, 1.f);
 }
 
 void ScreenFadeSystem::ColorAlphaFade::Update(float t, bool fadeIN) {
-  if (!_image) return;
-  eng::Color c = _image->color();
-  c.a = fadeIN ? 1.f - t : t;
-  _image->color(c);
+  eng::SetColorAlpha(_image, fadeIN ? 1.f - t : t);
 }
 
 ScreenFadeSystem::ImageFade::ImageFade(eng::Image* image) : _image(image) {

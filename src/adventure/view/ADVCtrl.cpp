@@ -356,9 +356,7 @@ void ADVCtrl::StepMoveFonts(float delta) {
       continue;
     }
     if (m._time > kMoveFontFadeStart) {
-      eng::Color c = m._text->color();
-      c.a = 1.f - (m._time - kMoveFontFadeStart) / (kMoveFontShowSeconds - kMoveFontFadeStart);
-      m._text->color(c);
+      eng::SetColorAlpha(m._text, 1.f - (m._time - kMoveFontFadeStart) / (kMoveFontShowSeconds - kMoveFontFadeStart));
     }
     eng::Vector3 p = m._trans->localPosition();
     p.y += kMoveFontRiseSpeed * delta;

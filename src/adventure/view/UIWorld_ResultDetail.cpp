@@ -358,11 +358,7 @@ eng::Routine UIWorld_ResultDetail::CoAppearVsMark() {
   mark->SetActive(true);
   std::vector<eng::Graphic*> graphics = mark->GetComponentsInChildren<eng::Graphic>(true);
   const auto setAlpha = [graphics](float alpha) {
-    for (eng::Graphic* g : graphics) {
-      eng::Color c = g->color();
-      c.a = alpha;
-      g->color(c);
-    }
+    for (eng::Graphic* g : graphics) eng::SetColorAlpha(g, alpha);
   };
   setAlpha(0.f);
   eng::Transform* t = mark->transform();

@@ -247,9 +247,7 @@ void StatusUICtrl::AppearText(TextDisplaySlot& slot, Kind kind, float delay) {
 void StatusUICtrl::DisappearText(TextDisplaySlot& slot) {
   const VarietyParam& vp = VarietyParam::instance();
   slot._disappearSequence.Kill();
-  eng::Color color = slot._text->color();
-  color.a = 1.f;
-  slot._text->color(color);
+  eng::SetColorAlpha(slot._text, 1.f);
   TextDisplaySlot* s = &slot;
   eng::Sequence seq = eng::Sequence::Create();
   seq.AppendInterval(vp.StatusEffectTextDisplayDuration)

@@ -24,13 +24,7 @@ float Punch(float t) {
 }  // namespace
 
 eng::Tween Fade(eng::Graphic* g, float alpha, float duration) {
-  return eng::Tween::To([g] { return g->color().a; },
-                        [g](float a) {
-                          eng::Color c = g->color();
-                          c.a = a;
-                          g->color(c);
-                        },
-                        alpha, duration)
+  return eng::Tween::To([g] { return g->color().a; }, [g](float a) { eng::SetColorAlpha(g, a); }, alpha, duration)
       .SetTarget(g);
 }
 
