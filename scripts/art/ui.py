@@ -157,6 +157,16 @@ def common(sprite):
         c, pen = badge(w, h, (80, 200, 240, 255))
         symbols.bolt(Pen(c, w / 2, h / 2, min(w, h) / 80.0), (255, 255, 255, 255))
         return c
+    if name == "icon_glow":  # lights an icon that can be raised: a bright ring, the icon seen through it
+        c = Canvas(w, h)
+        pen = Pen(c, w / 2, h / 2, min(w, h) / 64.0)
+        for inner, outer, a in ((29, 32, 90), (26, 29, 230)):
+            for k in range(48):
+                t0, t1 = 2 * math.pi * k / 48, 2 * math.pi * (k + 1) / 48
+                pen.poly([(inner * math.cos(t0), inner * math.sin(t0)), (outer * math.cos(t0), outer * math.sin(t0)),
+                          (outer * math.cos(t1), outer * math.sin(t1)), (inner * math.cos(t1), inner * math.sin(t1))],
+                         (255, 236, 120, a))
+        return c
     if name == "icon_new":
         c = Canvas(w, h)
         symbols.star(Pen(c, w / 2, h / 2, min(w, h) / 64.0), 0, 0, 30, 20, (230, 60, 60, 255), points=10)
