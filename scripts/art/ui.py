@@ -172,6 +172,16 @@ def common(sprite):
         symbols.star(Pen(c, w / 2, h / 2, min(w, h) / 64.0), 0, 0, 30, 20, (230, 60, 60, 255), points=10)
         Pen(c, w / 2, h / 2, min(w, h) / 64.0).ellipse(0, 0, 9, 9, (255, 240, 170, 255))
         return c
+    if name == "mark_band":  # a ribbon under a mark's word, its ends notched
+        c = Canvas(w, h)
+        pen = Pen(c)
+        n = h * 0.3
+        for x0, x1 in ((0, n), (w, w - n)):  # each end in two halves, as the rasteriser fills convex shapes
+            pen.poly([(x0, 2), (w / 2, 2), (w / 2, h / 2), (x1, h / 2)], shade(RED, 0.75))
+            pen.poly([(x1, h / 2), (w / 2, h / 2), (w / 2, h - 2), (x0, h - 2)], shade(RED, 0.75))
+        pen.poly([(n + 4, 4), (w - n - 4, 4), (w - n - 4, h - 4), (n + 4, h - 4)], (220, 70, 60, 255))
+        pen.poly([(n + 4, 4), (w - n - 4, 4), (w - n - 4, h * 0.35), (n + 4, h * 0.35)], (236, 110, 96, 255))
+        return c
     if name == "icon_lock":
         c = Canvas(w, h)
         symbols.lock(Pen(c, w / 2, h / 2, min(w, h) / 64.0), (200, 160, 60, 255))
