@@ -69,6 +69,19 @@ def pack(atlas, width):
     return places, y + shelf
 
 
+def shared_places(atlas):
+    """The names of sprites whose rectangles overlap another's: the later picture would paint over the earlier."""
+    rects = sorted((s["rect"], s["name"]) for s in atlas["sprites"])
+    names = []
+    for i, ((x0, y0, w0, h0), a) in enumerate(rects):
+        for (x1, y1, w1, h1), b in rects[i + 1:]:
+            if x1 >= x0 + w0:
+                break
+            if y0 < y1 + h1 and y1 < y0 + h0:
+                names.append(a + "/" + b)
+    return names
+
+
 def write_atlas(out, rel, page_rel, draw_sprite, places=None, repack=0, borders=None):
     """Draws an atlas's page; the atlas names the page, `places` moves sprites apart on it, and `borders`
     gives a sprite its slice borders."""
@@ -86,6 +99,9 @@ def write_atlas(out, rel, page_rel, draw_sprite, places=None, repack=0, borders=
     for sprite in atlas["sprites"]:
         if places and sprite["name"] in places:
             sprite["rect"][:2] = places[sprite["name"]]
+    overlapping = shared_places(atlas)
+    if overlapping:
+        raise SystemExit(rel + ": sprites share a place on the page: " + ", ".join(overlapping))
     (out / page_rel).parent.mkdir(parents=True, exist_ok=True)
     (out / page_rel).write_bytes(draw_page(atlas, draw_sprite))
     if atlas.get("texture") != page_rel or places or repack or sliced:
@@ -104,7 +120,23 @@ def dragon_job(args):
         counts[s["name"].rsplit("_", 1)[0]] = counts.get(s["name"].rsplit("_", 1)[0], 0) + 1
     hits = hit_frames(race)
     write_atlas(out, rel, "SpriteAtlas/Dragon/drg_" + race + "_Page.png",
-                lambda s: dragon_sprite(race, s, counts, hits))
+                lambda s: dragon_sprite(race, s, counts, hits), places=loose_places(atlas))
+
+
+def loose_places(atlas):
+    """Places for the sprites outside the animation frames, side by side after the frames' top row: where
+    the sample atlas put them the frames lie too, and one picture would paint over the other."""
+    frames = [s["rect"] for s in atlas["sprites"] if FRAME.match(s["name"])]
+    loose = [s for s in atlas["sprites"] if not FRAME.match(s["name"])]
+    if not frames or not loose:
+        return None
+    top = max(y for _, y, _, _ in frames)
+    x = max(fx + fw for fx, fy, fw, _ in frames if fy == top)
+    places = {}
+    for sprite in loose:
+        places[sprite["name"]] = [x, top]
+        x += sprite["rect"][2]
+    return places
 
 
 def backdrop_job(args):
