@@ -138,7 +138,7 @@ TEST_F(ModelDrawTest, ATurnedSpriteIsDrawnTurnedAboutItsPivot) {
     float degrees;
     bool flipX;
   };
-  for (const Case c : {Case{30, false}, Case{60, false}, Case{30, true}}) {
+  for (const Case c : {Case{30, false}, Case{60, false}, Case{90, false}, Case{30, true}}) {
     r->transform()->localEulerAngles({0, 0, c.degrees});
     r->flipX = c.flipX;
     Step();

@@ -54,10 +54,31 @@ void Painter::FillPolygon(const std::vector<eng::Vector2>& points, const std::ve
     if (i < uvs.size()) v.tex_coord = {uvs[i].x, uvs[i].y};
     vertices_.push_back(v);
   }
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-    indices_.push_back(0);
-    indices_.push_back(i);
-    indices_.push_back(i + 1);
+  const int count = static_cast<int>(points.size());
+  if (texture != nullptr && count == 4 && uvs.size() == 4) {
+    // A turned picture is a fan round its centre: the software renderer copies a right-angled triangle whose
+    // edges lie along the axes as a plain rectangle, which draws a picture turned a quarter mirrored across
+    // its diagonal. (Other shapes, such as a filled disc's pie, fan out from their first point.)
+    SDL_Vertex centre{};
+    centre.color = c;
+    for (const SDL_Vertex& v : vertices_) {
+      centre.position.x += v.position.x / static_cast<float>(count);
+      centre.position.y += v.position.y / static_cast<float>(count);
+      centre.tex_coord.x += v.tex_coord.x / static_cast<float>(count);
+      centre.tex_coord.y += v.tex_coord.y / static_cast<float>(count);
+    }
+    vertices_.push_back(centre);
+    for (int i = 0; i < count; ++i) {
+      indices_.push_back(count);
+      indices_.push_back(i);
+      indices_.push_back((i + 1) % count);
+    }
+  } else {
+    for (int i = 1; i + 1 < count; ++i) {
+      indices_.push_back(0);
+      indices_.push_back(i);
+      indices_.push_back(i + 1);
+    }
   }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
