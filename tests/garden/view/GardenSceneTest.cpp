@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "GardenFixture.h"
 #include "app/DragonModel.h"
@@ -14,6 +15,7 @@
 #include "engine/sys/Format.h"
 #include "engine/test/TestInput.h"
 #include "engine/ui/Text.h"
+#include "foundation/AppConst.h"
 #include "foundation/LTX.h"
 #include "foundation/MasterEnum/Tutorial.h"
 #include "foundation/Utility.h"
@@ -25,6 +27,7 @@
 #include "garden/view/UIGarden_UseItemAbility.h"
 #include "garden/view/UIModule_LearningAbility.h"
 #include "masterdata/Ability.h"
+#include "masterdata/Event.h"
 #include "masterdata/Item.h"
 #include "menu/view/UIHeader_Achievement.h"
 #include "savedata/ADVData.h"
@@ -196,6 +199,26 @@ TEST_F(GardenSceneTest, LuckyBoxesStandByTheirIndexWhileTheDragonIsAway) {
   EXPECT_EQ(ctrl->GetCharaPerson(5), MasterEnum::Person::None);
   EXPECT_EQ(ctrl->GetCharaPerson(7), MasterEnum::Person::Person_012);
   EXPECT_TRUE(Find("Garden/SpriteRoot/Objects/Signboard")->activeSelf());
+}
+
+// The breeders, Divo and the black figures keep their places: a happening event's character standing on
+// one of them would be replaced and could never be touched.
+TEST_F(GardenSceneTest, EveryGardenEventStandsWhereNoRegularCharacterStands) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  std::vector<const MasterData::Event*> events;
+  for (const MasterData::Event& row : MasterData::Event::recoards()) {
+    if (row.sceneName() != SceneName::Garden || row.position() <= 0 || row.releaseVer() > AppConst::ReleaseVersion)
+      continue;
+    auto happen = std::make_shared<EventData::HappenEvent>();
+    happen->id = row.id();
+    game->eventData->happenEventList.push_back(happen);
+    events.push_back(&row);
+  }
+  ASSERT_GE(events.size(), 5u);
+  Enter();
+  for (const MasterData::Event* row : events) {
+    EXPECT_EQ(ctrl->GetCharaPerson(row->position() - 1), row->person()) << row->name().ToString();
+  }
 }
 
 TEST_F(GardenSceneTest, TurnAddRestartsFromTheNewPositionAndHidesWhenDone) {
