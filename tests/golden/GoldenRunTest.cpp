@@ -215,13 +215,37 @@ matchserver::Options MatchServerOptions() {
   return options;
 }
 
+// The first map link posted into the outbox, or empty.
+std::string PostedLink(const std::filesystem::path& outbox) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(outbox, ec)) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string text = ReadFile(entry.path().string());
+    const size_t at = text.find("https://");
+    if (at != std::string::npos) return text.substr(at, text.find_first_of(" \n", at) - at);
+  }
+  return "";
+}
+
+// The golden take's script with `link` in place of its placeholder, written into `dir`.
+std::string TakeScript(const std::filesystem::path& dir, const std::string& link) {
+  std::string take = ReadFile(kTake.script);
+  const size_t at = take.find("open {link}");
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) take.replace(at + 5, 6, link);
+  const std::string script = (dir / "take.txt").string();
+  Write(script.c_str(), take);
+  return script;
+}
+
 // A new player's first contract from an empty data folder, through the text front end only: the first
 // launch, the contract, the first adventure with its results, the arena's tutorial battle and rank D cleared
 // with its rank-up, food, a rod bought and equipped, every entry of the menu, the farewell with its gifts and
 // the next contract, whose garden holds a side story, the treasure box and the gifts' ability book, and a
 // rank match and a quick match against a match server of the test's own, then arena bouts until the turns
 // run out, the farewell the contract's end forces and a third contract, whose breeder's skill opens the shop's
-// ability books, one bought and taught.
+// ability books, one bought and taught; there the main story opens the later events, which are played with
+// a cave map found, shared and used, and the shared map is taken in a second data folder.
 TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   eng::sys::WallClock::slot().Install(
       std::make_shared<FrameWallClock>(eng::sys::DateTime(2024, 4, 1, 9, 0, 0, eng::sys::DateTimeKind::Utc)));
@@ -230,11 +254,14 @@ TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
   ASSERT_GT(ServeMatches(server, options.dataDir), 0);
   std::istringstream in;
   std::ostringstream out;
-  GameRunner runner(options, in, out);
-  ASSERT_EQ(runner.Run(), 0) << out.str();
-  server.Stop();
-  const std::string printed = out.str();
-  ExpectGolden(kContract, GoldenDigest::Take(options.dataDir), printed);
+  std::string printed;
+  {
+    GameRunner runner(options, in, out);
+    ASSERT_EQ(runner.Run(), 0) << out.str();
+    server.Stop();
+    printed = out.str();
+    ExpectGolden(kContract, GoldenDigest::Take(options.dataDir), printed);
+  }
   std::vector<std::string> endpoints;
   for (const auto& request : server.requests()) endpoints.push_back(request.endpoint);
   EXPECT_EQ(endpoints, (std::vector<std::string>{"upload", "rankmatch", "finishmatch", "upload", "quickmatch"}));
@@ -258,10 +285,31 @@ TEST_F(GoldenRunTest, ANewPlayersContractMatchesItsDigest) {
                            "Welcome, Frost!",
                            "Raise Regular Customer Lv1 to Lv.2?",
                            "Ability Book: Sturdy Hide Lv1",
-                           "Your dragon is learning the ability Sturdy Hide Lv1!"}) {
+                           "Your dragon is learning the ability Sturdy Hide Lv1!",
+                           "Main story: The Dragon Valley",
+                           "A new event has begun: Marpolo's Maps",
+                           "You got 100G!",
+                           "World/UIRoot/ResultDetail/SA/Window/Item/Item0/Text \"Cave Map (Bronze)\"",
+                           "Fight Magos?",
+                           "Give your dragon the growth drug?",
+                           "scene: TreasureLot",
+                           "I'm drawing a map of the whole world!",
+                           "The map was shared. It can now be used twice.",
+                           "A dragon blocks the cave!",
+                           "Your dragon grew at Cave Map Lv.1.",
+                           "You earned 5 daily points!"}) {
     EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
   }
   EXPECT_EQ(printed.substr(printed.rfind("scene: ")).rfind("scene: Garden  layer: Default", 0), 0u) << printed;
+
+  // The map the contract shared is taken on a second install, a data folder of its own.
+  const std::string link = PostedLink(std::filesystem::path(options.dataDir) / "outbox");
+  ASSERT_FALSE(link.empty()) << printed;
+  eng::ResetProcessStatics();
+  InstallClock();
+  std::string taken;
+  RunOnSampleSave(TakeScript(dir_, link).c_str(), SceneName::World, taken, {}, "second");
+  EXPECT_NE(taken.find("You received Cave Map Lv.1!"), std::string::npos) << taken;
 }
 
 GoldenDigest::Taken GoldenRunTest::RunOnSampleSave(const char* script, SceneName scene, std::string& printed,
@@ -346,18 +394,6 @@ TEST_P(SampleSaveRunTest, MatchesItsDigest) {
 INSTANTIATE_TEST_SUITE_P(OnTheSampleSave, SampleSaveRunTest, ::testing::ValuesIn(kSampleSaveRuns),
                          [](const ::testing::TestParamInfo<SampleSaveRun>& info) { return info.param.name; });
 
-// The first map link posted into the outbox, or empty.
-std::string PostedLink(const std::filesystem::path& outbox) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(outbox, ec)) {
-    if (entry.path().extension() != ".txt") continue;
-    const std::string text = ReadFile(entry.path().string());
-    const size_t at = text.find("https://");
-    if (at != std::string::npos) return text.substr(at, text.find_first_of(" \n", at) - at);
-  }
-  return "";
-}
-
 // A map shared on one install is taken on a second: the share posts the newest found map (its text and
 // screenshot in the outbox), and the second data folder receives the posted link while running and takes
 // its map on the get-map screen.
@@ -367,15 +403,10 @@ TEST_F(GoldenRunTest, AMapSharedInOneDataFolderIsTakenInASecond) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "tw_screenshot.jpg"));
   const std::string link = PostedLink(dir_ / "data" / "outbox");
   ASSERT_FALSE(link.empty()) << printed;
-  std::string take = ReadFile(kTake.script);
-  const size_t at = take.find("open {link}");
-  ASSERT_NE(at, std::string::npos);
-  take.replace(at + 5, 6, link);
-  const std::string script = (dir_ / "take.txt").string();
-  Write(script.c_str(), take);
   eng::ResetProcessStatics();
   InstallClock();
-  ExpectGolden(kTake, RunOnSampleSave(script.c_str(), SceneName::World, printed, {}, "second"), printed);
+  ExpectGolden(kTake, RunOnSampleSave(TakeScript(dir_, link).c_str(), SceneName::World, printed, {}, "second"),
+               printed);
   EXPECT_NE(printed.find("You received Cave Map Lv.1!"), std::string::npos) << printed;
 }
 
