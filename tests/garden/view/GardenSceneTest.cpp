@@ -10,10 +10,14 @@
 #include "app/HeaderUICtrl.h"
 #include "app/InfoMessageUICtrl.h"
 #include "app/SceneSystem.h"
+#include "app/TouchRect.h"
 #include "app/UICtrl.h"
 #include "app/UILayer.h"
+#include "engine/render/Camera.h"
 #include "engine/sys/Format.h"
 #include "engine/test/TestInput.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/NodePath.h"
 #include "engine/ui/Text.h"
 #include "foundation/AppConst.h"
 #include "foundation/LTX.h"
@@ -201,24 +205,55 @@ TEST_F(GardenSceneTest, LuckyBoxesStandByTheirIndexWhileTheDragonIsAway) {
   EXPECT_TRUE(Find("Garden/SpriteRoot/Objects/Signboard")->activeSelf());
 }
 
-// The breeders, Divo and the black figures keep their places: a happening event's character standing on
-// one of them would be replaced and could never be touched.
-TEST_F(GardenSceneTest, EveryGardenEventStandsWhereNoRegularCharacterStands) {
-  game->storyProgress = StoryProgress::DoneTutorial;
-  std::vector<const MasterData::Event*> events;
+// Every released event of the garden happens this turn; its rows.
+std::vector<const MasterData::Event*> HappenEveryGardenEvent(EventData& events) {
+  std::vector<const MasterData::Event*> rows;
   for (const MasterData::Event& row : MasterData::Event::recoards()) {
     if (row.sceneName() != SceneName::Garden || row.position() <= 0 || row.releaseVer() > AppConst::ReleaseVersion)
       continue;
     auto happen = std::make_shared<EventData::HappenEvent>();
     happen->id = row.id();
-    game->eventData->happenEventList.push_back(happen);
-    events.push_back(&row);
+    events.happenEventList.push_back(happen);
+    rows.push_back(&row);
   }
+  return rows;
+}
+
+// The breeders, Divo and the black figures keep their places: a happening event's character standing on
+// one of them would be replaced and could never be touched.
+TEST_F(GardenSceneTest, EveryGardenEventStandsWhereNoRegularCharacterStands) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  const std::vector<const MasterData::Event*> events = HappenEveryGardenEvent(*game->eventData);
   ASSERT_GE(events.size(), 5u);
   Enter();
   for (const MasterData::Event* row : events) {
     EXPECT_EQ(ctrl->GetCharaPerson(row->position() - 1), row->person()) << row->name().ToString();
   }
+}
+
+// A tap on a character the garden answers must reach it: over the menu's buttons it would press them.
+TEST_F(GardenSceneTest, EveryTouchableCharacterLiesClearOfTheMenu) {
+  game->storyProgress = StoryProgress::DoneTutorial;
+  SystemFlagData::SetTutorialFlag(static_cast<int32_t>(MasterEnum::Tutorial::Tutorial_002), true);
+  game->advData->goingOn = true;  // lucky boxes at their four places
+  for (int index = 0; index < 4; ++index) {
+    auto lucky = std::make_shared<EventData::LuckyEvent>();
+    lucky->index = index;
+    game->eventData->happenLuckyEventList.push_back(lucky);
+  }
+  game->eventData->Open(MasterEnum::Event::Event_Blue);  // Divo gives daily points
+  HappenEveryGardenEvent(*game->eventData);
+  Enter();
+  int touchable = 0;
+  for (const eng::Ref<TouchRect>& ref : ctrl->touchRectList()) {
+    const TouchRect* target = ref.get();
+    if (!target || !target->hasAction() || !target->gameObject()->activeInHierarchy()) continue;
+    ++touchable;
+    const eng::Vector3 at = eng::Camera::main()->WorldToScreenPoint(target->center());
+    // Any graphic of the canvas UI, whatever layer its node is on.
+    EXPECT_TRUE(eng::EventSystem::RaycastAll({at.x, at.y}).empty()) << eng::NodePath(target->gameObject());
+  }
+  EXPECT_GE(touchable, 10);
 }
 
 TEST_F(GardenSceneTest, TurnAddRestartsFromTheNewPositionAndHidesWhenDone) {
