@@ -1,7 +1,9 @@
 #pragma once
 // A part attached to exactly one GameObject. Engine-created: AddComponent<T>() or a node document.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ComponentType.h"
@@ -41,6 +43,13 @@ class Component : public Object {
   // Marked by eng::Destroy, freed in the destroy phase.
   bool pendingDestroy() const { return pendingDestroy_; }
 
+  // A small number for its dynamic type, the same for every component of that type: what
+  // eng::ComponentCast keeps its answers by. Given on first asking, once the component is built.
+  uint32_t dynamicTypeNumber() const {
+    if (dynamicTypeNumber_ == 0) dynamicTypeNumber_ = NumberType(typeid(*this));
+    return dynamicTypeNumber_;
+  }
+
  protected:
   Component() = default;
 
@@ -48,10 +57,12 @@ class Component : public Object {
   friend class GameObject;
   friend class ObjectRegistry;
   friend struct ObjectLife;
+  static uint32_t NumberType(const std::type_info& type);
   GameObject* gameObject_ = nullptr;
   size_t registryIndex_ = 0;
   bool pendingDestroy_ = false;
   bool registered_ = false;
+  mutable uint32_t dynamicTypeNumber_ = 0;  // none yet
 };
 
 }  // namespace eng

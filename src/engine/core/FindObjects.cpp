@@ -10,6 +10,11 @@ const std::vector<Component*>* LiveComponents() {
   return e ? &e->objects().components() : nullptr;
 }
 
+const std::vector<uint32_t>* LiveByType() {
+  Engine* e = Engine::current();
+  return e ? &e->objects().liveByType() : nullptr;
+}
+
 bool Findable(const Component* c, bool includeInactive) {
   if (c->pendingDestroy() || c->gameObject()->pendingDestroy()) return false;
   return includeInactive || c->gameObject()->activeInHierarchy();

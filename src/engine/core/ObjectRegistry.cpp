@@ -11,6 +11,9 @@ void ObjectRegistry::Add(Component* c) {
   c->registered_ = true;
   c->registryIndex_ = components_.size();
   components_.push_back(c);
+  const uint32_t type = c->dynamicTypeNumber();
+  if (type >= liveByType_.size()) liveByType_.resize(type + 1, 0);
+  ++liveByType_[type];
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->listIndex_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -21,6 +24,7 @@ void ObjectRegistry::Remove(Component* c) {
   if (!c->registered_) return;
   c->registered_ = false;
   components_[c->registryIndex_] = nullptr;
+  --liveByType_[c->dynamicTypeNumber()];
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     behaviours_[b->listIndex_] = nullptr;
     if (b->pendingStart_) {

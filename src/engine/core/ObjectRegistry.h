@@ -18,6 +18,8 @@ class ObjectRegistry {
   // Entries of removed components are none until the next Compact.
   const std::vector<Component*>& components() const { return components_; }
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // How many registered components there are of each dynamic type number (Component::dynamicTypeNumber).
+  const std::vector<uint32_t>& liveByType() const { return liveByType_; }
 
   void QueueStart(Behaviour* b);
   // Start() for queued behaviours that are enabled and active (queue order).
@@ -38,6 +40,7 @@ class ObjectRegistry {
   };
   std::vector<Component*> components_;
   std::vector<Behaviour*> behaviours_;
+  std::vector<uint32_t> liveByType_;
   std::vector<Behaviour*> startQueue_;
   std::vector<Queued> destroyQueue_;
   std::vector<Queued> destroying_;
