@@ -98,9 +98,10 @@ std::string Shows(const eng::GameObject& go) {
 void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out, const Clip& outer = {}) {
   if (!go.activeSelf()) return;
   const Clip clip = Narrowed(go, outer);
-  const bool clipped = Clipped(go, clip);
+  // Only a control or a text is tested against the mask: most nodes are neither.
+  const auto clipped = [&go, &clip] { return Clipped(go, clip); };
   if (auto* control = go.GetComponent<eng::Selectable>(); control && control->IsActive() && control->IsInteractable()) {
-    if (clipped) return;
+    if (clipped()) return;
     const char* kind = dynamic_cast<eng::InputField*>(control) ? "field" : "button";
     // The label as shown: its visible texts together (the speed button's "x" and "2").
     std::string label;
@@ -111,7 +112,7 @@ void DescribeWidgets(const eng::GameObject& go, std::ostringstream& out, const C
         << (label.empty() ? Shows(go) : std::string()) << '\n';
     return;
   }
-  if (auto* text = go.GetComponent<eng::Text>(); text && !clipped && !text->text().empty() && Visible(*text)) {
+  if (auto* text = go.GetComponent<eng::Text>(); text && !text->text().empty() && Visible(*text) && !clipped()) {
     out << "text " << EscapeControls(eng::NodePath(&go)) << " \"" << EscapeControls(StripMarkup(text->text()))
         << "\"\n";
   }
