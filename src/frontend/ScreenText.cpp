@@ -47,6 +47,7 @@ bool Visible(const eng::Graphic& g) {
 struct Clip {
   float minX = -std::numeric_limits<float>::infinity(), minY = -std::numeric_limits<float>::infinity();
   float maxX = std::numeric_limits<float>::infinity(), maxY = std::numeric_limits<float>::infinity();
+  bool masked = false;  // a rect mask above has narrowed it
 };
 
 Clip WorldBounds(const eng::RectTransform& rt) {
@@ -64,6 +65,7 @@ Clip WorldBounds(const eng::RectTransform& rt) {
 
 // Off-page cells of a recycled list stay active under their mask: a node wholly outside it is not seen.
 bool Clipped(const eng::GameObject& go, const Clip& clip) {
+  if (!clip.masked) return false;
   const auto* rt = dynamic_cast<const eng::RectTransform*>(go.transform());
   if (rt == nullptr) return false;
   const Clip b = WorldBounds(*rt);
@@ -76,7 +78,7 @@ Clip Narrowed(const eng::GameObject& go, Clip clip) {
   if (mask == nullptr || !mask->enabled() || rt == nullptr) return clip;
   const Clip b = WorldBounds(*rt);
   return {std::max(clip.minX, b.minX), std::max(clip.minY, b.minY), std::min(clip.maxX, b.maxX),
-          std::min(clip.maxY, b.maxY)};
+          std::min(clip.maxY, b.maxY), true};
 }
 
 // What a control without a label shows: its topmost picture's name, or the colour of a plain swatch.
