@@ -1,8 +1,11 @@
 #include "frontend/EscapedText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string EscapeControls(std::string_view text) {
+  const auto plain = [](char ch) { return ch != '\\' && static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f; };
+  if (std::all_of(text.begin(), text.end(), plain)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (const char ch : text) {

@@ -9,8 +9,10 @@ template <class F>
 void ForEachGroup(const GameObject* go, F f) {
   for (const Transform* t = go->transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    const GameObject* node = t->gameObject();
+    for (size_t i = 0; i < node->componentCount(); ++i) {
+      CanvasGroup* g = ComponentCast<CanvasGroup>(node->GetComponentAt(i));
+      if (g == nullptr || !g->enabled()) continue;
       f(*g);
       stop = stop || g->ignoreParentGroups;
     }

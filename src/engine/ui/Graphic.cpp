@@ -13,8 +13,9 @@ RectTransform* Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-      if (c->enabled()) return c;
+    const GameObject* node = t->gameObject();
+    for (size_t i = 0; i < node->componentCount(); ++i) {
+      if (Canvas* c = ComponentCast<Canvas>(node->GetComponentAt(i)); c && c->enabled()) return c;
     }
   }
   return nullptr;

@@ -30,8 +30,19 @@ GameObject* FindNodeByPath(std::string_view path) {
 
 std::string NodePath(const GameObject* go) {
   if (!go) return {};
-  std::string path = go->name();
-  for (Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+  // Names from the node up, joined from the root down into one string.
+  std::vector<const std::string*> names;
+  size_t length = 0;
+  for (const Transform* t = go->transform(); t; t = t->parent()) {
+    names.push_back(&t->gameObject()->name());
+    length += names.back()->size() + 1;
+  }
+  std::string path;
+  path.reserve(length);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) path += '/';
+    path += **name;
+  }
   return path;
 }
 
