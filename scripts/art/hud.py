@@ -206,6 +206,20 @@ def misc(sprite):
             pen.limb(inner * math.cos(a), inner * math.sin(a), 25 * math.cos(a), 25 * math.sin(a), 1.2, 1.2,
                      (110, 110, 110, 255))
         return c
+    if name == "present_box":
+        # The farewell's gift box: a red box under its lid, tied with a gold ribbon and bow.
+        red = (200, 60, 70, 255)
+        pen.poly([(-24, -6), (24, -6), (24, 30), (-24, 30)], red)
+        pen.poly([(-28, -16), (28, -16), (28, -4), (-28, -4)], shade(red, 1.2))
+        pen.poly([(-28, -4), (28, -4), (24, 0), (-24, 0)], shade(red, 0.7))
+        pen.poly([(-5, -16), (5, -16), (5, 30), (-5, 30)], GOLD)
+        pen.ellipse(-10, -22, 10, 6, shade(GOLD, 0.85), angle=-25)
+        pen.ellipse(10, -22, 10, 6, shade(GOLD, 0.85), angle=25)
+        pen.ellipse(0, -18, 5, 5, GOLD)
+        return c
+    if name == "icon_gear":  # the auto battle's turning gear
+        symbols.gear(pen, (205, 210, 220, 255))
+        return c
     if name == "heart":
         symbols.heart(Pen(c, w / 2, h / 2, min(w, h) / 56.0), (230, 80, 100, 255))
     else:

@@ -186,6 +186,10 @@ def common(sprite):
         c = Canvas(w, h)
         symbols.lock(Pen(c, w / 2, h / 2, min(w, h) / 64.0), (200, 160, 60, 255))
         return c
+    if name == "icon_exclam":  # the mark on a menu button with something new behind it
+        c, pen = badge(w, h, RED)
+        symbols.exclaim(Pen(c, w / 2, h / 2 - 2, min(w, h) / 64.0), (255, 255, 255, 255))
+        return c
     if name == "icon_check":
         c, pen = badge(w, h, GREEN)
         symbols.check(Pen(c, w / 2, h / 2, min(w, h) / 80.0), (255, 255, 255, 255))
