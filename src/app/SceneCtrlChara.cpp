@@ -181,6 +181,8 @@ void SceneCtrl::SetupHappenEventChara() {
     if (!happen || happen->consume) continue;
     const MasterData::Event* row = MasterData::Event::Select(happen->id);
     if (!row || row->sceneName() != sceneName() || row->position() <= 0) continue;
+    // A story played to its end this turn has nothing left to play: its character would only fail.
+    if (events->IsDoneEvent(row->id())) continue;
     bool exclamation = true;
     if (row->kind() == MasterEnum::EventKind::EventKind_Daily_Battle) {
       if (auto daily = events->GetDailyBattleEvent(row->id())) {

@@ -69,4 +69,19 @@ TEST_F(HappenEventCharaTest, EventsStandAtTheirPointsAndADailyBattleAtItsLimitHa
   EXPECT_EQ(ctrl->GetCharaType(2), CharaType::SizeM);
 }
 
+TEST_F(HappenEventCharaTest, AStoryPlayedToItsEndThisTurnNoLongerStands) {
+  EventData& events = *game->eventData;
+  auto happen = std::make_shared<EventData::HappenEvent>();
+  happen->id = MasterEnum::Event::Event_ZevezizStory;
+  events.happenEventList = {happen};
+  auto open = std::make_shared<EventData::OpenEvent>();
+  open->id = MasterEnum::Event::Event_ZevezizStory;
+  open->nextEpisode = MasterEnum::Episode::None;  // its last episode was played from this happening
+  events.openEventList = {open};
+
+  ctrl->SetupHappenEventChara();
+  EXPECT_EQ(ctrl->GetCharaType(0), CharaType::None);
+  EXPECT_EQ(log().Count("Happen event failed to play: "), 0);
+}
+
 }  // namespace
