@@ -13,6 +13,9 @@ namespace {
 BackKeyObserver::Handler BackKey(SceneCtrl* ctrl) {
   return BackKeyObserver::Handler::Bind<&SceneCtrl::OnPushBackKey>(ctrl);
 }
+eng::Gestures::FingerEvent::Handler FingerDown(SceneCtrl* ctrl) {
+  return eng::Gestures::FingerEvent::Handler::Bind<&SceneCtrl::OnFingerDown>(ctrl);
+}
 eng::Gestures::FingerEvent::Handler FingerTap(SceneCtrl* ctrl) {
   return eng::Gestures::FingerEvent::Handler::Bind<&SceneCtrl::OnFingerTap>(ctrl);
 }
@@ -31,6 +34,7 @@ void SceneCtrl::StartScene() {
   OnStartScene(_initialStart ? SceneStartCause::FirstStart : SceneStartCause::SecondTimeOnwards);
   _initialStart = false;
   _sceneState = SceneState::Started;
+  eng::Gestures::OnFingerDown().Add(FingerDown(this));
   eng::Gestures::OnFingerTap().Add(FingerTap(this));
   if (const auto game = GameData::current(); game && game->eventData)
     game->eventData->UpdateHappeningEventMenuExlamation();
@@ -38,6 +42,7 @@ void SceneCtrl::StartScene() {
 
 void SceneCtrl::EndScene() {
   RemoveTick();
+  eng::Gestures::OnFingerDown().Remove(FingerDown(this));
   eng::Gestures::OnFingerTap().Remove(FingerTap(this));
   OnEndScene();
   _uiCtrl->CloseCurrentLayer();
@@ -67,5 +72,6 @@ void SceneCtrl::OnRemoved() {
   // A controller that dies while started must leave no tick or back-key handler behind.
   RemoveTick();
   BackKeyObserver::RemoveHandler(BackKey(this));
+  eng::Gestures::OnFingerDown().Remove(FingerDown(this));
   eng::Gestures::OnFingerTap().Remove(FingerTap(this));
 }

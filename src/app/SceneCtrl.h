@@ -9,6 +9,7 @@
 #include "app/CharaSetup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "foundation/SceneName.h"
 #include "savedata/EventData.h"
 
@@ -53,6 +54,7 @@ class SceneCtrl : public eng::Behaviour {
   void RemoveTouchRect(TouchRect* target);
   void AddTouchRectThroughUI(eng::GameObject* node);
   void RemoveTouchRectThroughUI(eng::GameObject* node);
+  void OnFingerDown(const eng::TouchFinger& finger);
   void OnFingerTap(const eng::TouchFinger& finger);
   // The registered targets, in registration order (destroyed ones read as none).
   const std::vector<eng::Ref<TouchRect>>& touchRectList() const { return _touchRectList; }
@@ -98,6 +100,8 @@ class SceneCtrl : public eng::Behaviour {
   void RemoveTick();
   bool HasStandPoint(int32_t position) const;
   bool UsesHappenEventChara() const;
+  // Some UI node at the point takes hits, pass-through nodes aside.
+  bool IsUIOver(eng::Vector2 screenPosition) const;
 
   bool _initialized = false;
   std::unique_ptr<UICtrl> _uiCtrl;
@@ -107,6 +111,8 @@ class SceneCtrl : public eng::Behaviour {
   bool _initialStart = true;
   std::vector<eng::Ref<TouchRect>> _touchRectList;
   std::vector<eng::Ref<eng::GameObject>> _touchRectThroughUIList;
+  // Fingers pressed on the UI: their tap belongs to the widget, even one that closed on the release.
+  std::vector<int32_t> _fingersDownOnUI;
   std::vector<eng::Transform*> _charaLocationTransforms;
   std::vector<CharaSetup::Instance> _charaInstances;
 };

@@ -41,23 +41,32 @@ void SceneCtrl::RemoveTouchRectThroughUI(eng::GameObject* node) {
   if (it != _touchRectThroughUIList.end()) _touchRectThroughUIList.erase(it);
 }
 
+void SceneCtrl::OnFingerDown(const eng::TouchFinger& finger) {
+  std::erase(_fingersDownOnUI, finger.index);
+  if (IsUIOver(finger.screenPosition)) _fingersDownOnUI.push_back(finger.index);
+}
+
+bool SceneCtrl::IsUIOver(eng::Vector2 screenPosition) const {
+  SystemObject* system = SystemObject::instance();
+  if (system == nullptr) return false;
+  for (const eng::RaycastResult& hit : eng::EventSystem::RaycastAll(screenPosition, system->uiLayerMask())) {
+    if (std::find(_touchRectThroughUIList.begin(), _touchRectThroughUIList.end(), hit.gameObject) ==
+        _touchRectThroughUIList.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void SceneCtrl::OnFingerTap(const eng::TouchFinger& finger) {
+  const bool pressedOnUI = std::erase(_fingersDownOnUI, finger.index) > 0;
   SystemObject* system = SystemObject::instance();
   eng::EventSystem* es = system ? system->eventSystem() : nullptr;
   if (!es || !es->enabled()) return;
   if (const IEventStory* story = IEventStory::slot().current(); story && story->isPlayingEpisode()) return;
   if (_touchRectList.empty()) return;
   if (UILayer* layer = _uiCtrl->currentLayer(); layer && !layer->IsEnableTouchRect()) return;
-  const auto hits = eng::EventSystem::RaycastAll(finger.screenPosition, system->uiLayerMask());
-  if (!hits.empty()) {
-    if (_touchRectThroughUIList.empty()) return;
-    for (const eng::RaycastResult& hit : hits) {
-      if (std::find(_touchRectThroughUIList.begin(), _touchRectThroughUIList.end(), hit.gameObject) ==
-          _touchRectThroughUIList.end()) {
-        return;
-      }
-    }
-  }
+  if (pressedOnUI || IsUIOver(finger.screenPosition)) return;
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return;
   const eng::Vector3 world = cam->ScreenToWorldPoint({finger.screenPosition.x, finger.screenPosition.y, 0.f});

@@ -14,6 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/test/TestInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/NodePath.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/FrontEndCommand.h"
 #include "frontend/TextFrontEnd.h"
 #include "ui/DialogWindow.h"
@@ -122,6 +125,35 @@ TEST_F(WorldTapTest, AnOpenDialogKeepsTheTapFromTheWorld) {
   ASSERT_TRUE(front.Execute(tap));
   Step(2);
   EXPECT_EQ(ctrl->touched, 1);
+}
+
+// The button's release closes the dialog before the world hears the tap: the tap still belongs to
+// the button, and a character under it must not start its story over the answer.
+TEST_F(WorldTapTest, ATapOnADialogButtonThatClosesItDoesNotReachTheWorldUnderIt) {
+  ASSERT_NE(ctrl, nullptr);
+  ctrl->RemoveAllChara();
+  DialogWindow::OpenYesNo("Q", "Yes", "No");
+  Step(30);
+  ASSERT_TRUE(DialogWindow::isOpen());
+  const std::string yes = "DialogWindow/DialogCanvas/Root/Buttons/YesButton";
+  eng::GameObject* button = eng::FindNodeByPath(yes);
+  ASSERT_NE(button, nullptr);
+  eng::Canvas::UpdateLayouts();
+  const eng::Vector2 centre = static_cast<eng::RectTransform*>(button->transform())->WorldCenter();
+  int under = 0;
+  Target(eng::Camera::main()->ScreenToWorldPoint({centre.x, centre.y, 0.f}), &under);
+  std::ostringstream out;
+  TextFrontEnd front(out);
+  FrontEndCommand tap;
+  tap.kind = FrontEndCommand::Kind::Tap;
+  tap.path = yes;
+  ASSERT_TRUE(front.Execute(tap)) << out.str();
+  Step(30);
+  EXPECT_FALSE(DialogWindow::isOpen());
+  EXPECT_EQ(DialogWindow::result(), DialogWindow::Result::Yes);
+  EXPECT_EQ(under, 0);
+  TapWorld(eng::Camera::main()->ScreenToWorldPoint({centre.x, centre.y, 0.f}));
+  EXPECT_EQ(under, 1);
 }
 
 TEST_F(WorldTapTest, TheNearestTargetInReachTakesTheTapAndTheFirstRegisteredATie) {
