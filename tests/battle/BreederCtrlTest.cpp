@@ -14,6 +14,7 @@
 #include "foundation/BattleRandom.h"
 #include "foundation/VarietyParam.h"
 #include "masterdata/RodEffect.h"
+#include "savedata/TableOverlay.h"
 
 namespace {
 using Battle::BattleCtrl;
@@ -158,7 +159,32 @@ TEST_F(BreederCtrlTest, TheGambleEitherCursesBothOrHealsFully) {
   EXPECT_TRUE(cursed && healed);
 }
 
-TEST_F(BreederCtrlTest, ARowNamingANonHealSpecialIsLoggedAndTheOtherRowsStillApply) {
+TEST_F(BreederCtrlTest, TheSampleFlameRodScorchesTheFoesDefenceWithoutAnError) {
+  Start(3, 0);
+  left().AddGauge(Max());
+  for (int i = 0; i < 1200 && left().skillStatus() != Status::None; ++i) battle->FrameUpdate(0.016f);
+  EXPECT_EQ(left().skillStatus(), Status::None);
+  EXPECT_TRUE(battle->GetDragonCtrl(1).status().IsEnabledEffect(Kind::RedDEF));
+  EXPECT_TRUE(battle->GetDragonCtrl(0).status().IsEnabledEffect(Kind::BstPOW));
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
+}
+
+// The Flame Rod's first row made to cast Fire Breath: an attack special, which a rod cannot carry.
+class NonHealSpecialRodTest : public BreederCtrlTest {
+ protected:
+  void OverlayAssets() override {
+    OverlayTable<MasterData::RodEffect>([](nlohmann::json& rows) {
+      for (nlohmann::json& row : rows) {
+        if (row["id_"] == 6) {
+          row["special_"] = 211;
+          row["statusEffect_"] = nlohmann::json::array();
+        }
+      }
+    });
+  }
+};
+
+TEST_F(NonHealSpecialRodTest, ARowNamingANonHealSpecialIsLoggedAndTheOtherRowsStillApply) {
   Start(3, 0);  // a fire breath row, then own attack up and the foe's attack down
   Battle::DragonStatus& foe = battle->GetDragonCtrl(1).status();
   const int foeBoost = foe.GetEffectLevel(Kind::BstPOW);

@@ -38,9 +38,11 @@
 #include "masterdata/PvPReward.h"
 #include "masterdata/PvPTeam.h"
 #include "masterdata/Rod.h"
+#include "masterdata/RodEffect.h"
 #include "masterdata/RodSmithEventReward.h"
 #include "masterdata/SetCharaAnim.h"
 #include "masterdata/Special.h"
+#include "masterdata/SpecialCategory.h"
 #include "masterdata/SpecialLearningTable.h"
 #include "masterdata/Story.h"
 #include "masterdata/Tutorial.h"
@@ -147,6 +149,21 @@ TEST_F(SampleGameTablesTest, MatchesAndPresetsUseExistingDragonsSkillsItemsAndRo
       EXPECT_NE(DragonRace::Select(dragon->race()), nullptr);
       ExpectSkills(dragon->abilities(), dragon->specials());
     }
+  }
+}
+
+// A rod's skill can only heal with a special: any other special on a rod does nothing in battle.
+TEST_F(SampleGameTablesTest, EveryRodSkillIsOneARodCanCarry) {
+  for (const Rod& rod : Walked(Rod::recoards())) {
+    for (const RodEffect* effect : rod.mstEffects()) EXPECT_NE(effect, nullptr) << static_cast<int32_t>(rod.id());
+  }
+  for (const RodEffect& effect : Walked(RodEffect::recoards())) {
+    if (effect.special() == MasterEnum::Special::None) continue;
+    const Special* special = Special::Select(effect.special());
+    ASSERT_NE(special, nullptr) << static_cast<int32_t>(effect.id());
+    const SpecialCategory* category = SpecialCategory::Select(special->category());
+    ASSERT_NE(category, nullptr) << static_cast<int32_t>(effect.id());
+    EXPECT_EQ(category->kind(), MasterEnum::SpecialKind::Heal) << static_cast<int32_t>(effect.id());
   }
 }
 
