@@ -100,7 +100,7 @@ class SceneCtrl : public eng::Behaviour {
   void RemoveTick();
   bool HasStandPoint(int32_t position) const;
   bool UsesHappenEventChara() const;
-  // Some UI node at the point takes hits, pass-through nodes aside.
+  // Some canvas node at the point takes hits, pass-through nodes aside.
   bool IsUIOver(eng::Vector2 screenPosition) const;
 
   bool _initialized = false;

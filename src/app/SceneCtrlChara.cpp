@@ -47,9 +47,8 @@ void SceneCtrl::OnFingerDown(const eng::TouchFinger& finger) {
 }
 
 bool SceneCtrl::IsUIOver(eng::Vector2 screenPosition) const {
-  SystemObject* system = SystemObject::instance();
-  if (system == nullptr) return false;
-  for (const eng::RaycastResult& hit : eng::EventSystem::RaycastAll(screenPosition, system->uiLayerMask())) {
+  // Every canvas counts, the scene's own menus as much as the shared windows on the UI layer.
+  for (const eng::RaycastResult& hit : eng::EventSystem::RaycastAll(screenPosition)) {
     if (std::find(_touchRectThroughUIList.begin(), _touchRectThroughUIList.end(), hit.gameObject) ==
         _touchRectThroughUIList.end()) {
       return true;

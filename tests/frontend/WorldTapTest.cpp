@@ -156,6 +156,24 @@ TEST_F(WorldTapTest, ATapOnADialogButtonThatClosesItDoesNotReachTheWorldUnderIt)
   EXPECT_EQ(under, 1);
 }
 
+// A scene's own canvas is UI as much as the shared windows: a tap on it stays off the world.
+TEST_F(WorldTapTest, AScenesOwnMenuKeepsTheTapFromTheWorldUnderIt) {
+  ASSERT_NE(ctrl, nullptr);
+  ctrl->RemoveAllChara();
+  eng::AssetStore::instance().Overlay("Templates/Menu", R"({"$type": "GameObject", "name": "Menu", "rect": {},
+      "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "CanvasScaler", "referenceResolution": [1920, 1080]}],
+      "children": [{"name": "Plate", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "size": [200, 200]},
+                    "components": [{"type": "Image"}]}]})");
+  eng::GameObject* menu = eng::Instantiate(eng::Resources::Load<eng::GameObject>("Templates/Menu"));
+  int under = 0;
+  Target({0.f, 0.f, -10.f}, &under);
+  TapWorld({0.f, 0.f, 0.f});
+  EXPECT_EQ(under, 0);
+  menu->SetActive(false);
+  TapWorld({0.f, 0.f, 0.f});
+  EXPECT_EQ(under, 1);
+}
+
 TEST_F(WorldTapTest, TheNearestTargetInReachTakesTheTapAndTheFirstRegisteredATie) {
   ASSERT_NE(ctrl, nullptr);
   ctrl->RemoveAllChara();
