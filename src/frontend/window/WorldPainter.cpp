@@ -25,7 +25,7 @@ eng::Color Times(eng::Color a, eng::Color b) {
 
 // Particles are drawn as a ring of dots moving out from the node while the system lives.
 constexpr int kParticleCount = 12;
-constexpr float kParticleTravel = 0.6f;  // world units over a particle's life
+constexpr float kParticleTravel = 60.f;  // world units (design pixels in every scene) over a particle's life
 constexpr float kParticlePixels = 6.f;
 
 }  // namespace
