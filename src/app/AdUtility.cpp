@@ -21,28 +21,30 @@ eng::Routine AdUtility::CoShow(int32_t money, bool withSave) {
   *lastShowAdvertiseGotReward = false;
   while (true) {
     DialogWindow::OpenWithoutButtons(LTX::Common_SetupAd());
-    Utility::SetEventSystemEanble(false, Utility::EventSystemSetEnableLayer::Advertise);
-    size_t moduleIndex = 0;
-    int32_t triesLeft = kTries;
     AdResult result = AdResult::None;
-    while (triesLeft > 0) {
-      result = AdResult::Failed;
-      if (!_modules->empty()) {
-        IAdModule* module = (*_modules)[moduleIndex].get();
-        moduleIndex = (moduleIndex + 1) % _modules->size();
-        if (module->ready()) {
-          co_await module->CoShow();
-          result = module->result();
-          module->Cleanup();
+    {
+      // Held by the routine: one stopped with its scene mid-advert gives the input back too.
+      const Utility::ScopedInputLock lock(Utility::EventSystemSetEnableLayer::Advertise);
+      size_t moduleIndex = 0;
+      int32_t triesLeft = kTries;
+      while (triesLeft > 0) {
+        result = AdResult::Failed;
+        if (!_modules->empty()) {
+          IAdModule* module = (*_modules)[moduleIndex].get();
+          moduleIndex = (moduleIndex + 1) % _modules->size();
+          if (module->ready()) {
+            co_await module->CoShow();
+            result = module->result();
+            module->Cleanup();
+          }
         }
+        // A module that ended without an outcome failed its try.
+        if (result == AdResult::None) result = AdResult::Failed;
+        if (result != AdResult::Failed) break;
+        co_await eng::WaitForSeconds(kRetryWaitSeconds);
+        --triesLeft;
       }
-      // A module that ended without an outcome failed its try.
-      if (result == AdResult::None) result = AdResult::Failed;
-      if (result != AdResult::Failed) break;
-      co_await eng::WaitForSeconds(kRetryWaitSeconds);
-      --triesLeft;
     }
-    Utility::SetEventSystemEanble(true, Utility::EventSystemSetEnableLayer::Advertise);
     DialogWindow::Close();
     if (result == AdResult::Successed) {
       if (const auto game = GameData::current()) game->AddMoney(money, true);

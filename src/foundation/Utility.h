@@ -111,6 +111,17 @@ inline eng::ProcessStatic<eng::Ref<eng::EventSystem>> inputEventSystem;
 // when all flags are set.
 void SetEventSystemEanble(bool enable, EventSystemSetEnableLayer flag);
 bool IsEventSystemEnabled();
+// The owner's flag cleared for the holder's lifetime, a routine's included: its frame ends with the routine.
+class ScopedInputLock {
+ public:
+  explicit ScopedInputLock(EventSystemSetEnableLayer flag) : flag_(flag) { SetEventSystemEanble(false, flag_); }
+  ~ScopedInputLock() { SetEventSystemEanble(true, flag_); }
+  ScopedInputLock(const ScopedInputLock&) = delete;
+  ScopedInputLock& operator=(const ScopedInputLock&) = delete;
+
+ private:
+  EventSystemSetEnableLayer flag_;
+};
 
 // ---- Texts ----
 std::string MakeMoneyText(int64_t money);

@@ -157,7 +157,12 @@ void DialogWindow::CloseWindow() {
 }
 
 void DialogWindow::Close() {
-  if (DialogWindow* self = instance()) self->CloseWindow();
+  DialogWindow* self = instance();
+  if (self == nullptr) return;
+  // A question closed unanswered is declined: a routine still waiting on it must not take the answer
+  // of whatever dialog opens next.
+  if (isOpen() && self->_result == Result::None) self->_result = Result::No;
+  self->CloseWindow();
 }
 
 DialogWindow::Result DialogWindow::result() {

@@ -91,6 +91,17 @@ TEST_F(RewardFlowTest, AWatchedAdvertPaysOnceAndShowsTheReward) {
   EXPECT_EQ(RewardedVideoService::instance().shownCount(), 1);
 }
 
+// The scene that showed the advert can end under it (an adventure arriving): the input comes back.
+TEST_F(RewardFlowTest, AnAdvertWhoseRoutineIsStoppedGivesTheInputBack) {
+  host->StartCoroutine(host->CoAd(300, false));
+  StepSeconds(0.5);
+  ASSERT_FALSE(InputOn());
+  host->StopAllCoroutines();
+  EXPECT_TRUE(InputOn());
+  StepSeconds(1.0);
+  EXPECT_EQ(game->GetMoney(), startMoney);
+}
+
 TEST_F(RewardFlowTest, ASkippedAdvertAsksAtOnceWithoutARetry) {
   Settings::instance().Set("AdOutcome", "Skip");
   host->StartCoroutine(host->CoAd(300, false));

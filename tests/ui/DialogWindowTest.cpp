@@ -123,20 +123,25 @@ TEST_F(DialogWindowTest, CallbackFindsTheWindowClosedAndCanOpenTheNextDialog) {
   EXPECT_TRUE(Shown("YesButtonMid"));
 }
 
-TEST_F(DialogWindowTest, RoutineFormEndsWithTheAnswerAndCloseLeavesItWaiting) {
+// A question closed unanswered (its layer closed, its time ran out) is declined: the routine waiting on
+// it ends with No instead of taking the answer of the next dialog, which belongs to another question.
+TEST_F(DialogWindowTest, RoutineFormEndsDeclinedWhenItsDialogIsClosedUnanswered) {
   auto* host = eng::GameObject::Create("Host")->AddComponent<Host>();
   host->StartCoroutine(host->CoAsk());
   EXPECT_TRUE(*TapArrow::disableTapArrowGuard);
-  DialogWindow::Close();  // no answer: the routine goes on waiting
+  DialogWindow::Close();
   EXPECT_FALSE(*TapArrow::disableTapArrowGuard);
-  Step(3);
-  EXPECT_FALSE(host->done);
-  DialogWindow::OpenYesNo("Again");
-  StepSeconds(0.6);
-  ASSERT_TRUE(eng::test::TapOn(std::string(kButtons) + "NoButton"));
   Step();
   EXPECT_TRUE(host->done);
   EXPECT_EQ(host->answer, Result::No);
+  DialogWindow::OpenYesNo("Again");
+  EXPECT_EQ(DialogWindow::result(), Result::None);
+  StepSeconds(0.6);
+  ASSERT_TRUE(eng::test::TapOn(std::string(kButtons) + "YesButton"));
+  EXPECT_EQ(DialogWindow::result(), Result::Yes);
+  EXPECT_EQ(host->answer, Result::No);
+  DialogWindow::Close();  // a closed dialog keeps its answer
+  EXPECT_EQ(DialogWindow::result(), Result::Yes);
 }
 
 TEST_F(DialogWindowTest, IconDialogBackKeyAnswersNoThenPassesTheKeyOn) {
