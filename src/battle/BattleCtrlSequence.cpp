@@ -279,7 +279,8 @@ BattleRoutine BattleCtrl::CoFinishEffect() {
 }
 
 BattleRoutine BattleCtrl::CoRevive() {
-  BreederCtrl* breeder = GetTeam(_roundLooserIndex).breederCtrl;
+  // The reviving breeder is the revived dragon's own: an instant rod's revive has no round loser.
+  BreederCtrl* breeder = GetTeam(static_cast<int32_t>(_reviveSide)).breederCtrl;
   while (breeder != nullptr && breeder->skillStatus() != BreederSkillStatus::None) co_yield Next{};
   Notify({BattleEvent::Kind::ScreenFlash, 0, Side::Left, BattleEvent::Place::Origin, 0.3f});
   co_yield BattleWaitForSeconds(0.3f, &_routineScheduler);

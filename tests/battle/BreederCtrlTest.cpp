@@ -169,6 +169,24 @@ TEST_F(BreederCtrlTest, TheSampleFlameRodScorchesTheFoesDefenceWithoutAnError) {
   EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
 }
 
+// An ultimate rod can draw a revive row beside an instant one: filled mid-fight, it revives a dragon that
+// is still standing, which only heals it, and the fight goes on.
+TEST_F(BreederCtrlTest, AnInstantRodWithAReviveRowHealsItsStandingDragonAndFightsOn) {
+  Start(9999, 0);  // the sample Ultimate Rod II: the foe's attack down, then a revive
+  Battle::DragonStatus& me = battle->GetDragonCtrl(0).status();
+  left().AddGauge(Max());
+  bool revived = false;
+  for (int i = 0; i < 1200 && !battle->ended(); ++i) {
+    battle->FrameUpdate(0.016f);
+    revived = revived || battle->inReviveSequence();
+    if (revived && battle->inCombat()) break;
+  }
+  EXPECT_TRUE(revived);
+  EXPECT_TRUE(battle->inCombat());
+  EXPECT_GT(me.HP(), 0.f);
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
+}
+
 // The Flame Rod's first row made to cast Fire Breath: an attack special, which a rod cannot carry.
 class NonHealSpecialRodTest : public BreederCtrlTest {
  protected:
