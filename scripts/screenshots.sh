@@ -12,7 +12,8 @@ shot() {
   "$game" sample-save --data-dir "$scratch/data" >/dev/null
   "$game" --window --lang EN --seed 1 --data-dir "$scratch/data" --screenshot "docs/$out" "$@" >/dev/null
 }
-shot garden.png --scene Garden --frames 300
+# At six seconds the footer shows its turn text between two of its fades.
+shot garden.png --scene Garden --frames 360
 # The world map opens on its planning tutorial: two pages to read first.
 next=InfoMessage/UIRoot/Canvas/Tutorial/NextButton
 printf 'wait 3\ntap %s\nwait 2\ntap %s\nwait 2\n' "$next" "$next" >"$scratch/world.txt"
